@@ -1,0 +1,37 @@
+#pragma once
+// What the engine needs from whoever shows it: the window program implements these with
+// Win32, the headless front end (command line, tests) records them.
+//
+// Texts are CP932 byte strings. Where a text names a file, it is passed as a format holding
+// one "%s" plus the path, so a front end can convert the program's own words apart from the
+// path's bytes.
+
+// Modal error box owned by the main window, caption "Lumivert Ver.1.3", MB_ICONERROR.
+void ShowErrorMessage(const char* format, const char* path = nullptr);
+// Ownerless box of the settings file: the failure word as caption, the path as text, MB_ICONERROR.
+void ShowSettingsFileError(const char* caption, const char* path);
+// "%s は既に存在します。上書きしますか？" with Yes and No, No preselected. True for Yes.
+bool AskOverwrite(const char* format, const char* path);
+// MessageBeep(0xFFFFFFFF).
+void DefaultBeep();
+void ShowWaitCursor();
+void ShowArrowCursor();
+// Paints a text into part 0 of the status bar at once.
+void ProgressLine(const char* format, const char* path = nullptr);
+// SB_SETTEXT into part 0 of the status bar.
+void SetStatusText(const char* text);
+// The resize dialog over workspace.resizeWidth/resizeHeight; 1 after OK, 0 after cancel.
+int RunResizeDialog();
+// The zoom dialog over workspace.zoomDialogStep and settings.strictReduction; 1 after OK.
+int RunZoomDialog();
+// Marks the view area of the main window for repainting.
+void InvalidateView();
+
+enum class ViewScrollBar { horizontal, vertical };
+// SetScrollInfo (range 0..32767, page, position) followed by enabling or disabling the bar.
+void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled);
+// Both bars disabled (no picture).
+void DisableViewScrollBars();
+
+// The status text every long operation ends with.
+inline constexpr const char* doneText = "完了";

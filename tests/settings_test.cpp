@@ -1,0 +1,111 @@
+#include <cstring>
+
+#include "app/settings.h"
+#include "support/test_support.h"
+
+namespace {
+
+int32_t IntAt(const std::vector<uint8_t>& bytes, size_t offset) {
+    int32_t v;
+    std::memcpy(&v, &bytes[offset], 4);
+    return v;
+}
+
+class SettingsTest : public EngineTest {
+protected:
+    void UseScratchAsProgramDirectory() {
+        const std::string dir = scratch.string() + "/";
+        std::memset(programDirectory, 0, sizeof programDirectory);
+        std::memcpy(programDirectory, dir.data(), dir.size());
+    }
+    void TearDown() override {
+        std::memset(programDirectory, 0, sizeof programDirectory);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(SettingsTest, FirstStartWritesDefaultsAfterNotFound) {
+    UseScratchAsProgramDirectory();
+    const std::string path = ScratchPath("parameter.ini");
+    LoadSettings();
+    ASSERT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(headlessUi.events[0].caption, "Not Found");
+    EXPECT_EQ(headlessUi.events[0].text, path);
+
+    const auto bytes = ReadWholeFile(path);
+    ASSERT_EQ(bytes.size(), 2284u);
+    for (size_t i = 0; i < 2048; ++i) ASSERT_EQ(bytes[i], 0) << i;
+    EXPECT_EQ(IntAt(bytes, 2056), 600);
+    EXPECT_EQ(IntAt(bytes, 2060), 400);
+    EXPECT_EQ(IntAt(bytes, 2064), 180);
+    EXPECT_EQ(IntAt(bytes, 2068), 64);
+    EXPECT_EQ(IntAt(bytes, 2084), 22);
+    EXPECT_EQ(IntAt(bytes, 2104), 1);
+    EXPECT_EQ(bytes[2268], 0x01);
+    EXPECT_EQ(bytes[2269], 0xFF);
+    EXPECT_EQ(bytes[2270], 0xFF);
+    EXPECT_EQ(bytes[2271], 0xFF);
+    // Preset F, then B's effect: the effect numbers are kinds.
+    EXPECT_EQ(IntAt(bytes, 2256), 199);
+    EXPECT_EQ(IntAt(bytes, 2280), 32);
+    EXPECT_EQ(IntAt(bytes, 2144 + 24), 5);
+}
+
+TEST_F(SettingsTest, ShortFileIsDataErrorAndRewritten) {
+    UseScratchAsProgramDirectory();
+    const std::string path = ScratchPath("parameter.ini");
+    WriteWholeFile(path, std::vector<uint8_t>(2283, 7));
+    LoadSettings();
+    ASSERT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(headlessUi.events[0].caption, "Data Error");
+    const auto bytes = ReadWholeFile(path);
+    ASSERT_EQ(bytes.size(), 2284u);
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(IntAt(bytes, 2064), 180);
+}
+
+TEST_F(SettingsTest, LongerFileIsAcceptedAndWrittenBackAtRecordSize) {
+    UseScratchAsProgramDirectory();
+    const std::string path = ScratchPath("parameter.ini");
+    std::vector<uint8_t> bytes(3000, 0);
+    bytes[2108] = 17; // selectedEffect
+    WriteWholeFile(path, bytes);
+    LoadSettings();
+    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_EQ(settings.selectedEffect, 17);
+    SaveSettings();
+    EXPECT_EQ(ReadWholeFile(path).size(), 2284u);
+}
+
+TEST_F(SettingsTest, UnwritableFileIsWriteError) {
+    const std::string path = ScratchPath("missing-folder/parameter.ini");
+    EXPECT_EQ(WriteSettingsFile(path.c_str()), 0);
+    ASSERT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(headlessUi.events[0].caption, "Write Error");
+}
+
+TEST_F(SettingsTest, FullDiskIsDiskQuotaError) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    EXPECT_EQ(WriteSettingsFile("/dev/full"), 0);
+    ASSERT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(headlessUi.events[0].caption, "Disk Quota Error");
+}
+
+TEST_F(SettingsTest, DirectoryFieldWithoutZeroStaysInsideItsBytes) {
+    std::memset(settings.lastOpenDirectory, 'a', sizeof settings.lastOpenDirectory);
+    std::memset(settings.lastSaveDirectory, 'b', sizeof settings.lastSaveDirectory);
+    EXPECT_EQ(DirectoryText(settings.lastOpenDirectory), std::string(1024, 'a'));
+}
+
+TEST_F(SettingsTest, BytesAfterTheZeroOfADirectoryAreKept) {
+    const std::string path = ScratchPath("kept.ini");
+    std::strcpy(settings.lastOpenDirectory, "C:\\long\\folder\\");
+    settings.lastOpenDirectory[3] = 0;
+    ASSERT_EQ(WriteSettingsFile(path.c_str()), 1);
+    ResetSettings();
+    ASSERT_EQ(ReadSettingsFile(path.c_str()), 1);
+    EXPECT_EQ(DirectoryText(settings.lastOpenDirectory), "C:\\");
+    EXPECT_EQ(settings.lastOpenDirectory[4], 'o');
+}
+
+} // namespace

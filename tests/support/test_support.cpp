@@ -1,0 +1,91 @@
+#include "support/test_support.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "app/settings.h"
+#include "image/workspace.h"
+
+void EngineTest::SetUp() {
+    ResetWorkspace();
+    ResetSettings();
+    ResetHeadlessUi();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    scratch = std::filesystem::temp_directory_path() / "lumivert-tests" /
+              (std::string(info->test_suite_name()) + "." + info->name());
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+}
+
+void EngineTest::TearDown() {
+    ResetWorkspace();
+    std::filesystem::remove_all(scratch);
+}
+
+std::string EngineTest::ScratchPath(const std::string& name) const {
+    return (scratch / name).string();
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+namespace {
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+} // namespace
+
+std::vector<uint8_t> MakeBmp(const BmpSpec& spec) {
+    const uint32_t natural = 54 + uint32_t(spec.palette.size());
+    const uint32_t offBits = spec.offBits ? spec.offBits : natural;
+    std::vector<uint8_t> out;
+    out.push_back('B');
+    out.push_back('M');
+    Put32(out, offBits + uint32_t(spec.pixels.size()));
+    Put32(out, 0);
+    Put32(out, offBits);
+    Put32(out, spec.infoSize);
+    Put32(out, uint32_t(spec.width));
+    Put32(out, uint32_t(spec.height));
+    Put16(out, 1);
+    Put16(out, spec.bitCount);
+    Put32(out, spec.compression);
+    Put32(out, uint32_t(spec.pixels.size()));
+    Put32(out, uint32_t(spec.xPelsPerMeter));
+    Put32(out, uint32_t(spec.yPelsPerMeter));
+    Put32(out, uint32_t(spec.clrUsed));
+    Put32(out, 0);
+    out.insert(out.end(), spec.palette.begin(), spec.palette.end());
+    out.resize(std::max<size_t>(out.size(), offBits), 0);
+    out.insert(out.end(), spec.pixels.begin(), spec.pixels.end());
+    return out;
+}
+
+std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y)) {
+    BmpSpec spec;
+    spec.width = w;
+    spec.height = h;
+    const int rowBytes = 3 * w + w % 4;
+    spec.pixels.assign(size_t(rowBytes) * size_t(h), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Bgr c = colour(x, y);
+            uint8_t* p = &spec.pixels[size_t(y) * rowBytes + 3 * x];
+            p[0] = c.b;
+            p[1] = c.g;
+            p[2] = c.r;
+        }
+    return MakeBmp(spec);
+}

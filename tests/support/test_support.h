@@ -1,0 +1,45 @@
+#pragma once
+// Shared fixtures: a clean workspace, settings and recorded user interface for every test,
+// and small BMP files written to a scratch folder.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/headless_ui.h"
+
+// Puts the workspace, the settings (defaults) and the recorded user interface back to a
+// fresh start, and gives each test its own scratch folder.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string ScratchPath(const std::string& name) const;
+    std::filesystem::path scratch;
+};
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A BMP file with the 14 + 40 byte headers; pixels are the raw row bytes that follow the
+// colour table. Fields are taken as given, so a test can make any malformed file.
+struct BmpSpec {
+    int32_t width = 1;
+    int32_t height = 1;
+    uint16_t bitCount = 24;
+    uint32_t compression = 0;
+    uint32_t infoSize = 40;
+    int32_t clrUsed = 0;
+    int32_t xPelsPerMeter = 0;
+    int32_t yPelsPerMeter = 0;
+    uint32_t offBits = 0; // 0: directly after the colour table
+    std::vector<uint8_t> palette; // raw RGBQUAD bytes
+    std::vector<uint8_t> pixels;  // raw row bytes, padding included
+};
+std::vector<uint8_t> MakeBmp(const BmpSpec& spec);
+
+// A 24-bit BMP of w x h whose pixel (x, y) (y from the bottom) is colour(x, y) = {b, g, r}.
+struct Bgr { uint8_t b, g, r; };
+std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y));
