@@ -1,0 +1,12 @@
+#pragma once
+// Threads over independent rows, columns and frequencies.
+#include <functional>
+
+// Workers ParallelFor uses: the set count, or every core when it is 0 (the default).
+int WorkerCount();
+void SetWorkerCount(int count);
+
+// Calls body(begin, end) on contiguous chunks covering [0, count), one chunk per worker,
+// and returns when every chunk is done. Chunks never overlap, so bodies that write only
+// their own indices need no lock.
+void ParallelFor(int count, const std::function<void(int begin, int end)>& body);
