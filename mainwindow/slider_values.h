@@ -1,0 +1,34 @@
+#pragma once
+// The five sliders' values: the stored slider positions, the values shown to the user, the
+// parsing of a value box and the six presets that remember them.
+#include <cstdint>
+
+#include "image/workspace.h"
+
+constexpr int sliderCount = 5;
+
+// Index order: lightness, saturation, hue, original level, background level.
+struct SliderRange {
+    int32_t minimum;
+    int32_t maximum;
+    int32_t shownBase; // shown = shownBase - stored
+};
+extern const SliderRange sliderRanges[sliderCount];
+
+int32_t& RenderParamOf(RenderParams& params, int index);
+
+// For a stored value within the slider's range.
+int32_t ShownValue(int index, int32_t stored);
+// Wide, so that no shown value can overflow before it is clamped.
+int64_t StoredFromShown(int index, int64_t shown);
+int32_t ClampStored(int index, int64_t stored);
+
+// A value box's text: leading white space, an optional sign, then digits up to the first
+// non-digit; no digits gives 0. Saturates at the 32-bit limits.
+int32_t ParseValueBoxText(const char* text);
+
+// Preset e (0 = A .. 5 = F) into the render parameters, the compositing family and the
+// selected effect, clamping the effect to 0..39 and every slider value to its range.
+void RecallPreset(int e);
+// The current values into preset e.
+void StorePreset(int e);
