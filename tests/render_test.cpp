@@ -1,0 +1,269 @@
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "app/settings.h"
+#include "image/render.h"
+#include "image/workspace.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr double lowestGain = 0.99609375; // lightness 999
+
+class RenderTest : public EngineTest {
+protected:
+    void Allocate(int32_t n, bool withBackground) {
+        workspace.workSize = n;
+        workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        if (withBackground)
+            workspace.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+    }
+    // Grey at gain 0.99609375, so a plane value maps straight to a channel byte.
+    void UseGreyAtLowestGain() {
+        workspace.renderParams = {999, 999, 350, 0, 0};
+    }
+    float& Plane(int x, int y) { return workspace.workPlane[y * workspace.workSize + x]; }
+    uint8_t* Target(int x, int y) { return workspace.targetPixels + 3 * (y * workspace.workSize + x); }
+    uint8_t* Background(int x, int y) {
+        return workspace.backgroundPixels + 3 * (y * workspace.workSize + x);
+    }
+    uint8_t* Rendered(int x, int y) {
+        return workspace.renderedPixels + y * RenderStride(workspace.workSize) + 3 * x;
+    }
+    // A plane value whose coloured byte at the lowest gain is exactly a.
+    static float PlaneFor(int a) { return float((a + 0.5) / lowestGain); }
+};
+
+// Written straight from the rules, one pixel at a time, for comparison.
+int32_t ReferenceLevel(int32_t a, int32_t t, int32_t L, bool additive) {
+    int32_t r;
+    if (additive)
+        r = L <= 0 ? (255 * a - t * L) / 255 : (255 * a - (255 - t) * L) / 255;
+    else if (L <= 0)
+        r = ((255 + L) * a - (L * a * t / 255)) / 255;
+    else
+        r = ((a * L / (t == 0 ? 1 : t)) + (255 - L) * a) / 255;
+    return std::min(255, std::max(0, r));
+}
+
+int32_t ReferenceByte(double x) {
+    if (std::isnan(x)) return 0;
+    return int32_t(std::min(255.0, std::max(0.0, x)));
+}
+
+std::vector<uint8_t> ReferenceRender() {
+    const int32_t n = workspace.workSize;
+    const RenderParams& p = workspace.renderParams;
+    const bool additive = settings.additiveComposite != 0;
+    const double s = std::min(1.0, std::max(0.0, p.saturation / 999.0));
+    const double h = std::min(6.0, std::max(0.0, (1 - p.hue / 600.0) * 6));
+    const double gain = std::pow(2, (1 - p.lightness / 999.0) * 16 - 8) * 255;
+    double rgb[3];
+    HueToRgb(h, rgb[0], rgb[1], rgb[2]);
+    const double w[3] = {((1 - s) * rgb[2]) + s, ((1 - s) * rgb[1]) + s, ((1 - s) * rgb[0]) + s};
+    std::vector<uint8_t> out(ColourBufferBytes(n));
+    for (int32_t y = 0; y < n; ++y)
+        for (int32_t x = 0; x < n; ++x) {
+            const int32_t sx = ((x + workspace.shiftX) % n + n) % n;
+            const int32_t sy = ((y + workspace.shiftY) % n + n) % n;
+            const double v = double(workspace.workPlane[sy * n + sx]) * gain;
+            for (int c = 0; c < 3; ++c) {
+                const int32_t t = workspace.targetPixels[3 * (sy * n + sx) + c];
+                int32_t r = ReferenceLevel(ReferenceByte(w[c] * v), t, p.originalLevel, additive);
+                if (workspace.backgroundPixels)
+                    r = ReferenceLevel(r, workspace.backgroundPixels[3 * (y * n + x) + c],
+                                       p.backgroundLevel, additive);
+                out[3 * (y * n + x) + c] = uint8_t(r);
+            }
+        }
+    return out;
+}
+
+std::vector<uint8_t> RenderedBytes() {
+    return std::vector<uint8_t>(workspace.renderedPixels,
+                                workspace.renderedPixels + ColourBufferBytes(workspace.workSize));
+}
+
+} // namespace
+
+TEST(HueToRgb, SectorsAndOutOfRange) {
+    struct Case { double h, r, g, b; };
+    const Case cases[] = {
+        {0.0, 0, 0, 1},   {0.5, 0.5, 0, 1}, {1.5, 1, 0, 0.5}, {2.0, 1, 0, 0},
+        {2.25, 1, 0.25, 0}, {3.0, 1, 1, 0}, {3.75, 0.25, 1, 0}, {4.5, 0, 1, 0.5},
+        {5.5, 0, 0.5, 1}, {6.0, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        double r = -1, g = -1, b = -1;
+        HueToRgb(c.h, r, g, b);
+        EXPECT_EQ(r, c.r) << c.h;
+        EXPECT_EQ(g, c.g) << c.h;
+        EXPECT_EQ(b, c.b) << c.h;
+    }
+    ResetHeadlessUi();
+    for (double h : {-0.001, 6.001, std::numeric_limits<double>::quiet_NaN()}) {
+        double r = -1, g = -1, b = -1;
+        HueToRgb(h, r, g, b);
+        EXPECT_EQ(r, 0.0);
+        EXPECT_EQ(g, 0.0);
+        EXPECT_EQ(b, 0.0);
+    }
+    EXPECT_EQ(headlessUi.Count(UiEventKind::beep), 3);
+}
+
+TEST_F(RenderTest, RefusesWithoutTargetBuffersAndTouchesNothing) {
+    Allocate(64, false);
+    ReleaseBuffer(workspace.workPlane);
+    EXPECT_EQ(RenderComposite(), 0);
+    EXPECT_TRUE(headlessUi.events.empty());
+    for (size_t i = 0; i < ColourBufferBytes(64); ++i) ASSERT_EQ(workspace.renderedPixels[i], 0);
+}
+
+TEST_F(RenderTest, AnnouncesItselfAndEndsWithDone) {
+    Allocate(64, true);
+    ASSERT_EQ(RenderComposite(), 1);
+    ASSERT_EQ(headlessUi.events.size(), 4u);
+    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
+    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
+    EXPECT_EQ(headlessUi.events[1].text, "表示用バッファをレンダリングしています。");
+    EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
+    EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
+    EXPECT_EQ(headlessUi.events[3].text, "完了");
+}
+
+TEST_F(RenderTest, FullSaturationIsGreyWhateverTheHue) {
+    Allocate(64, false);
+    Plane(5, 7) = 0.5f;
+    for (int32_t hue : {0, 100, 250, 350, 600}) {
+        workspace.renderParams = {499, 999, hue, 0, 0};
+        ASSERT_EQ(RenderComposite(), 1);
+        const uint8_t* p = Rendered(5, 7);
+        EXPECT_EQ(p[0], p[1]) << hue;
+        EXPECT_EQ(p[1], p[2]) << hue;
+        EXPECT_GT(p[0], 0) << hue;
+    }
+}
+
+TEST_F(RenderTest, PlaneValuesAtTheLowestGainIncludingNonFiniteOnes) {
+    Allocate(64, false);
+    UseGreyAtLowestGain();
+    struct Case { float plane; int expected; };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {200.0f, 199},
+        {-0.5f, 0},
+        {-1e6f, 0},
+        {1e30f, 255},           // far beyond the 32-bit integer range
+        {3e9f, 255},
+        {inf, 255},
+        {-inf, 0},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {256.5f, 255},          // 255.498...: truncated, not rounded
+        {1.0f, 0},              // 0.996...: truncated toward zero
+    };
+    for (int i = 0; i < int(std::size(cases)); ++i) Plane(i, 0) = cases[i].plane;
+    ASSERT_EQ(RenderComposite(), 1);
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(Rendered(i, 0)[c], cases[i].expected) << cases[i].plane;
+}
+
+TEST_F(RenderTest, LevelRulesAtTheirExtremes) {
+    struct Case { bool additive; int32_t level; int a, t, expected; };
+    const Case cases[] = {
+        {true, -255, 100, 100, 200}, // a + t
+        {true, -255, 200, 100, 255}, // min(255, a + t)
+        {true, 255, 200, 100, 45},   // a + t - 255
+        {true, 255, 100, 100, 0},    // max(0, ...)
+        {true, 0, 123, 45, 123},
+        {false, -255, 200, 100, 78}, // a * t / 255, truncated
+        {false, 255, 200, 100, 2},
+        {false, 255, 255, 0, 255},   // black counts as 1
+        {false, 0, 123, 45, 123},
+        {false, -1, 1, 1, 0},        // inner division truncates toward zero, not down
+    };
+    Allocate(64, false);
+    UseGreyAtLowestGain();
+    for (const Case& c : cases) {
+        settings.additiveComposite = c.additive ? 1 : 0;
+        workspace.renderParams.originalLevel = c.level;
+        Plane(3, 4) = PlaneFor(c.a);
+        Target(3, 4)[0] = Target(3, 4)[1] = Target(3, 4)[2] = uint8_t(c.t);
+        ASSERT_EQ(RenderComposite(), 1);
+        EXPECT_EQ(Rendered(3, 4)[1], c.expected)
+            << (c.additive ? "+ " : "x ") << c.level << " a=" << c.a << " t=" << c.t;
+    }
+}
+
+TEST_F(RenderTest, AnyNonZeroFamilyFlagIsAdditive) {
+    Allocate(64, false);
+    UseGreyAtLowestGain();
+    workspace.renderParams.originalLevel = -255;
+    Plane(0, 0) = PlaneFor(100);
+    Target(0, 0)[0] = 100;
+    settings.additiveComposite = 7;
+    ASSERT_EQ(RenderComposite(), 1);
+    EXPECT_EQ(Rendered(0, 0)[0], 200);
+}
+
+TEST_F(RenderTest, ShiftMovesEffectAndTargetButNotTheBackground) {
+    const int32_t n = 64;
+    Allocate(n, true);
+    UseGreyAtLowestGain();
+    workspace.renderParams.originalLevel = -255;   // a + t
+    workspace.renderParams.backgroundLevel = -255; // + background
+    workspace.shiftX = 1;
+    Plane(1, 0) = PlaneFor(10);
+    Target(1, 0)[0] = 1;
+    Plane(0, 0) = PlaneFor(20);
+    Target(0, 0)[0] = 2;
+    Background(0, 0)[0] = 100;
+    Background(n - 1, 0)[0] = 50;
+    ASSERT_EQ(RenderComposite(), 1);
+    EXPECT_EQ(Rendered(0, 0)[0], 10 + 1 + 100);
+    EXPECT_EQ(Rendered(n - 1, 0)[0], 20 + 2 + 50);
+}
+
+TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<float> planeValue(-0.2f, 1.5f);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const int32_t n = 64;
+    Allocate(n, true);
+    for (size_t i = 0; i < size_t(n) * n; ++i) workspace.workPlane[i] = planeValue(random);
+    workspace.workPlane[17] = 1e20f;
+    workspace.workPlane[18] = std::numeric_limits<float>::quiet_NaN();
+    for (size_t i = 0; i < ColourBufferBytes(n); ++i) {
+        workspace.targetPixels[i] = uint8_t(byte(random));
+        workspace.backgroundPixels[i] = uint8_t(byte(random));
+    }
+    // Every level in both passes and families for one parameter set, then sampled levels
+    // for further sets.
+    std::uniform_int_distribution<int> position(0, 999), huePosition(0, 600), shift(0, n - 1);
+    std::vector<int32_t> everyLevel, sampledLevels = {-255, -254, -128, -1, 0, 1, 127, 254, 255};
+    for (int32_t level = -255; level <= 255; ++level) everyLevel.push_back(level);
+    for (int set = 0; set < 3; ++set) {
+        workspace.renderParams.lightness = position(random);
+        workspace.renderParams.saturation = position(random);
+        workspace.renderParams.hue = huePosition(random);
+        workspace.shiftX = shift(random);
+        workspace.shiftY = shift(random);
+        for (int additive = 0; additive < 2; ++additive) {
+            settings.additiveComposite = additive;
+            for (int32_t level : set == 0 ? everyLevel : sampledLevels) {
+                workspace.renderParams.originalLevel = level;
+                workspace.renderParams.backgroundLevel = -level;
+                ASSERT_EQ(RenderComposite(), 1);
+                ASSERT_EQ(RenderedBytes(), ReferenceRender())
+                    << "set " << set << " additive " << additive << " level " << level;
+            }
+        }
+    }
+    ReleaseBuffer(workspace.backgroundPixels);
+    ASSERT_EQ(RenderComposite(), 1);
+    EXPECT_EQ(RenderedBytes(), ReferenceRender());
+}
