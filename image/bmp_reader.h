@@ -18,7 +18,9 @@ struct BmpHeaderInfo {
 std::FILE* OpenBmpFile(const char* path, BmpHeaderInfo& info);
 
 // Reads the colour table and rows of a file opened by OpenBmpFile into destination, an
-// N x N colour buffer (N = workspace.workSize, zero-filled by the caller), centred. 1 on
-// success, 0 after its message. The caller closes the file.
+// N x N colour buffer (N = workspace.workSize, zero-filled by the caller), centred. Rows
+// start after the colour table, or at pixelOffset when that lies further on (the bytes
+// between are read and dropped). 1 on success, 0 after its message; rows placed before a
+// failure stay. The caller closes the file.
 int DecodeBmpPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info,
                     uint8_t* destination);

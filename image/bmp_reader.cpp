@@ -1,0 +1,211 @@
+#include "image/bmp_reader.h"
+
+#include <cstdlib>
+
+#include "app/user_interface.h"
+#include "image/little_endian.h"
+#include "image/workspace.h"
+
+namespace {
+
+constexpr int32_t largestSide = 8192;
+constexpr uint32_t headerBytes = 14 + 40;
+
+const char* const sizeText =
+    "%s は画像サイズが許容範囲（ 1x1 ～ 8192x8192 ）を超えています。";
+const char* const dataCutText = "%s はデータが途中で切れています。";
+
+bool SideAllowed(int32_t side) { return side > 0 && side <= largestSide; }
+
+std::FILE* Reject(std::FILE* file, const char* format, const char* path) {
+    std::fclose(file);
+    ShowErrorMessage(format, path);
+    return nullptr;
+}
+
+struct PaletteFormat {
+    int32_t largestCount; // 0: no colour table
+    const char* countText;
+};
+
+PaletteFormat PaletteOf(int32_t bitCount) {
+    switch (bitCount) {
+    case 1: return {2, "%s はモノクロファイルですが、色数が２色を超えています。"};
+    case 4: return {16, "%s は１６色ファイルですが、色数が１６色を超えています。"};
+    case 8: return {256, "%s は２５６色ファイルですが、色数が２５６色を超えています。"};
+    default: return {0, nullptr};
+    }
+}
+
+bool BitCountSupported(int32_t bitCount) {
+    switch (bitCount) {
+    case 1: case 4: case 8: case 16: case 24: case 32: return true;
+    default: return false;
+    }
+}
+
+// Entries as in the file: blue, green, red, reserved. Unsupplied entries stay black.
+struct Palette {
+    uint8_t entries[256][4] = {};
+};
+
+// Reads the colour table of a 1, 4 or 8-bit file, one entry per read; false after its message.
+bool ReadPalette(std::FILE* file, const char* path, const BmpHeaderInfo& info, Palette& palette,
+                 uint32_t& consumed) {
+    const PaletteFormat format = PaletteOf(info.bitCount);
+    if (!format.largestCount) return true;
+    const int32_t count = info.colorsUsed ? info.colorsUsed : format.largestCount;
+    if (count < 1 || count > format.largestCount) {
+        ShowErrorMessage(format.countText, path);
+        return false;
+    }
+    for (int32_t i = 0; i < count; ++i)
+        if (std::fread(palette.entries[i], 1, 4, file) != 4) {
+            ShowErrorMessage("%s のパレットデータが切れています。", path);
+            return false;
+        }
+    consumed += 4 * uint32_t(count);
+    return true;
+}
+
+// Reads and drops the bytes up to the first row; the file is read strictly forward.
+bool SkipTo(std::FILE* file, uint32_t position, uint32_t target) {
+    uint8_t discard[4096];
+    uint32_t remaining = target > position ? target - position : 0;
+    while (remaining > 0) {
+        const size_t chunk = remaining < sizeof discard ? remaining : sizeof discard;
+        if (std::fread(discard, 1, chunk, file) != chunk) return false;
+        remaining -= uint32_t(chunk);
+    }
+    return true;
+}
+
+// Pixel x of a file row as blue, green, red.
+template <int bits>
+void DecodePixel(const uint8_t* row, int32_t x, const Palette& palette, uint8_t* out) {
+    const uint8_t* colour;
+    if constexpr (bits == 1) {
+        colour = palette.entries[(row[x / 8] >> (7 - x % 8)) & 1];
+    } else if constexpr (bits == 4) {
+        colour = palette.entries[x % 2 ? row[x / 2] & 0x0F : row[x / 2] >> 4];
+    } else if constexpr (bits == 8) {
+        colour = palette.entries[row[x]];
+    } else if constexpr (bits == 16) {
+        const uint32_t v = ReadU16(row + 2 * x);
+        out[0] = uint8_t((v & 0x1F) << 3);
+        out[1] = uint8_t((v & 0x3E0) >> 2);
+        out[2] = uint8_t((v & 0x7C00) >> 7);
+        return;
+    } else {
+        colour = row + (bits / 8) * x;
+    }
+    out[0] = colour[0];
+    out[1] = colour[1];
+    out[2] = colour[2];
+}
+
+// Stores the picture columns [first, last) of one row into a destination row.
+template <int bits>
+void PlaceRow(const uint8_t* row, int32_t first, int32_t last, int32_t left,
+              const Palette& palette, uint8_t* destinationRow) {
+    for (int32_t x = first; x < last; ++x)
+        DecodePixel<bits>(row, x, palette, destinationRow + 3 * size_t(x + left));
+}
+
+void PlaceRow(int32_t bitCount, const uint8_t* row, int32_t first, int32_t last, int32_t left,
+              const Palette& palette, uint8_t* destinationRow) {
+    switch (bitCount) {
+    case 1: PlaceRow<1>(row, first, last, left, palette, destinationRow); break;
+    case 4: PlaceRow<4>(row, first, last, left, palette, destinationRow); break;
+    case 8: PlaceRow<8>(row, first, last, left, palette, destinationRow); break;
+    case 16: PlaceRow<16>(row, first, last, left, palette, destinationRow); break;
+    case 24: PlaceRow<24>(row, first, last, left, palette, destinationRow); break;
+    case 32: PlaceRow<32>(row, first, last, left, palette, destinationRow); break;
+    }
+}
+
+} // namespace
+
+std::FILE* OpenBmpFile(const char* path, BmpHeaderInfo& info) {
+    std::FILE* file = std::fopen(path, "rb");
+    if (!file) {
+        ShowErrorMessage("%s を開けません。", path);
+        return nullptr;
+    }
+    uint8_t fileHeader[14];
+    if (std::fread(fileHeader, 1, sizeof fileHeader, file) != sizeof fileHeader)
+        return Reject(file, "%s はファイルヘッダが切れています。", path);
+    if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
+        return Reject(file, "%s は Bitmap ファイルではありません。", path);
+    uint8_t infoHeader[40];
+    if (std::fread(infoHeader, 1, sizeof infoHeader, file) != sizeof infoHeader)
+        return Reject(file, "%s はヘッダが切れています。", path);
+    if (ReadU32(infoHeader) != 40)
+        return Reject(file, "%s は Windows の Bitmap ファイルではありません。", path);
+    if (ReadU32(infoHeader + 16) != 0)
+        return Reject(file, "%s は 非圧縮形式ではありません。", path);
+    const int32_t width = ReadI32(infoHeader + 4);
+    const int32_t height = ReadI32(infoHeader + 8);
+    if (!SideAllowed(width) || !SideAllowed(height)) return Reject(file, sizeText, path);
+
+    info.width = width;
+    info.height = height;
+    info.bitCount = int32_t(ReadU16(infoHeader + 14));
+    info.colorsUsed = ReadI32(infoHeader + 32);
+    info.xPelsPerMeter = ReadI32(infoHeader + 24);
+    info.yPelsPerMeter = ReadI32(infoHeader + 28);
+    info.pixelOffset = ReadU32(fileHeader + 10);
+    return file;
+}
+
+int DecodeBmpPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info,
+                    uint8_t* destination) {
+    if (!BitCountSupported(info.bitCount)) {
+        char text[96];
+        std::snprintf(text, sizeof text, "bitcount=%d この画像形式はサポートしていません。",
+                      info.bitCount);
+        ShowErrorMessage(text);
+        return 0;
+    }
+    // The row length and every index below rely on the size OpenBmpFile accepted.
+    if (!SideAllowed(info.width) || !SideAllowed(info.height)) {
+        ShowErrorMessage(sizeText, path);
+        return 0;
+    }
+    const size_t rowBytes = (size_t(info.width) * size_t(info.bitCount) + 31) / 32 * 4;
+
+    Palette palette;
+    uint32_t position = headerBytes;
+    if (!ReadPalette(file, path, info, palette, position)) return 0;
+
+    uint8_t* row = static_cast<uint8_t*>(std::malloc(rowBytes));
+    if (!row) {
+        ShowErrorMessage("tmp の確保に失敗しました。");
+        return 0;
+    }
+    if (!SkipTo(file, position, info.pixelOffset)) {
+        std::free(row);
+        ShowErrorMessage(dataCutText, path);
+        return 0;
+    }
+
+    const int32_t n = workspace.workSize;
+    const int32_t bottom = PictureBottom(n, info.height);
+    const int32_t left = PictureLeft(n, info.width);
+    // Picture columns that land inside the work area.
+    const int32_t first = left < 0 ? -left : 0;
+    const int32_t last = n - left < info.width ? n - left : info.width;
+    for (int32_t r = 0; r < info.height; ++r) {
+        if (std::fread(row, 1, rowBytes, file) != rowBytes) {
+            std::free(row);
+            ShowErrorMessage(dataCutText, path);
+            return 0;
+        }
+        const int32_t y = r + bottom;
+        if (y < 0 || y >= n) continue;
+        PlaceRow(info.bitCount, row, first, last, left, palette,
+                 destination + 3 * size_t(y) * size_t(n));
+    }
+    std::free(row);
+    return 1;
+}
