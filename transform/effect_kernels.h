@@ -8,7 +8,8 @@ constexpr int effectCount = 40;
 extern const char* const effectNames[effectCount];
 extern const int32_t effectOrder[effectCount];
 
-// List position of a kind (the last match wins), and the name shown for it.
+// List position of a kind (the last match wins; -1 for none), and the name shown for it
+// ("" for a kind outside the list).
 int EffectListPosition(int32_t kind);
 const char* EffectName(int32_t kind);
 

@@ -1,0 +1,5 @@
+#pragma once
+// The kernel stage written plainly: the eight visiting stages in order, one DirectedKernel
+// call per stored frequency. The fast stage must match it bit for bit.
+
+void ReferenceApplyEffectKernel(float* plane, int n);

@@ -1,0 +1,48 @@
+#include "transform/kernel_spectrum.h"
+
+#include <array>
+#include <utility>
+
+#include "transform/kernel_formulas.h"
+#include "transform/kernel_visit.h"
+
+namespace {
+
+template <int32_t kind, bool forward> struct KernelFactor {
+    static constexpr bool readsTheta = KindReadsTheta(kind);
+    KernelInputs inputs;
+
+    double operator()(int32_t a, int32_t b, double theta) const {
+        const double v = KernelFormula<kind, UnderflowSkippingMath>(a, b, theta, inputs);
+        if constexpr (forward)
+            return v;
+        else
+            return InverseFactor(v);
+    }
+};
+
+template <int32_t kind, bool forward> void MultiplyKind(float* plane, int n, const KernelInputs& inputs) {
+    const KernelFactor<kind, forward> factor{inputs};
+    if constexpr (KindDraws(kind))
+        MultiplyInVisitingOrder(plane, n, factor);
+    else
+        MultiplyInParallel(plane, n, factor);
+}
+
+using SpectrumStage = void (*)(float*, int, const KernelInputs&);
+
+template <bool forward, size_t... kinds>
+constexpr std::array<SpectrumStage, sizeof...(kinds)> StagesOfDirection(std::index_sequence<kinds...>) {
+    return {&MultiplyKind<int32_t(kinds), forward>...};
+}
+
+constexpr auto forwardStages = StagesOfDirection<true>(std::make_index_sequence<kernelSlotCount>());
+constexpr auto inverseStages = StagesOfDirection<false>(std::make_index_sequence<kernelSlotCount>());
+
+} // namespace
+
+void MultiplySpectrumByKernel(float* plane, int n, int32_t kind, bool forward, int32_t workSize) {
+    const KernelInputs inputs{(1.0 / n) / n, workSize};
+    const auto& stages = forward ? forwardStages : inverseStages;
+    stages[size_t(KernelSlot(kind))](plane, n, inputs);
+}
