@@ -1,0 +1,52 @@
+// The resize dialog: the user picks the work size N for a target picture.
+#include <windows.h>
+
+#include "app/user_interface.h"
+#include "image/loading.h"
+#include "image/workspace.h"
+#include "mainwindow/main_window_win32.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr int32_t smallestWorkSize = 64;
+
+int32_t WorkSizeOf(int buttonId) { return smallestWorkSize << (buttonId - IDC_RESIZE_FIRST); }
+
+int ButtonOf(int32_t workSize) {
+    int id = IDC_RESIZE_FIRST;
+    while (id < IDC_RESIZE_LAST && WorkSizeOf(id) < workSize) ++id;
+    return id;
+}
+
+INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        const int32_t longer = workspace.resizeWidth > workspace.resizeHeight ? workspace.resizeWidth
+                                                                             : workspace.resizeHeight;
+        CheckRadioButton(dialog, IDC_RESIZE_FIRST, IDC_RESIZE_LAST, ButtonOf(ChooseWorkSize(longer)));
+        return TRUE;
+    }
+    if (message != WM_COMMAND) return FALSE;
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        for (int id = IDC_RESIZE_FIRST; id <= IDC_RESIZE_LAST; ++id)
+            if (IsDlgButtonChecked(dialog, id) == BST_CHECKED)
+                workspace.resizeWidth = workspace.resizeHeight = WorkSizeOf(id);
+        EndDialog(dialog, 1);
+        return TRUE;
+    case IDCANCEL:
+        EndDialog(dialog, 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+int RunResizeDialog() {
+    return DialogBoxParamA(programInstance, MAKEINTRESOURCEA(IDD_RESIZE), handles.mainWindow,
+                           ResizeDialogProc, 0) == 1
+               ? 1
+               : 0;
+}

@@ -1,0 +1,76 @@
+#include "mainwindow/main_window_win32.h"
+
+#include "app/settings.h"
+#include "controls/big_button.h"
+#include "image/workspace.h"
+
+MainWindowHandles handles;
+HINSTANCE programInstance = nullptr;
+HFONT uiFont = nullptr;
+
+namespace {
+
+void RememberWindowPosition(HWND window) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    settings.windowX = outer.left;
+    settings.windowY = outer.top;
+}
+
+void ReleaseWindowBuffers() {
+    ReleaseBuffer(workspace.renderedPixels);
+    ReleaseBuffer(workspace.viewPixels);
+    ReleaseBuffer(workspace.targetPixels);
+    ReleaseBuffer(workspace.workPlane);
+}
+
+} // namespace
+
+// One case per message, each handled by a function of its own file; every handled message
+// returns 0 and everything else goes to the system.
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        CreateMainWindowControls(window);
+        return 0;
+    case WM_SIZE:
+        LayOutMainWindow(window);
+        return 0;
+    case WM_MOVE:
+        RememberWindowPosition(window);
+        return 0;
+    case WM_PAINT:
+        PaintMainWindow(window);
+        return 0;
+    case WM_DESTROY:
+        ReleaseWindowBuffers();
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+MainWindowLayout CurrentLayout(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT bar{};
+    GetWindowRect(handles.statusBar, &bar);
+    return ComputeMainWindowLayout(client.right, client.bottom, bar.bottom - bar.top,
+                                   GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL),
+                                   settings);
+}
+
+void EnableButtonsAfterLoad() {
+    const bool loaded = workspace.renderedPixels && workspace.workPlane;
+    if (loaded && workspace.viewPixels) {
+        SetBigButtonState(handles.zoomInButton, bigButtonNormal);
+        SetBigButtonState(handles.zoomOutButton, bigButtonNormal);
+    }
+    if (loaded) {
+        SetBigButtonState(handles.saveButton, bigButtonNormal);
+        SetBigButtonState(handles.effectButton, bigButtonNormal);
+        SetBigButtonState(handles.loadBackgroundButton, bigButtonNormal);
+        SetBigButtonState(handles.reloadButton, bigButtonDisabled);
+    }
+}

@@ -1,0 +1,58 @@
+// The zoom dialog "拡大縮小": a relative zoom step and the reduction mode.
+#include <windows.h>
+
+#include "app/settings.h"
+#include "app/user_interface.h"
+#include "image/workspace.h"
+#include "mainwindow/main_window_win32.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+constexpr int32_t largestStep = 8;
+
+// 1001 is -8, 1009 "等倍" is 0, 1017 is +8.
+int ButtonOf(int32_t step) { return IDC_ZOOM_ACTUAL + step; }
+int32_t StepOf(int buttonId) { return buttonId - IDC_ZOOM_ACTUAL; }
+
+int32_t ClampStep(int32_t step) {
+    if (step < -largestStep) return -largestStep;
+    if (step > largestStep) return largestStep;
+    return step;
+}
+
+void StoreChoice(HWND dialog) {
+    for (int id = IDC_ZOOM_FIRST; id <= IDC_ZOOM_LAST; ++id)
+        if (IsDlgButtonChecked(dialog, id) == BST_CHECKED) workspace.zoomDialogStep = StepOf(id);
+    settings.strictReduction = IsDlgButtonChecked(dialog, IDC_STRICT_REDUCTION) == BST_CHECKED ? 1 : 0;
+}
+
+INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        workspace.zoomDialogStep = ClampStep(workspace.zoomDialogStep);
+        CheckRadioButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST, ButtonOf(workspace.zoomDialogStep));
+        CheckDlgButton(dialog, IDC_STRICT_REDUCTION,
+                       settings.strictReduction ? BST_CHECKED : BST_UNCHECKED);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK) {
+            StoreChoice(dialog);
+            EndDialog(dialog, 1);
+        } else if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, 0);
+        }
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+int RunZoomDialog() {
+    return DialogBoxParamA(programInstance, MAKEINTRESOURCEA(IDD_ZOOM), handles.mainWindow,
+                           ZoomDialogProc, 0) == 1
+               ? 1
+               : 0;
+}
