@@ -1,9 +1,8 @@
 #pragma once
 // Writing the composite as a 24-bit BMP in one of the three save modes.
 #include <cstdint>
-#include <string>
 
-#include "app/settings.h"
+#include "image/dialog_paths.h"
 
 enum SaveMode : int32_t { saveInternal = 0, saveTrimmed = 1, saveVisible = 2 };
 
@@ -13,12 +12,7 @@ struct TrimmedRegion {
 };
 TrimmedRegion TrimmedSaveRegion(int32_t n, int32_t sourceWidth, int32_t sourceHeight);
 
-// Asks before overwriting, then writes the region of the mode. 1 when written.
+// Asks before overwriting, then writes the region of the mode. 1 when written; 0 after a
+// refusal, a message, the beep of mode 2 without a view, or silently for an unknown mode or
+// when there is no rendered picture to write.
 int WriteBmpFile(const char* path, int32_t mode);
-
-// The save dialog's name rule: ".bmp" appended unless the name ends in it (any letter case).
-std::string WithBmpExtension(const std::string& name);
-
-// The dialogs' directory rule: the path up to and including its last backslash (a backslash
-// at index 0 does not count); the field is left unchanged when there is none.
-void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path);

@@ -1,0 +1,35 @@
+#include "image/dialog_paths.h"
+
+#include <cstring>
+
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool Cp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+} // namespace
+
+std::string WithBmpExtension(const std::string& name) {
+    const char* const extension = ".bmp";
+    const size_t length = name.size();
+    bool present = length >= 4;
+    for (size_t i = 0; present && i < 4; ++i)
+        present = LowerAscii(name[length - 4 + i]) == extension[i];
+    return present ? name : name + extension;
+}
+
+void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path) {
+    size_t lastBackslash = 0;
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (Cp932LeadByte(static_cast<unsigned char>(path[i]))) {
+            ++i; // its trail byte may be 0x5C (as in "表")
+            continue;
+        }
+        if (path[i] == '\\') lastBackslash = i;
+    }
+    const size_t length = lastBackslash + 1;
+    if (lastBackslash == 0 || length >= sizeof field) return;
+    std::memcpy(field, path.data(), length);
+    std::memset(field + length, 0, sizeof field - length);
+}

@@ -1,0 +1,199 @@
+#include <filesystem>
+
+#include "image/bmp_writer.h"
+#include "image/workspace.h"
+#include "support/test_support.h"
+
+namespace {
+
+uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset) {
+    return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
+           uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24;
+}
+uint32_t U16At(const std::vector<uint8_t>& bytes, size_t offset) {
+    return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8;
+}
+
+const char* const overwriteQuestion = "%s は既に存在します。上書きしますか？";
+const char* const prohibitedMessage = "%s は書き込みが禁止されています。";
+const char* const writeFailedMessage = "%s の書き込み中に異常が発生しました。";
+
+class BmpWriterTest : public EngineTest {
+protected:
+    // A rendered result whose every byte differs from its neighbours.
+    void Render(int32_t n, int32_t sourceWidth, int32_t sourceHeight) {
+        workspace.workSize = n;
+        workspace.sourceWidth = sourceWidth;
+        workspace.sourceHeight = sourceHeight;
+        workspace.targetXPelsPerMeter = 2835;
+        workspace.targetYPelsPerMeter = -1;
+        const size_t bytes = ColourBufferBytes(n);
+        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
+        for (size_t i = 0; i < bytes; ++i) workspace.renderedPixels[i] = uint8_t(i * 7 + i / 251);
+    }
+    void View(int32_t width, int32_t height) {
+        workspace.viewWidth = width;
+        workspace.viewHeight = height;
+        const size_t bytes = ViewRowBytes(width) * size_t(height);
+        workspace.viewPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
+        for (size_t i = 0; i < bytes; ++i) workspace.viewPixels[i] = uint8_t(i * 13 + i / 253);
+    }
+    std::vector<uint8_t> Pixels(const std::vector<uint8_t>& file) const {
+        return std::vector<uint8_t>(file.begin() + 54, file.end());
+    }
+    void SetUp() override {
+        EngineTest::SetUp();
+        path = ScratchPath("saved.bmp");
+    }
+    std::string path;
+};
+
+void ExpectHeaders(const std::vector<uint8_t>& file, int32_t width, int32_t height) {
+    const uint32_t imageBytes = uint32_t((3 * width + width % 4) * height);
+    ASSERT_EQ(file.size(), 54 + imageBytes);
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[1], 'M');
+    EXPECT_EQ(U32At(file, 2), 54 + imageBytes);
+    EXPECT_EQ(U32At(file, 6), 0u);
+    EXPECT_EQ(U32At(file, 10), 54u);
+    EXPECT_EQ(U32At(file, 14), 40u);
+    EXPECT_EQ(U32At(file, 18), uint32_t(width));
+    EXPECT_EQ(U32At(file, 22), uint32_t(height));
+    EXPECT_EQ(U16At(file, 26), 1u);
+    EXPECT_EQ(U16At(file, 28), 24u);
+    EXPECT_EQ(U32At(file, 30), 0u);
+    EXPECT_EQ(U32At(file, 34), imageBytes);
+    EXPECT_EQ(U32At(file, 38), 2835u);
+    EXPECT_EQ(U32At(file, 42), 0xFFFFFFFFu);
+    EXPECT_EQ(U32At(file, 46), 0u);
+    EXPECT_EQ(U32At(file, 50), 0u);
+}
+
+TEST_F(BmpWriterTest, InternalModeWritesTheWholeRenderedSquare) {
+    Render(64, 10, 10);
+    ASSERT_EQ(WriteBmpFile(path.c_str(), saveInternal), 1);
+    const auto file = ReadWholeFile(path);
+    ASSERT_EQ(file.size(), 12342u);
+    ExpectHeaders(file, 64, 64);
+    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.renderedPixels,
+                                                 workspace.renderedPixels + 12288));
+    EXPECT_TRUE(headlessUi.events.empty());
+}
+
+struct Trim {
+    int32_t n, sourceWidth, sourceHeight;
+    TrimmedRegion region;
+    size_t fileBytes;
+};
+
+void PrintTo(const Trim& t, std::ostream* out) {
+    *out << t.sourceWidth << "x" << t.sourceHeight << " at N=" << t.n;
+}
+
+class BmpTrimmedTest : public BmpWriterTest, public ::testing::WithParamInterface<Trim> {};
+
+TEST_P(BmpTrimmedTest, WritesThePicturesRegionWithZeroPadding) {
+    const Trim t = GetParam();
+    const TrimmedRegion r = TrimmedSaveRegion(t.n, t.sourceWidth, t.sourceHeight);
+    EXPECT_EQ(r.x0, t.region.x0);
+    EXPECT_EQ(r.y0, t.region.y0);
+    EXPECT_EQ(r.width, t.region.width);
+    EXPECT_EQ(r.height, t.region.height);
+
+    Render(t.n, t.sourceWidth, t.sourceHeight);
+    ASSERT_EQ(WriteBmpFile(path.c_str(), saveTrimmed), 1);
+    const auto file = ReadWholeFile(path);
+    ASSERT_EQ(file.size(), t.fileBytes);
+    ExpectHeaders(file, r.width, r.height);
+    const size_t rowBytes = 3 * r.width + r.width % 4;
+    for (int32_t i = 0; i < r.height; ++i)
+        for (size_t b = 0; b < rowBytes; ++b) {
+            const size_t source = RenderStride(t.n) * (r.y0 + i) + 3 * r.x0 + b;
+            const uint8_t expected = b < 3 * size_t(r.width) ? workspace.renderedPixels[source] : 0;
+            ASSERT_EQ(file[54 + i * rowBytes + b], expected) << "row " << i << " byte " << b;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, BmpTrimmedTest,
+                         ::testing::Values(Trim{128, 100, 50, {14, 39, 100, 50}, 15054},
+                                           Trim{64, 3, 3, {30, 30, 3, 3}, 90},
+                                           Trim{64, 63, 64, {0, 0, 63, 64}, 54 + 192 * 64},
+                                           Trim{64, 1000, 1000, {0, 0, 64, 64}, 12342}),
+                         [](const auto& info) {
+                             const Trim& t = info.param;
+                             return std::to_string(t.sourceWidth) + "x" +
+                                    std::to_string(t.sourceHeight) + "AtN" + std::to_string(t.n);
+                         });
+
+TEST_F(BmpWriterTest, VisibleModeWritesTheViewWithItsPadding) {
+    Render(64, 64, 64);
+    View(501, 300);
+    ASSERT_EQ(WriteBmpFile(path.c_str(), saveVisible), 1);
+    const auto file = ReadWholeFile(path);
+    ASSERT_EQ(file.size(), 451254u);
+    ExpectHeaders(file, 501, 300);
+    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.viewPixels, workspace.viewPixels + 451200));
+}
+
+TEST_F(BmpWriterTest, VisibleModeWithoutViewBeepsAfterTheQuestion) {
+    Render(64, 64, 64);
+    WriteWholeFile(path, {1, 2, 3});
+    EXPECT_EQ(WriteBmpFile(path.c_str(), saveVisible), 0);
+    ASSERT_EQ(headlessUi.events.size(), 2u);
+    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::overwriteQuestion);
+    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::beep);
+    EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(BmpWriterTest, ExistingFileIsOverwrittenOnlyAfterYes) {
+    Render(64, 3, 3);
+    WriteWholeFile(path, {1, 2, 3});
+    headlessUi.overwriteAnswer = false;
+    EXPECT_EQ(WriteBmpFile(path.c_str(), saveTrimmed), 0);
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::overwriteQuestion),
+              std::vector<std::string>{FillPath(overwriteQuestion, path.c_str())});
+    EXPECT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{1, 2, 3}));
+
+    headlessUi.overwriteAnswer = true;
+    EXPECT_EQ(WriteBmpFile(path.c_str(), saveTrimmed), 1);
+    EXPECT_EQ(ReadWholeFile(path).size(), 90u);
+}
+
+TEST_F(BmpWriterTest, TargetThatCannotBeOpenedIsWriteProhibited) {
+    Render(64, 3, 3);
+    const std::string inMissingFolder = ScratchPath("missing/saved.bmp");
+    EXPECT_EQ(WriteBmpFile(inMissingFolder.c_str(), saveInternal), 0);
+    EXPECT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+              std::vector<std::string>{FillPath(prohibitedMessage, inMissingFolder.c_str())});
+
+    ResetHeadlessUi();
+    const std::string folder = ScratchPath("folder.bmp");
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(WriteBmpFile(folder.c_str(), saveInternal), 0);
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+              std::vector<std::string>{FillPath(prohibitedMessage, folder.c_str())});
+}
+
+// A small file fails only when its buffer is flushed at the close, a large one at once.
+TEST_F(BmpWriterTest, FullDiskIsAnIncompleteWrite) {
+    Render(64, 3, 3);
+    for (int32_t mode : {saveTrimmed, saveInternal}) {
+        ResetHeadlessUi();
+        EXPECT_EQ(WriteBmpFile("/dev/full", mode), 0) << mode;
+        EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+                  std::vector<std::string>{FillPath(writeFailedMessage, "/dev/full")});
+    }
+}
+
+TEST_F(BmpWriterTest, NothingToWriteReturnsSilently) {
+    for (int32_t mode : {saveInternal, saveTrimmed})
+        EXPECT_EQ(WriteBmpFile(path.c_str(), mode), 0) << "no rendered picture, mode " << mode;
+    Render(64, 3, 3);
+    for (int32_t mode : {-1, 3}) EXPECT_EQ(WriteBmpFile(path.c_str(), mode), 0) << mode;
+    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "image/brightness.h"
+#include "image/workspace.h"
+#include "support/test_support.h"
+
+namespace {
+
+class BrightnessTest : public EngineTest {
+protected:
+    void Load(int32_t n) {
+        workspace.workSize = n;
+        workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+    }
+    void Put(int x, int y, uint8_t b, uint8_t g, uint8_t r) {
+        uint8_t* p = workspace.targetPixels + 3 * (size_t(y) * workspace.workSize + x);
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
+    }
+    float At(int x, int y) const { return workspace.workPlane[size_t(y) * workspace.workSize + x]; }
+};
+
+TEST_F(BrightnessTest, LuminanceOfKnownColoursAndTheirPlaces) {
+    Load(64);
+    for (int i = 0; i < 64 * 64; ++i) workspace.workPlane[i] = -5.0f; // an earlier effect
+    Put(0, 0, 255, 255, 255);
+    Put(1, 0, 0, 0, 255);
+    Put(0, 1, 0, 255, 0);
+    Put(63, 63, 255, 0, 0);
+    Put(5, 7, 128, 128, 128);
+    ASSERT_EQ(BuildBrightnessPlane(), 1);
+    EXPECT_EQ(At(0, 0), 1.0f);
+    EXPECT_EQ(At(1, 0), 0.299f);
+    EXPECT_EQ(At(0, 1), 0.587f);
+    EXPECT_EQ(At(63, 63), 0.114f);
+    EXPECT_EQ(At(5, 7), 0.50196081f);
+    EXPECT_EQ(At(2, 0), 0.0f);
+    EXPECT_EQ(At(7, 5), 0.0f);
+}
+
+TEST_F(BrightnessTest, AnnouncesItselfAndEndsWithDone) {
+    Load(64);
+    ASSERT_EQ(BuildBrightnessPlane(), 1);
+    ASSERT_EQ(headlessUi.events.size(), 4u);
+    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
+    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
+    EXPECT_EQ(headlessUi.events[1].text, "変換対象数値データを作成しています。");
+    EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
+    EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
+    EXPECT_EQ(headlessUi.events[3].text, "完了");
+}
+
+TEST_F(BrightnessTest, MissingBufferReturnsZeroAndTouchesNothing) {
+    Load(64);
+    ReleaseBuffer(workspace.renderedPixels);
+    workspace.workPlane[0] = 3.0f;
+    Put(0, 0, 255, 255, 255);
+    EXPECT_EQ(BuildBrightnessPlane(), 0);
+    EXPECT_EQ(workspace.workPlane[0], 3.0f);
+    EXPECT_TRUE(headlessUi.events.empty());
+}
+
+} // namespace
