@@ -5,5 +5,6 @@
 void RebuildView();
 // Moves the view inside the picture where it can, centres the picture where it cannot.
 void FitViewToPicture();
-// Zoom in (+1) or out (-1), through the zoom dialog after a right click.
+// Zoom in (+1) or out (-1), through the zoom dialog after a right click. The exponent
+// stays within minZoomExponent..maxZoomExponent (view_coordinates.h).
 void ChangeZoom(int direction);

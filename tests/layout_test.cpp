@@ -50,5 +50,4 @@ TEST_F(LayoutTest, DefaultSettingsAt800By600) {
     EXPECT_EQ(l.statusBarTop, 580);
 }
 
-
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The line and thumb operations of the view's two scroll bars. Each takes the bar as read
+// from the system, moves the view (viewX or viewY), rebuilds and invalidates it, and
+// returns the position to write back to the bar. Without a display bitmap or a work area
+// nothing moves and the bar's own position comes back.
+
+struct ScrollBarReading {
+    int maximum;  // 32767 as set by RebuildView
+    int page;
+    int position;
+};
+
+int ScrollLineLeft(const ScrollBarReading& bar);
+int ScrollLineRight(const ScrollBarReading& bar);
+int ScrollHorizontalThumb(const ScrollBarReading& bar, int thumbPosition);
+
+// The vertical bar counts from the top of the picture.
+int ScrollLineUp(const ScrollBarReading& bar);
+int ScrollLineDown(const ScrollBarReading& bar);
+int ScrollVerticalThumb(const ScrollBarReading& bar, int thumbPosition);
+
+// Scroll units one line moves: 10 screen pixels at the current zoom, at least 1.
+int ScrollLineStep();

@@ -1,0 +1,361 @@
+#include <cmath>
+#include <cstring>
+
+#include "app/settings.h"
+#include "image/workspace.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/view_bitmap.h"
+#include "mainwindow/view_coordinates.h"
+#include "mainwindow/view_geometry.h"
+#include "mainwindow/view_scrolling.h"
+#include "support/view_fixture.h"
+
+namespace {
+
+using ViewGeometryTest = ViewTest;
+
+TEST_F(ViewGeometryTest, WithoutPictureTheViewIsACheckerboardAndTheBarsAreDisabled) {
+    MakeViewBitmap(13, 20); // rows of 39 + 1 bytes
+    RebuildView();
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 13; ++x) ASSERT_EQ(ViewAt(x, y), CheckerAt(x, y)) << x << "," << y;
+        EXPECT_EQ(workspace.viewPixels[y * 40 + 39], 255) << "row padding " << y;
+    }
+    EXPECT_EQ(ViewAt(0, 0), (Pixel{232, 232, 232}));
+    EXPECT_TRUE(headlessUi.horizontalBar.set && headlessUi.verticalBar.set);
+    EXPECT_FALSE(headlessUi.horizontalBar.enabled || headlessUi.verticalBar.enabled);
+}
+
+TEST_F(ViewGeometryTest, OneToOneShowsTheWorkAreaFromTheViewOrigin) {
+    LoadPattern(512);
+    MakeViewBitmap(256, 256);
+    workspace.viewX = workspace.viewY = 128;
+    RebuildView();
+    for (int y = 0; y < 256; y += 5)
+        for (int x = 0; x < 256; x += 3) ASSERT_EQ(ViewAt(x, y), RenderedAt(128 + x, 128 + y));
+    EXPECT_EQ(ViewAt(255, 255), RenderedAt(383, 383));
+    for (const ScrollBarRecord& bar : {headlessUi.horizontalBar, headlessUi.verticalBar}) {
+        EXPECT_EQ(bar.page, 16384);
+        EXPECT_EQ(bar.position, 8192);
+        EXPECT_TRUE(bar.enabled);
+    }
+}
+
+TEST_F(ViewGeometryTest, OneToOneLeavesTheCheckerboardBesideAPartlyVisiblePicture) {
+    LoadPattern(64);
+    MakeViewBitmap(100, 50);
+    workspace.viewX = -10.5; // picture from view column 10 (floor of 10.501)
+    workspace.viewY = 30;    // rows 30..63 at view rows 0..33
+    RebuildView();
+    EXPECT_EQ(ViewAt(9, 0), CheckerAt(9, 0));
+    EXPECT_EQ(ViewAt(10, 0), RenderedAt(0, 30));
+    EXPECT_EQ(ViewAt(73, 33), RenderedAt(63, 63));
+    EXPECT_EQ(ViewAt(74, 33), CheckerAt(74, 33));
+    EXPECT_EQ(ViewAt(20, 34), CheckerAt(20, 34));
+    EXPECT_FALSE(headlessUi.horizontalBar.enabled);
+}
+
+TEST_F(ViewGeometryTest, ReducedFittedPictureSitsInTheMiddleOfTheView) {
+    LoadPattern(512);
+    MakeViewBitmap(256, 256);
+    workspace.zoomExponent = -2;
+    FitViewToPicture();
+    EXPECT_EQ(workspace.viewX, -256);
+    EXPECT_EQ(workspace.viewY, -256);
+    RebuildView();
+    EXPECT_EQ(ViewAt(64, 64), RenderedAt(0, 0));
+    EXPECT_EQ(ViewAt(191, 191), RenderedAt(508, 508));
+    for (const auto& [x, y] : {std::pair{63, 100}, {192, 100}, {100, 63}, {100, 192}})
+        EXPECT_EQ(ViewAt(x, y), CheckerAt(x, y)) << x << "," << y;
+    EXPECT_EQ(headlessUi.horizontalBar.page, 65536);
+    EXPECT_FALSE(headlessUi.horizontalBar.enabled);
+    EXPECT_FALSE(headlessUi.verticalBar.enabled);
+}
+
+TEST_F(ViewGeometryTest, EnlargedPixelsFillSquareBlocks) {
+    for (const int exponent : {1, 3}) {
+        SCOPED_TRACE(exponent);
+        LoadPattern(64);
+        MakeViewBitmap(37, 29);
+        workspace.zoomExponent = exponent;
+        workspace.viewX = 10;
+        workspace.viewY = 20;
+        RebuildView();
+        const int block = 1 << exponent;
+        for (int y = 0; y < 29; ++y)
+            for (int x = 0; x < 37; ++x)
+                ASSERT_EQ(ViewAt(x, y), RenderedAt(10 + x / block, 20 + y / block)) << x << "," << y;
+        ResetWorkspace();
+    }
+}
+
+TEST_F(ViewGeometryTest, EnlargedPictureEndsAtItsLastPixel) {
+    LoadPattern(64);
+    MakeViewBitmap(40, 40);
+    workspace.zoomExponent = 1;
+    workspace.viewX = workspace.viewY = 50; // work pixels 50..63 fill view 0..27
+    RebuildView();
+    EXPECT_EQ(ViewAt(27, 27), RenderedAt(63, 63));
+    EXPECT_EQ(ViewAt(28, 27), CheckerAt(28, 27));
+    EXPECT_EQ(ViewAt(27, 28), CheckerAt(27, 28));
+}
+
+TEST_F(ViewGeometryTest, ReductionSamplesTheLowerLeftPixelOrTheTruncatedMean) {
+    for (const int strict : {0, 1}) {
+        SCOPED_TRACE(strict);
+        LoadPattern(64);
+        MakeViewBitmap(32, 32);
+        settings.strictReduction = strict;
+        workspace.zoomExponent = -1;
+        RebuildView();
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                Pixel expected = RenderedAt(2 * x, 2 * y);
+                if (strict)
+                    for (int k = 0; k < 3; ++k)
+                        expected[k] = uint8_t((RenderedAt(2 * x, 2 * y)[k] + RenderedAt(2 * x + 1, 2 * y)[k] +
+                                               RenderedAt(2 * x, 2 * y + 1)[k] +
+                                               RenderedAt(2 * x + 1, 2 * y + 1)[k]) / 4);
+                ASSERT_EQ(ViewAt(x, y), expected) << x << "," << y;
+            }
+        ResetWorkspace();
+    }
+}
+
+TEST_F(ViewGeometryTest, FitCentresWhereTheViewIsLargerAndClampsWhereItIsSmaller) {
+    LoadPattern(512);
+    MakeViewBitmap(1000, 200);
+    workspace.viewX = 30;
+    workspace.viewY = 400; // 400 + 200 > 512
+    FitViewToPicture();
+    EXPECT_EQ(workspace.viewX, -244);
+    EXPECT_EQ(workspace.viewY, 312);
+    workspace.viewY = -5;
+    FitViewToPicture();
+    EXPECT_EQ(workspace.viewY, 0);
+}
+
+TEST_F(ViewGeometryTest, ScrollLineStepIsTenScreenPixelsButAtLeastOneUnit) {
+    struct Case { int n, exponent, step; };
+    for (const Case c : {Case{512, 0, 640}, Case{8192, 8, 1}, Case{64, -1, 10240}}) {
+        workspace.workSize = c.n;
+        workspace.zoomExponent = c.exponent;
+        EXPECT_EQ(ScrollLineStep(), c.step) << c.n << " at " << c.exponent;
+    }
+}
+
+TEST_F(ViewGeometryTest, ScrollOperationsMoveTheViewWithinTheBar) {
+    LoadPattern(512);
+    MakeViewBitmap(256, 256);
+    const ScrollBarReading middle{32767, 16384, 8192};
+
+    EXPECT_EQ(ScrollLineRight(middle), 8832);
+    EXPECT_EQ(workspace.viewX, 138);
+    EXPECT_EQ(ScrollLineLeft({32767, 16384, 300}), 0);
+    EXPECT_EQ(workspace.viewX, 0);
+    EXPECT_EQ(ScrollLineRight({32767, 16384, 16000}), 16384);
+    EXPECT_EQ(ScrollHorizontalThumb(middle, 4096), 4096);
+    EXPECT_EQ(workspace.viewX, 64);
+
+    // The vertical bar counts from the top: position 0 shows the top rows.
+    EXPECT_EQ(ScrollVerticalThumb(middle, 0), 0);
+    EXPECT_EQ(workspace.viewY, 256);
+    EXPECT_EQ(ScrollLineDown(middle), 8832);
+    EXPECT_EQ(workspace.viewY, 118);
+    EXPECT_EQ(ScrollLineUp({32767, 16384, 640}), 0);
+    EXPECT_EQ(workspace.viewY, 256);
+
+    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 7);
+    EXPECT_EQ(headlessUi.verticalBar.position, 0); // rebuilt from the new view
+}
+
+TEST_F(ViewGeometryTest, ScrollingWithoutDisplayBitmapChangesNothing) {
+    LoadPattern(512);
+    workspace.viewX = 7;
+    EXPECT_EQ(ScrollLineRight({32767, 16384, 8192}), 8192);
+    EXPECT_EQ(workspace.viewX, 7);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 0);
+}
+
+TEST_F(ViewGeometryTest, LeftZoomKeepsTheCentreOfALargePicture) {
+    LoadPattern(1024);
+    MakeViewBitmap(256, 128);
+    workspace.viewX = 300;
+    workspace.viewY = 500;
+    ChangeZoom(+1);
+    EXPECT_EQ(workspace.zoomExponent, 1);
+    EXPECT_EQ(workspace.viewX, 300 + 256 * 0.25);
+    EXPECT_EQ(CentreX(), 428);
+    EXPECT_EQ(CentreY(), 564);
+    ChangeZoom(-1);
+    ChangeZoom(-1);
+    EXPECT_EQ(workspace.zoomExponent, -1);
+    EXPECT_EQ(CentreX(), 428);
+    EXPECT_EQ(CentreY(), 564);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 3);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::zoomDialog), 0);
+}
+
+TEST_F(ViewGeometryTest, ActualSizeFromTheDialogReturnsToZoomZeroAroundTheSameCentre) {
+    for (const int exponent : {-3, 2, 5}) {
+        SCOPED_TRACE(exponent);
+        LoadPattern(2048);
+        MakeViewBitmap(200, 100);
+        workspace.zoomExponent = exponent;
+        workspace.viewX = 900;
+        workspace.viewY = 1000;
+        const double cx = CentreX(), cy = CentreY();
+        workspace.rightButtonCommand = 1;
+        headlessUi.zoomDialogResult = 1;
+        headlessUi.zoomChoice = 0;
+        ChangeZoom(+1);
+        EXPECT_EQ(workspace.zoomExponent, 0);
+        EXPECT_EQ(CentreX(), cx);
+        EXPECT_EQ(CentreY(), cy);
+        ResetWorkspace();
+    }
+}
+
+TEST_F(ViewGeometryTest, DialogStepsAndStrictChoiceApply) {
+    LoadPattern(512);
+    MakeViewBitmap(64, 64);
+    workspace.rightButtonCommand = 1;
+    headlessUi.zoomDialogResult = 1;
+    headlessUi.zoomChoice = -2;
+    headlessUi.strictChoice = 1;
+    ChangeZoom(+1);
+    EXPECT_EQ(workspace.zoomDialogStep, -2);
+    EXPECT_EQ(workspace.zoomExponent, -2);
+    EXPECT_EQ(settings.strictReduction, 1);
+}
+
+TEST_F(ViewGeometryTest, CancelledZoomDialogChangesNothing) {
+    LoadPattern(512);
+    MakeViewBitmap(256, 256);
+    workspace.viewX = 100;
+    workspace.viewY = 50;
+    workspace.rightButtonCommand = 1;
+    headlessUi.zoomDialogResult = 0;
+    ChangeZoom(-1);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::zoomDialog), 1);
+    EXPECT_EQ(workspace.zoomDialogStep, -1); // the direction is what the dialog opens with
+    EXPECT_EQ(workspace.zoomExponent, 0);
+    EXPECT_EQ(workspace.viewX, 100);
+    EXPECT_EQ(workspace.viewY, 50);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 0);
+}
+
+TEST_F(ViewGeometryTest, ZoomNeedsAPictureAndADisplayBitmap) {
+    MakeViewBitmap(64, 64);
+    ChangeZoom(+1);
+    LoadPattern(64);
+    ReleaseBuffer(workspace.viewPixels);
+    ChangeZoom(+1);
+    EXPECT_EQ(workspace.zoomExponent, 0);
+    EXPECT_TRUE(headlessUi.events.empty());
+}
+
+TEST_F(ViewGeometryTest, RepeatedZoomInKeepsASmallPictureCentred) {
+    LoadPattern(64);
+    MakeViewBitmap(256, 256);
+    FitViewToPicture();
+    for (int step = 1; step <= 5; ++step) {
+        ChangeZoom(+1);
+        EXPECT_EQ(workspace.zoomExponent, step);
+        EXPECT_EQ(CentreX(), 32) << step;
+        EXPECT_EQ(CentreY(), 32) << step;
+    }
+    // At 32x the view shows work pixels 28..35: pixel 32 starts at the view's middle.
+    EXPECT_EQ(ViewAt(128, 128), RenderedAt(32, 32));
+    EXPECT_EQ(ViewAt(127, 127), RenderedAt(31, 31));
+}
+
+TEST_F(ViewGeometryTest, ZoomStopsAtItsBoundsAndTheViewStaysSound) {
+    LoadPattern(64);
+    MakeViewBitmap(300, 200);
+    for (int k = 0; k < 40; ++k) ChangeZoom(+1);
+    EXPECT_EQ(workspace.zoomExponent, maxZoomExponent);
+    EXPECT_EQ(CentreX(), 32);
+
+    workspace.rightButtonCommand = 1;
+    headlessUi.zoomDialogResult = 1;
+    headlessUi.zoomChoice = -8;
+    for (int k = 0; k < 5; ++k) ChangeZoom(-1);
+    EXPECT_EQ(workspace.zoomExponent, minZoomExponent);
+    EXPECT_EQ(CentreX(), 32);
+    // The whole picture falls on the four view pixels around the middle, each sampling
+    // the first pixel of its part; the bars cannot hold the page.
+    EXPECT_EQ(ViewAt(149, 99), RenderedAt(0, 0));
+    EXPECT_EQ(ViewAt(150, 100), RenderedAt(32, 32));
+    EXPECT_EQ(ViewAt(148, 99), CheckerAt(148, 99));
+    EXPECT_EQ(ViewAt(151, 100), CheckerAt(151, 100));
+    EXPECT_FALSE(headlessUi.horizontalBar.enabled);
+    EXPECT_GT(headlessUi.horizontalBar.page, 32767);
+}
+
+TEST_F(ViewGeometryTest, FarOffViewOriginsShowOnlyTheCheckerboard) {
+    LoadPattern(64);
+    MakeViewBitmap(40, 30);
+    for (const int exponent : {-16, -3, 0, 4, 16})
+        for (const double origin : {1e300, -1e300, 3e9, -3e9, 1e17}) {
+            workspace.zoomExponent = exponent;
+            workspace.viewX = origin;
+            workspace.viewY = -origin;
+            RebuildView();
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(ViewAt(x, y), CheckerAt(x, y)) << exponent << " " << origin;
+            EXPECT_FALSE(headlessUi.horizontalBar.enabled || headlessUi.verticalBar.enabled);
+        }
+}
+
+TEST_F(ViewGeometryTest, ResizeKeepsTheCentreAndEnablesZoomWithAPicture) {
+    LoadPattern(1024);
+    MakeViewBitmap(200, 100);
+    workspace.zoomExponent = 1;
+    workspace.viewX = 400;
+    workspace.viewY = 300;
+    const double cx = CentreX(), cy = CentreY();
+    EXPECT_EQ(ResizeViewBitmap(303, 151), ZoomButtonChange::enable);
+    EXPECT_EQ(workspace.viewWidth, 303);
+    EXPECT_EQ(workspace.viewHeight, 151);
+    EXPECT_EQ(CentreX(), cx);
+    EXPECT_EQ(CentreY(), cy);
+    EXPECT_EQ(ViewAt(0, 0), RenderedAt(int(workspace.viewX + 0.001), int(workspace.viewY + 0.001)));
+    // The bitmap's last padded row is writable without overrunning (rows of 909 + 3 bytes).
+    EXPECT_EQ(workspace.viewPixels[151 * 912 - 1], 255);
+}
+
+TEST_F(ViewGeometryTest, ResizeWithoutPictureLeavesTheZoomButtons) {
+    EXPECT_EQ(ResizeViewBitmap(604, 500), ZoomButtonChange::leave);
+    ASSERT_NE(workspace.viewPixels, nullptr);
+    EXPECT_EQ(ViewAt(0, 0), CheckerAt(0, 0));
+}
+
+TEST_F(ViewGeometryTest, WindowTooSmallForAViewAreaHasNoBitmapAndDisablesZoom) {
+    LoadPattern(256);
+    ResizeViewBitmap(604, 500);
+    for (const auto& [cw, ch] : {std::pair{0, 0}, {190, 600}, {800, 90}}) {
+        const MainWindowLayout l = ComputeMainWindowLayout(cw, ch, 20, 16, 16, settings);
+        EXPECT_EQ(ResizeViewBitmap(l.viewArea.width, l.viewArea.height), ZoomButtonChange::disable);
+        EXPECT_EQ(workspace.viewPixels, nullptr);
+        EXPECT_EQ(workspace.viewWidth, 604);
+        EXPECT_EQ(workspace.viewHeight, 500);
+    }
+    // Restored: a bitmap again, and zoom is possible with the picture loaded.
+    EXPECT_EQ(ResizeViewBitmap(604, 500), ZoomButtonChange::enable);
+    EXPECT_NE(workspace.viewPixels, nullptr);
+}
+
+TEST_F(ViewGeometryTest, FailedBitmapAllocationBeepsAndKeepsTheOldSize) {
+    LoadPattern(64);
+    ResizeViewBitmap(100, 100);
+    const double viewX = workspace.viewX;
+    EXPECT_EQ(ResizeViewBitmap(2147483647, 2147483647), ZoomButtonChange::leave);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::beep), 1);
+    EXPECT_EQ(workspace.viewPixels, nullptr);
+    EXPECT_EQ(workspace.viewWidth, 100);
+    EXPECT_EQ(workspace.viewX, viewX);
+}
+
+} // namespace
