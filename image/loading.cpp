@@ -1,0 +1,165 @@
+#include "image/loading.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/user_interface.h"
+#include "image/bmp_reader.h"
+#include "image/brightness.h"
+#include "image/render.h"
+#include "image/workspace.h"
+#include "mainwindow/view_geometry.h"
+
+namespace {
+
+constexpr const char* allocatingText = "メモリを割り当てています。";
+constexpr const char* readingTargetFormat = "変換対象画像として %s を読み込んでいます。";
+constexpr const char* readingBackgroundFormat = "背景画像として %s を読み込んでいます。";
+
+template <typename T> T* AllocateBuffer(size_t bytes) {
+    return static_cast<T*>(AllocateZeroed(bytes));
+}
+
+void ReleaseTargetBuffers() {
+    ReleaseBuffer(workspace.targetPixels);
+    ReleaseBuffer(workspace.renderedPixels);
+    ReleaseBuffer(workspace.workPlane);
+}
+
+void ShowDone() {
+    ShowArrowCursor();
+    SetStatusText(doneText);
+}
+
+// Decides N from the header, through the resize dialog after a right click. 0 when no size
+// was chosen.
+int ChooseSizeFor(const BmpHeaderInfo& info) {
+    workspace.resizeWidth = info.width;
+    workspace.resizeHeight = info.height;
+    if (workspace.rightButtonCommand == 1) {
+        if (RunResizeDialog() != 1) return 0;
+        return workspace.resizeWidth == workspace.resizeHeight;
+    }
+    workspace.resizeWidth = workspace.resizeHeight =
+        ChooseWorkSize(std::max(info.width, info.height));
+    return 1;
+}
+
+void RefreshView() {
+    RenderComposite();
+    RebuildView();
+    InvalidateView();
+}
+
+} // namespace
+
+int32_t ChooseWorkSize(int32_t m) {
+    int32_t n = 64;
+    while (n < 8192 && m > n) n *= 2;
+    return n;
+}
+
+int LoadTargetImage(const char* path) {
+    BmpHeaderInfo info;
+    std::FILE* file = OpenBmpFile(path, info);
+    if (!file) return 0;
+    if (!ChooseSizeFor(info)) {
+        std::fclose(file);
+        return 0;
+    }
+    workspace.sourceWidth = info.width;
+    workspace.sourceHeight = info.height;
+    workspace.targetXPelsPerMeter = info.xPelsPerMeter;
+    workspace.targetYPelsPerMeter = info.yPelsPerMeter;
+    workspace.workSize = workspace.resizeWidth;
+    const int32_t n = workspace.workSize;
+
+    ReleaseBuffer(workspace.backgroundPixels);
+    ReleaseBuffer(workspace.targetPixels);
+    ReleaseBuffer(workspace.renderedPixels);
+    ReleaseBuffer(workspace.workPlane);
+
+    ShowWaitCursor();
+    ProgressLine(allocatingText);
+    workspace.renderedPixels = AllocateBuffer<uint8_t>(RenderStride(n) * size_t(n));
+    workspace.targetPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(n));
+    workspace.workPlane = AllocateBuffer<float>(PlaneBytes(n));
+    ShowDone();
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        std::fclose(file);
+        ReleaseTargetBuffers();
+        return 0;
+    }
+
+    ShowWaitCursor();
+    ProgressLine(readingTargetFormat, path);
+    if (!DecodeBmpPixels(file, path, info, workspace.targetPixels)) {
+        std::fclose(file);
+        ShowDone();
+        ReleaseTargetBuffers();
+        return 0;
+    }
+    ShowDone();
+    std::fclose(file);
+    return 1;
+}
+
+int LoadBackgroundImage(const char* path) {
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        return 0;
+    }
+    BmpHeaderInfo info;
+    std::FILE* file = OpenBmpFile(path, info);
+    if (!file) return 0;
+
+    ReleaseBuffer(workspace.backgroundPixels);
+    ShowWaitCursor();
+    ProgressLine(allocatingText);
+    workspace.backgroundPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(workspace.workSize));
+    ShowDone();
+    if (!workspace.backgroundPixels) {
+        std::fclose(file);
+        DefaultBeep();
+        return 0;
+    }
+
+    ShowWaitCursor();
+    ProgressLine(readingBackgroundFormat, path);
+    if (!DecodeBmpPixels(file, path, info, workspace.backgroundPixels)) {
+        std::fclose(file);
+        ShowDone();
+        ReleaseBuffer(workspace.backgroundPixels);
+        return 0;
+    }
+    ShowDone();
+    std::fclose(file);
+    return 1;
+}
+
+int LoadTargetAndShow(const char* path) {
+    if (!LoadTargetImage(path) || !BuildBrightnessPlane()) {
+        RefreshView();
+        return 0;
+    }
+    workspace.zoomExponent = 0;
+    workspace.shiftX = 0;
+    workspace.shiftY = 0;
+    const double scale = std::pow(2.0, workspace.zoomExponent);
+    workspace.viewX = workspace.workSize / 2.0 - (workspace.viewWidth / scale) / 2.0;
+    workspace.viewY = workspace.workSize / 2.0 - (workspace.viewHeight / scale) / 2.0;
+    RefreshView();
+    return 1;
+}
+
+int LoadBackgroundAndShow(const char* path) {
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        return 0;
+    }
+    const int loaded = LoadBackgroundImage(path);
+    RefreshView();
+    return loaded ? 1 : 0;
+}

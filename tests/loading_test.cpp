@@ -1,0 +1,331 @@
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "image/loading.h"
+#include "image/workspace.h"
+#include "support/test_support.h"
+
+namespace {
+
+// Never black, and different for every pixel of pictures up to 1024 x 1024.
+Bgr Pattern(int x, int y) {
+    return {uint8_t(x), uint8_t(y), uint8_t(1 + (x >> 8) + 4 * (y >> 8))};
+}
+Bgr Grey(int, int) { return {90, 90, 90}; }
+
+int OpenFileCount() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+// Readable form of the recorded events, for comparing whole sequences.
+std::vector<std::string> EventLog() {
+    std::vector<std::string> log;
+    for (const UiEvent& event : headlessUi.events) {
+        switch (event.kind) {
+        case UiEventKind::waitCursor: log.push_back("wait"); break;
+        case UiEventKind::arrowCursor: log.push_back("arrow"); break;
+        case UiEventKind::progress: log.push_back("progress " + event.text); break;
+        case UiEventKind::statusText: log.push_back("status " + event.text); break;
+        case UiEventKind::beep: log.push_back("beep"); break;
+        case UiEventKind::errorMessage: log.push_back("message " + event.text); break;
+        case UiEventKind::resizeDialog: log.push_back("resize dialog"); break;
+        case UiEventKind::invalidateView: log.push_back("invalidate"); break;
+        default: log.push_back("other " + event.text); break;
+        }
+    }
+    return log;
+}
+
+class LoadingTest : public EngineTest {
+protected:
+    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
+        const std::string path = ScratchPath(name);
+        WriteWholeFile(path, bytes);
+        return path;
+    }
+    std::string PatternFile(const std::string& name, int w, int h) {
+        return Write(name, Make24BitBmp(w, h, Pattern));
+    }
+    // Every pixel of an N x N buffer: the pattern where a w x h picture lands, black elsewhere.
+    static void ExpectPlaced(const uint8_t* buffer, int32_t n, int w, int h) {
+        const int left = PictureLeft(n, w), bottom = PictureBottom(n, h);
+        int wrong = 0;
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const int px = x - left, py = y - bottom;
+                const bool inside = px >= 0 && px < w && py >= 0 && py < h;
+                const Bgr want = inside ? Pattern(px, py) : Bgr{0, 0, 0};
+                const uint8_t* p = buffer + 3 * (size_t(y) * n + x);
+                if (p[0] != want.b || p[1] != want.g || p[2] != want.r) {
+                    if (++wrong == 1) ADD_FAILURE() << "first wrong pixel at " << x << ", " << y;
+                }
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    static bool NoImageBuffers() {
+        return !workspace.workPlane && !workspace.targetPixels && !workspace.renderedPixels &&
+               !workspace.backgroundPixels;
+    }
+};
+
+} // namespace
+
+TEST(ChooseWorkSize, SmallestPowerOfTwoHoldingTheLongerSide) {
+    const int32_t cases[][2] = {{1, 64},     {64, 64},     {65, 128},    {128, 128},
+                                {129, 256},  {512, 512},   {640, 1024},  {1025, 2048},
+                                {2048, 2048}, {4097, 8192}, {8192, 8192}};
+    for (const auto& c : cases) EXPECT_EQ(ChooseWorkSize(c[0]), c[1]) << c[0];
+}
+
+TEST_F(LoadingTest, TargetIsCentredAndTheViewReset) {
+    std::vector<uint8_t> bytes = Make24BitBmp(640, 480, Pattern);
+    bytes[38] = 0x13, bytes[39] = 0x0B; // biXPelsPerMeter 2835
+    bytes[42] = 0x12;                   // biYPelsPerMeter 18
+    const std::string path = Write("wide.bmp", bytes);
+    workspace.viewWidth = 500;
+    workspace.viewHeight = 400;
+    workspace.zoomExponent = 2;
+    workspace.shiftX = 7;
+    workspace.shiftY = 9;
+    const int filesBefore = OpenFileCount();
+
+    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
+    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(workspace.workSize, 1024);
+    EXPECT_EQ(workspace.sourceWidth, 640);
+    EXPECT_EQ(workspace.sourceHeight, 480);
+    EXPECT_EQ(workspace.targetXPelsPerMeter, 2835);
+    EXPECT_EQ(workspace.targetYPelsPerMeter, 18);
+    EXPECT_EQ(workspace.resizeWidth, 1024);
+    EXPECT_EQ(workspace.resizeHeight, 1024);
+    EXPECT_EQ(PictureLeft(1024, 640), 192);
+    EXPECT_EQ(PictureBottom(1024, 480), 272);
+    ExpectPlaced(workspace.targetPixels, 1024, 640, 480);
+    EXPECT_EQ(workspace.zoomExponent, 0);
+    EXPECT_EQ(workspace.shiftX, 0);
+    EXPECT_EQ(workspace.shiftY, 0);
+    EXPECT_EQ(workspace.viewX, 262.0);
+    EXPECT_EQ(workspace.viewY, 312.0);
+    EXPECT_GT(workspace.workPlane[272 * 1024 + 192], 0.0f); // brightness built
+    EXPECT_FALSE(workspace.backgroundPixels);
+}
+
+TEST_F(LoadingTest, SuccessfulTargetLoadShowsEachStepInOrder) {
+    const std::string path = PatternFile("steps.bmp", 3, 3);
+    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
+    const std::vector<std::string> expected = {
+        "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
+        "wait",  "progress 変換対象画像として " + path + " を読み込んでいます。",
+        "arrow", "status 完了",
+        "wait",  "progress 変換対象数値データを作成しています。", "arrow", "status 完了",
+        "wait",  "progress 表示用バッファをレンダリングしています。", "arrow", "status 完了",
+        "invalidate",
+    };
+    EXPECT_EQ(EventLog(), expected);
+    const UiEvent& reading = headlessUi.events[5];
+    EXPECT_EQ(reading.format, "変換対象画像として %s を読み込んでいます。");
+    EXPECT_EQ(reading.path, path);
+}
+
+TEST_F(LoadingTest, RightClickResizeCropsAboutTheCentre) {
+    const std::string path = PatternFile("wide.bmp", 640, 480);
+    workspace.rightButtonCommand = 1;
+    headlessUi.resizeDialogResult = 1;
+    headlessUi.resizeChoice = 256;
+    int offeredWidth = 0, offeredHeight = 0;
+    headlessUi.onEvent = [&](const UiEvent& event) {
+        if (event.kind == UiEventKind::resizeDialog)
+            offeredWidth = workspace.resizeWidth, offeredHeight = workspace.resizeHeight;
+    };
+    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
+    headlessUi.onEvent = nullptr;
+    EXPECT_EQ(offeredWidth, 640);
+    EXPECT_EQ(offeredHeight, 480);
+    EXPECT_EQ(workspace.workSize, 256);
+    EXPECT_EQ(workspace.sourceWidth, 640);
+    // Work-area columns 0..255 and rows 0..255 hold picture columns 192..447, rows 112..367.
+    const uint8_t* first = workspace.targetPixels;
+    const uint8_t* last = workspace.targetPixels + 3 * (255 * 256 + 255);
+    const Bgr a = Pattern(192, 112), b = Pattern(447, 367);
+    EXPECT_EQ((std::vector<int>{first[0], first[1], first[2]}), (std::vector<int>{a.b, a.g, a.r}));
+    EXPECT_EQ((std::vector<int>{last[0], last[1], last[2]}), (std::vector<int>{b.b, b.g, b.r}));
+    ExpectPlaced(workspace.targetPixels, 256, 640, 480);
+}
+
+TEST_F(LoadingTest, CancelledResizeLeavesEverythingAsItWas) {
+    const std::string first = PatternFile("first.bmp", 100, 50);
+    const std::string second = PatternFile("second.bmp", 300, 300);
+    const std::string background = Write("back.bmp", Make24BitBmp(20, 20, Grey));
+    workspace.viewWidth = 80;
+    workspace.viewHeight = 60;
+    ASSERT_EQ(LoadTargetAndShow(first.c_str()), 1);
+    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    workspace.zoomExponent = 1;
+    workspace.viewX = 3.5;
+    workspace.viewY = 4.5;
+    workspace.shiftX = 5;
+    const Workspace before = workspace;
+    const int filesBefore = OpenFileCount();
+
+    workspace.rightButtonCommand = 1;
+    headlessUi.resizeDialogResult = 0;
+    ResetHeadlessUi();
+    EXPECT_EQ(LoadTargetAndShow(second.c_str()), 0);
+    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::resizeDialog), 1);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 0);
+    EXPECT_EQ(workspace.workSize, 128);
+    EXPECT_EQ(workspace.sourceWidth, 100);
+    EXPECT_EQ(workspace.sourceHeight, 50);
+    EXPECT_EQ(workspace.workPlane, before.workPlane);
+    EXPECT_EQ(workspace.targetPixels, before.targetPixels);
+    EXPECT_EQ(workspace.renderedPixels, before.renderedPixels);
+    EXPECT_EQ(workspace.backgroundPixels, before.backgroundPixels);
+    EXPECT_EQ(workspace.zoomExponent, 1);
+    EXPECT_EQ(workspace.viewX, 3.5);
+    EXPECT_EQ(workspace.viewY, 4.5);
+    EXPECT_EQ(workspace.shiftX, 5);
+    ExpectPlaced(workspace.targetPixels, 128, 100, 50);
+}
+
+TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
+    struct Case { const char* name; std::vector<uint8_t> bytes; const char* message; };
+    BmpSpec twoBits;
+    twoBits.width = 200;
+    twoBits.height = 100;
+    twoBits.bitCount = 2;
+    twoBits.pixels.assign(100 * 52, 0);
+    std::vector<uint8_t> cutShort = Make24BitBmp(200, 100, Pattern);
+    cutShort.resize(cutShort.size() - 10);
+    const Case cases[] = {
+        {"two-bits.bmp", MakeBmp(twoBits), "bitcount=2 この画像形式はサポートしていません。"},
+        {"cut.bmp", cutShort, "%s はデータが途中で切れています。"},
+    };
+    for (const Case& c : cases) {
+        ResetWorkspace();
+        ResetHeadlessUi();
+        const std::string old = PatternFile("old.bmp", 30, 30);
+        const std::string background = Write("back.bmp", Make24BitBmp(20, 20, Grey));
+        ASSERT_EQ(LoadTargetAndShow(old.c_str()), 1);
+        ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+        const std::string path = Write(c.name, c.bytes);
+        bool discardedBeforeMessage = false;
+        headlessUi.onEvent = [&](const UiEvent& event) {
+            if (event.kind == UiEventKind::errorMessage)
+                discardedBeforeMessage = !workspace.backgroundPixels && workspace.workSize == 256;
+        };
+        const int filesBefore = OpenFileCount();
+        ResetHeadlessUi();
+
+        EXPECT_EQ(LoadTargetAndShow(path.c_str()), 0) << c.name;
+        headlessUi.onEvent = nullptr;
+        EXPECT_EQ(OpenFileCount(), filesBefore) << c.name;
+        EXPECT_TRUE(discardedBeforeMessage) << c.name;
+        EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+                  std::vector<std::string>{FillPath(c.message, path.c_str())});
+        EXPECT_TRUE(NoImageBuffers()) << c.name;
+        EXPECT_EQ(workspace.workSize, 256) << c.name;
+        EXPECT_EQ(workspace.sourceWidth, 200) << c.name;
+        EXPECT_EQ(workspace.sourceHeight, 100) << c.name;
+        // The message is followed by "done", and the view is refreshed without a picture.
+        const std::vector<std::string> log = EventLog();
+        ASSERT_GE(log.size(), 4u);
+        EXPECT_EQ(log[log.size() - 4], "message " + FillPath(c.message, path.c_str()));
+        EXPECT_EQ(log[log.size() - 3], "arrow");
+        EXPECT_EQ(log[log.size() - 2], "status 完了");
+        EXPECT_EQ(log.back(), "invalidate");
+    }
+}
+
+TEST_F(LoadingTest, HeaderFailureChangesNothing) {
+    const std::string good = PatternFile("good.bmp", 100, 50);
+    ASSERT_EQ(LoadTargetAndShow(good.c_str()), 1);
+    const Workspace before = workspace;
+    std::vector<uint8_t> notBmp = Make24BitBmp(300, 300, Pattern);
+    notBmp[0] = 'X';
+    const std::string bad = Write("bad.bmp", notBmp);
+    EXPECT_EQ(LoadTargetAndShow(bad.c_str()), 0);
+    EXPECT_EQ(workspace.workSize, 128);
+    EXPECT_EQ(workspace.sourceWidth, 100);
+    EXPECT_EQ(workspace.targetPixels, before.targetPixels);
+    EXPECT_EQ(workspace.resizeWidth, before.resizeWidth);
+}
+
+TEST_F(LoadingTest, BackgroundIsCentredInTheCurrentWorkArea) {
+    const std::string target = Write("target.bmp", Make24BitBmp(200, 200, Grey));
+    const std::string background = PatternFile("back.bmp", 50, 50);
+    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
+    ResetHeadlessUi();
+    const int filesBefore = OpenFileCount();
+    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(workspace.workSize, 256);
+    EXPECT_EQ(workspace.sourceWidth, 200); // the background's size is not kept
+    EXPECT_EQ(PictureLeft(256, 50), 103);  // columns and rows 103..152
+    ExpectPlaced(workspace.backgroundPixels, 256, 50, 50);
+    const std::vector<std::string> expected = {
+        "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
+        "wait",  "progress 背景画像として " + background + " を読み込んでいます。",
+        "arrow", "status 完了",
+        "wait",  "progress 表示用バッファをレンダリングしています。", "arrow", "status 完了",
+        "invalidate",
+    };
+    EXPECT_EQ(EventLog(), expected);
+}
+
+TEST_F(LoadingTest, BackgroundLargerThanTheWorkAreaIsCropped) {
+    const std::string target = PatternFile("target.bmp", 60, 60);
+    const std::string background = PatternFile("back.bmp", 100, 80);
+    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
+    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    ExpectPlaced(workspace.backgroundPixels, 64, 100, 80);
+}
+
+TEST_F(LoadingTest, BackgroundNeedsATarget) {
+    const std::string background = PatternFile("back.bmp", 50, 50);
+    EXPECT_EQ(LoadBackgroundAndShow(background.c_str()), 0);
+    EXPECT_EQ(LoadBackgroundImage(background.c_str()), 0);
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"beep", "beep"}));
+    EXPECT_TRUE(NoImageBuffers());
+    EXPECT_EQ(workspace.workSize, 0);
+}
+
+TEST_F(LoadingTest, BackgroundFailures) {
+    const std::string target = PatternFile("target.bmp", 60, 60);
+    const std::string background = PatternFile("back.bmp", 50, 50);
+    std::vector<uint8_t> cutShort = Make24BitBmp(50, 50, Pattern);
+    cutShort.resize(cutShort.size() - 1);
+    const std::string cut = Write("cut.bmp", cutShort);
+    const std::string missing = ScratchPath("missing.bmp");
+    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
+    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    const uint8_t* oldBackground = workspace.backgroundPixels;
+    const int filesBefore = OpenFileCount();
+
+    // A file that cannot be opened keeps the old background.
+    EXPECT_EQ(LoadBackgroundAndShow(missing.c_str()), 0);
+    EXPECT_EQ(workspace.backgroundPixels, oldBackground);
+    // Bad pixel data leaves none; the target stays and the view is refreshed.
+    ResetHeadlessUi();
+    EXPECT_EQ(LoadBackgroundAndShow(cut.c_str()), 0);
+    EXPECT_FALSE(workspace.backgroundPixels);
+    EXPECT_TRUE(TargetLoaded());
+    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 1);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 1);
+}
+
+TEST_F(LoadingTest, NewTargetDropsTheBackgroundEvenAtTheSameSize) {
+    const std::string target = PatternFile("target.bmp", 100, 100);
+    const std::string background = PatternFile("back.bmp", 50, 50);
+    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
+    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
+    EXPECT_EQ(workspace.workSize, 128);
+    EXPECT_FALSE(workspace.backgroundPixels);
+}
