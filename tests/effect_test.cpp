@@ -1,0 +1,161 @@
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "image/workspace.h"
+#include "support/reference_effect.h"
+#include "support/test_support.h"
+#include "transform/effect.h"
+#include "transform/effect_kernels.h"
+#include "transform/kernel_visit.h"
+#include "transform/parallel.h"
+
+namespace {
+
+using EffectTest = EngineTest;
+
+struct InverseCase {
+    const char* what;
+    int32_t kind;
+    int32_t a, b;
+    double s;
+};
+
+TEST_F(EffectTest, InverseDirectionDividesAndReplacesZeroAndNotANumber) {
+    const InverseCase cases[] = {
+        {"zero", 11, 0, 0, 1.0 / 4096},
+        {"negative zero", 12, 0, 0, -1.0},
+        {"not a number", 0, 3, 4, NAN},
+        {"negative", 17, 3, 4, 1.0 / 4096},
+        {"positive", 0, 3, 4, 1.0 / 4096},
+    };
+    for (const InverseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.selectedEffect = c.kind;
+        workspace.transformDirection = 1;
+        const double v = DirectedKernel(c.a, c.b, 0.5, c.s);
+        const double kernel = EffectKernel(c.a, c.b, 0.5, c.s);
+        EXPECT_EQ(std::memcmp(&v, &kernel, sizeof v), 0);
+        workspace.transformDirection = 0;
+        const double inverse = DirectedKernel(c.a, c.b, 0.5, c.s);
+        if (v == 0.0 || std::isnan(v))
+            EXPECT_EQ(inverse, 1e21);
+        else
+            EXPECT_EQ(inverse, 1.0 / v);
+    }
+    settings.selectedEffect = 12;
+    EXPECT_TRUE(std::signbit(EffectKernel(0, 0, 0.0, -1.0))); // the case above really is -0
+}
+
+// Records each evaluation and answers with its number plus two, so every element of a
+// plane of ones ends up naming the evaluation that multiplied it.
+struct RecordingFactor {
+    static constexpr bool readsTheta = true;
+    struct Evaluation {
+        int32_t a, b;
+        double theta;
+    };
+    std::vector<Evaluation>* evaluations;
+    double operator()(int32_t a, int32_t b, double theta) const {
+        evaluations->push_back({a, b, theta});
+        return double(evaluations->size() + 1);
+    }
+};
+
+TEST(VisitingOrder, TenEvaluationsOfFourByFourInOrder) {
+    std::vector<RecordingFactor::Evaluation> evaluations;
+    std::vector<float> plane(16, 1.0f);
+    MultiplyInVisitingOrder(plane.data(), 4, RecordingFactor{&evaluations});
+
+    const double quarter = std::atan2(1.0, 1.0);
+    const double right = std::atan2(1.0, 0.0);
+    const RecordingFactor::Evaluation expected[] = {
+        {1, 0, 0.0},   {1, 1, quarter}, {1, 2, std::atan2(2.0, 1.0)}, {1, 1, -quarter},
+        {0, 1, right}, {2, 1, std::atan2(1.0, 2.0)}, {0, 2, right},   {2, 2, quarter},
+        {2, 0, 0.0},   {0, 0, 0.0},
+    };
+    ASSERT_EQ(evaluations.size(), std::size(expected));
+    for (size_t i = 0; i < evaluations.size(); ++i) {
+        SCOPED_TRACE("evaluation " + std::to_string(i));
+        EXPECT_EQ(evaluations[i].a, expected[i].a);
+        EXPECT_EQ(evaluations[i].b, expected[i].b);
+        EXPECT_EQ(evaluations[i].theta, expected[i].theta);
+    }
+    // Rows from y = 0; each element holds the number of its evaluation plus two.
+    const std::vector<float> factors = {11, 2, 10, 2, 6, 3, 7, 3, 8, 4, 9, 4, 6, 5, 7, 5};
+    EXPECT_EQ(plane, factors);
+}
+
+TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {
+    std::vector<float> plane(64 * 64, 1.0f);
+    workspace.workSize = 64;
+    settings.selectedEffect = 0;
+    ApplyEffectKernel(plane.data(), 64);
+    ASSERT_EQ(headlessUi.events.size(), 4u);
+    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
+    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
+    EXPECT_EQ(headlessUi.events[1].text, "No'1 ノーマル1を演算中");
+    EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
+    EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
+    EXPECT_EQ(headlessUi.events[3].text, doneText);
+    EXPECT_FLOAT_EQ(plane[0], 3.53f);
+}
+
+// The fast kernel stage against the plain one, bit for bit, for one kind.
+class KernelStageMatchesReference : public EngineTest, public ::testing::WithParamInterface<int32_t> {
+protected:
+    void TearDown() override {
+        SetWorkerCount(0);
+        EngineTest::TearDown();
+    }
+};
+
+std::vector<float> RandomSpectrum(int n, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<float> value(-2.0f, 2.0f);
+    std::vector<float> plane(size_t(n) * size_t(n));
+    for (float& element : plane) element = value(generator);
+    plane[1] = 0.0f;
+    plane[2] = -0.0f;
+    return plane;
+}
+
+// Index of the first element whose bits differ, or -1.
+long FirstDifference(const std::vector<float>& x, const std::vector<float>& y) {
+    for (size_t i = 0; i < x.size(); ++i)
+        if (std::memcmp(&x[i], &y[i], sizeof(float)) != 0) return long(i);
+    return -1;
+}
+
+TEST_P(KernelStageMatchesReference, EveryDirectionSizeAndWorkerCount) {
+    settings.selectedEffect = GetParam();
+    for (int32_t direction : {1, 0}) {
+        for (int n : {4, 8, 64, 256}) {
+            for (int workers : {1, 7}) {
+                SCOPED_TRACE("direction " + std::to_string(direction) + ", N " + std::to_string(n) +
+                             ", workers " + std::to_string(workers));
+                workspace.transformDirection = direction;
+                workspace.workSize = n;
+                SetWorkerCount(workers);
+                const std::vector<float> spectrum = RandomSpectrum(n, unsigned(n + direction));
+                std::vector<float> expected = spectrum;
+                std::vector<float> actual = spectrum;
+                randomState = 12345;
+                ReferenceApplyEffectKernel(expected.data(), n);
+                const uint32_t stateAfterReference = randomState;
+                randomState = 12345;
+                ApplyEffectKernel(actual.data(), n);
+                EXPECT_EQ(FirstDifference(actual, expected), -1);
+                EXPECT_EQ(randomState, stateAfterReference);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, KernelStageMatchesReference, ::testing::Range(0, effectCount + 1),
+                         [](const auto& info) { return "kind" + std::to_string(info.param); });
+
+} // namespace
