@@ -1,0 +1,52 @@
+#include "mainwindow/drag.h"
+
+#include "image/render.h"
+#include "image/workspace.h"
+#include "mainwindow/view_coordinates.h"
+#include "mainwindow/view_geometry.h"
+
+bool PressHitsPicture(const MainWindowLayout& layout, int x, int y) {
+    if (!workspace.renderedPixels || !workspace.viewPixels) return false;
+    const LayoutRect& area = layout.viewArea;
+    if (area.width < 0 || area.height < 0) return false;
+    // v counts upwards from the bottom of the view area, like the rows of viewPixels.
+    const long long u = (long long)x - area.x;
+    const long long v = area.height - ((long long)y - area.y);
+    const int n = workspace.workSize;
+    int x0, x1, y0, y1;
+    if (!ClipToView(PictureSpan(workspace.viewX, n, workspace.zoomExponent),
+                    workspace.viewWidth, x0, x1) ||
+        !ClipToView(PictureSpan(workspace.viewY, n, workspace.zoomExponent),
+                    workspace.viewHeight, y0, y1))
+        return false;
+    return x0 <= u && u <= x1 && y0 <= v && v <= y1;
+}
+
+bool StartDrag(DragState& drag, const MainWindowLayout& layout, int x, int y) {
+    if (!PressHitsPicture(layout, x, y)) return false;
+    drag = DragState{1, x, y, workspace.shiftX, workspace.shiftY};
+    return true;
+}
+
+int CircularShift(int start, long long delta, int n) {
+    if (n <= 0) return 0;
+    const long long r = ((long long)start + delta) % n;
+    return int(r < 0 ? r + n : r);
+}
+
+void ShiftForCursor(const DragState& drag, int x, int y) {
+    const int n = workspace.workSize;
+    workspace.shiftX = CircularShift(drag.startShiftX, -((long long)x - drag.startX), n);
+    workspace.shiftY = CircularShift(drag.startShiftY, (long long)y - drag.startY, n);
+}
+
+void DragTo(const DragState& drag, int x, int y) {
+    ShiftForCursor(drag, x, y);
+    RenderComposite();
+    RebuildView();
+}
+
+void EndDrag(DragState& drag, int x, int y) {
+    ShiftForCursor(drag, x, y);
+    drag.dragging = 0;
+}
