@@ -8,3 +8,8 @@ void InverseFft1D(int n, double* re, double* im);
 
 void ForwardFft2D(float* plane, int n);
 void InverseFft2D(float* plane, int n);
+
+// The sine and cosine tables the 1-D transforms read. Each 2-D transform builds them for
+// its N and releases them at its end; a caller of the 1-D transforms does the same.
+void BuildFftTables(int n);
+void ReleaseFftTables();

@@ -1,0 +1,209 @@
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/reference_fft.h"
+#include "support/test_support.h"
+#include "transform/fft.h"
+#include "transform/fft_paths.h"
+#include "transform/parallel.h"
+
+namespace {
+
+class FftTest : public EngineTest {
+protected:
+    void TearDown() override {
+        SetWorkerCount(0);
+        SelectFftPath(BestFftPath());
+        EngineTest::TearDown();
+    }
+};
+
+std::vector<float> RandomPlane(int n, unsigned seed) {
+    std::mt19937 generator(seed);
+    std::uniform_real_distribution<float> value(-64.0f, 255.0f);
+    std::vector<float> plane(size_t(n) * size_t(n));
+    for (float& x : plane) x = value(generator);
+    return plane;
+}
+
+// True where the packed spectrum keeps an imaginary part.
+bool HoldsImaginaryPart(int y, int x, int n) {
+    const int h = n / 2;
+    if (x == 0 || x == h) return y > h;
+    return x > h;
+}
+
+float& At(std::vector<float>& plane, int n, int y, int x) {
+    return plane[size_t(y) * size_t(n) + size_t(x)];
+}
+
+// Bitwise equality, naming the first element that differs.
+::testing::AssertionResult SameBits(const std::vector<float>& expected,
+                                    const std::vector<float>& actual) {
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (std::memcmp(&expected[i], &actual[i], sizeof(float)) != 0)
+            return ::testing::AssertionFailure() << "element " << i << ": expected "
+                                                 << expected[i] << ", got " << actual[i];
+    return ::testing::AssertionSuccess();
+}
+
+double MaxDifference(const std::vector<float>& a, const std::vector<float>& b) {
+    double worst = 0.0;
+    for (size_t i = 0; i < a.size(); ++i) worst = std::max(worst, std::fabs(double(a[i]) - b[i]));
+    return worst;
+}
+
+TEST_F(FftTest, ConstantPlaneKeepsOnlyTheZeroFrequency) {
+    const int n = 64;
+    std::vector<float> plane(size_t(n) * n, 3.5f);
+    ForwardFft2D(plane.data(), n);
+    EXPECT_NEAR(plane[0], 3.5f, 1e-6);
+    for (size_t i = 1; i < plane.size(); ++i) ASSERT_NEAR(plane[i], 0.0f, 1e-6) << "element " << i;
+}
+
+TEST_F(FftTest, ImpulseAtOriginGivesFlatRealParts) {
+    const int n = 64;
+    std::vector<float> plane(size_t(n) * n, 0.0f);
+    plane[0] = 1.0f;
+    ForwardFft2D(plane.data(), n);
+    const double flat = 1.0 / (n * n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            ASSERT_NEAR(At(plane, n, y, x), HoldsImaginaryPart(y, x, n) ? 0.0 : flat, 1e-12)
+                << "[" << y << "][" << x << "]";
+}
+
+TEST_F(FftTest, FourByFourImpulsesPackAsWritten) {
+    struct Case {
+        int y, x;
+        float packedTimes16[16];
+    };
+    const Case cases[] = {
+        {0, 1, {1, 0, -1, -1, 1, 0, -1, -1, 1, 0, -1, -1, 0, 0, 0, -1}},
+        {1, 0, {1, 1, 1, 0, 0, 0, 0, -1, -1, -1, -1, 0, -1, 0, -1, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> plane(16, 0.0f);
+        At(plane, 4, c.y, c.x) = 1.0f;
+        ForwardFft2D(plane.data(), 4);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(plane[size_t(i)] * 16, c.packedTimes16[i], 1e-6)
+                << "impulse at [" << c.y << "][" << c.x << "], element " << i;
+    }
+}
+
+TEST_F(FftTest, OneDimensionalImpulses) {
+    for (int n : {2, 4, 8, 64}) {
+        BuildFftTables(n);
+        std::vector<double> re(size_t(n), 0.0), im(size_t(n), 0.0);
+        re[0] = 1.0;
+        ForwardFft1D(n, re.data(), im.data());
+        for (int k = 0; k < n; ++k) {
+            EXPECT_NEAR(re[size_t(k)], 1.0 / n, 1e-15) << "n " << n << ", bin " << k;
+            EXPECT_NEAR(im[size_t(k)], 0.0, 1e-15) << "n " << n << ", bin " << k;
+        }
+        re.assign(size_t(n), 0.0), im.assign(size_t(n), 0.0);
+        re[0] = 1.0;
+        InverseFft1D(n, re.data(), im.data());
+        for (int j = 0; j < n; ++j) {
+            EXPECT_EQ(re[size_t(j)], 1.0) << "n " << n << ", index " << j;
+            EXPECT_EQ(im[size_t(j)], 0.0) << "n " << n << ", index " << j;
+        }
+        ReleaseFftTables();
+    }
+}
+
+TEST_F(FftTest, OneDimensionalTransformsMatchTheLiteralAlgorithmBitForBit) {
+    std::mt19937 generator(7);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    for (int n : {2, 16, 1024}) {
+        for (bool inverse : {false, true}) {
+            std::vector<double> re(static_cast<size_t>(n)), im(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i) re[size_t(i)] = value(generator), im[size_t(i)] = value(generator);
+            std::vector<double> expectedRe = re, expectedIm = im;
+            (inverse ? ReferenceInverseFft1D : ReferenceForwardFft1D)(n, expectedRe.data(),
+                                                                      expectedIm.data());
+            BuildFftTables(n);
+            (inverse ? InverseFft1D : ForwardFft1D)(n, re.data(), im.data());
+            ReleaseFftTables();
+            EXPECT_EQ(0, std::memcmp(re.data(), expectedRe.data(), re.size() * sizeof(double)))
+                << "n " << n << (inverse ? " inverse" : " forward");
+            EXPECT_EQ(0, std::memcmp(im.data(), expectedIm.data(), im.size() * sizeof(double)))
+                << "n " << n << (inverse ? " inverse" : " forward");
+        }
+    }
+}
+
+TEST_F(FftTest, RoundTripsReproduceThePlane) {
+    for (int n : {64, 4096}) {
+        const std::vector<float> original = RandomPlane(n, unsigned(n));
+        std::vector<float> plane = original;
+        ForwardFft2D(plane.data(), n);
+        InverseFft2D(plane.data(), n);
+        EXPECT_LT(MaxDifference(original, plane), 1e-3) << "n " << n;
+    }
+}
+
+TEST_F(FftTest, InverseThenForwardReproducesAPackedSpectrum) {
+    const int n = 64;
+    std::vector<float> spectrum = RandomPlane(n, 3);
+    ForwardFft2D(spectrum.data(), n);
+    std::vector<float> plane = spectrum;
+    InverseFft2D(plane.data(), n);
+    ForwardFft2D(plane.data(), n);
+    EXPECT_LT(MaxDifference(spectrum, plane), 1e-5);
+}
+
+TEST_F(FftTest, EachTransformAnnouncesItselfAndEndsWithDone) {
+    struct Case {
+        void (*transform)(float*, int);
+        std::string progress;
+    };
+    for (const Case& c : {Case{ForwardFft2D, "ＦＦＴを実行しています。"},
+                          Case{InverseFft2D, "逆ＦＦＴを実行しています。"}}) {
+        ResetHeadlessUi();
+        std::vector<float> plane(64 * 64, 1.0f);
+        c.transform(plane.data(), 64);
+        ASSERT_EQ(headlessUi.events.size(), 4u);
+        EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
+        EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
+        EXPECT_EQ(headlessUi.events[1].text, c.progress);
+        EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
+        EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
+        EXPECT_EQ(headlessUi.events[3].text, doneText);
+    }
+}
+
+// Every path, with one worker and with several, against the literal algorithm.
+class FftPathTest : public FftTest, public ::testing::WithParamInterface<std::tuple<FftPath, int>> {};
+
+TEST_P(FftPathTest, MatchesTheLiteralAlgorithmBitForBit) {
+    const auto [path, workers] = GetParam();
+    if (!FftPathAvailable(path)) GTEST_SKIP() << FftPathName(path) << " not on this processor";
+    SelectFftPath(path);
+    SetWorkerCount(workers);
+    for (int n : {4, 8, 16, 64, 256, 1024}) {
+        for (bool inverse : {false, true}) {
+            std::vector<float> plane = RandomPlane(n, unsigned(n) * 2 + inverse);
+            std::vector<float> expected = plane;
+            (inverse ? ReferenceInverseFft2D : ReferenceForwardFft2D)(expected, n);
+            (inverse ? InverseFft2D : ForwardFft2D)(plane.data(), n);
+            EXPECT_TRUE(SameBits(expected, plane)) << "n " << n << (inverse ? " inverse" : " forward");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllPaths, FftPathTest,
+    ::testing::Combine(::testing::Values(FftPath::plain, FftPath::sse2, FftPath::avx2, FftPath::avx512),
+                       ::testing::Values(1, 7)),
+    [](const ::testing::TestParamInfo<std::tuple<FftPath, int>>& info) {
+        return std::string(FftPathName(std::get<0>(info.param))) + "_workers" +
+               std::to_string(std::get<1>(info.param));
+    });
+
+} // namespace

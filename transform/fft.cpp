@@ -1,0 +1,115 @@
+#include "transform/fft.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/user_interface.h"
+#include "transform/fft_lanes.h"
+#include "transform/fft_passes.h"
+#include "transform/fft_tables.h"
+
+FftTables fftTables;
+
+void BuildFftTables(int n) {
+    FftTables tables;
+    tables.n = n;
+    tables.cosine.resize(size_t(n));
+    tables.sine.resize(size_t(n));
+    tables.negatedSine.resize(size_t(n));
+    tables.reversed.resize(size_t(n));
+    const double step = -6.283185307179586 / n;
+    for (int i = 0; i < n; ++i) {
+        const double theta = step * i;
+        tables.cosine[size_t(i)] = std::cos(theta);
+        tables.sine[size_t(i)] = std::sin(theta);
+        tables.negatedSine[size_t(i)] = -tables.sine[size_t(i)];
+    }
+    // The counter of the bit-reversal permutation; its ends stay in place.
+    for (int i = 0; i < n; ++i) tables.reversed[size_t(i)] = i;
+    int r = 0;
+    for (int i = 1; i <= n - 2; ++i) {
+        int m = n / 2;
+        for (;;) {
+            r ^= m;
+            if (r >= m) break;
+            m /= 2;
+        }
+        tables.reversed[size_t(i)] = r;
+    }
+    fftTables = std::move(tables);
+}
+
+void ReleaseFftTables() { fftTables = FftTables{}; }
+
+void PlainButterflies(int n, double* re, double* im, const double* cosine, const double* sine) {
+    int a = n;
+    int b = 1;
+    while (a >= 2) {
+        const int half = a / 2;
+        for (int i = 0; i < half; ++i) {
+            const int t = i * b;
+            const double wc = cosine[t];
+            const double ws = sine[t];
+            for (int j = i; j < n; j += a) {
+                const int k = j + half;
+                const double dr = re[j] - re[k];
+                const double di = im[j] - im[k];
+                re[j] = re[k] + re[j];
+                im[j] = im[k] + im[j];
+                re[k] = dr * wc - di * ws;
+                im[k] = di * wc + dr * ws;
+            }
+        }
+        b = 2 * b;
+        a = half;
+    }
+}
+
+namespace {
+
+void BitReverse(int n, double* re, double* im) {
+    for (int i = 1; i <= n - 2; ++i) {
+        const int r = fftTables.reversed[size_t(i)];
+        if (i < r) {
+            std::swap(re[i], re[r]);
+            std::swap(im[i], im[r]);
+        }
+    }
+}
+
+} // namespace
+
+void ForwardFft1D(int n, double* re, double* im) {
+    const double s = 1.0 / n;
+    PlainButterflies(n, re, im, fftTables.cosine.data(), fftTables.sine.data());
+    BitReverse(n, re, im);
+    for (int i = 0; i < n; ++i) {
+        re[i] = re[i] * s;
+        im[i] = im[i] * s;
+    }
+}
+
+void InverseFft1D(int n, double* re, double* im) {
+    PlainButterflies(n, re, im, fftTables.cosine.data(), fftTables.negatedSine.data());
+    BitReverse(n, re, im);
+}
+
+void ForwardFft2D(float* plane, int n) {
+    ShowWaitCursor();
+    ProgressLine("ＦＦＴを実行しています。");
+    BuildFftTables(n);
+    ForwardPasses(plane, n);
+    ReleaseFftTables();
+    ShowArrowCursor();
+    SetStatusText(doneText);
+}
+
+void InverseFft2D(float* plane, int n) {
+    ShowWaitCursor();
+    ProgressLine("逆ＦＦＴを実行しています。");
+    BuildFftTables(n);
+    InversePasses(plane, n);
+    ReleaseFftTables();
+    ShowArrowCursor();
+    SetStatusText(doneText);
+}

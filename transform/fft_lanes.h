@@ -1,0 +1,18 @@
+#pragma once
+// The butterfly stages of the radix-2 transform, without the bit reversal and the scaling
+// (the callers fold both into storing the result). The sine table decides the direction:
+// sine for the forward transform, its negation for the inverse one.
+
+// The literal order of the stages over one transform of n elements.
+void PlainButterflies(int n, double* re, double* im, const double* cosine, const double* sine);
+
+// The same operations on fftLanes independent transforms side by side: element j of
+// transform l is at j * fftLanes + l, and both arrays are aligned to 64 bytes. Each lane
+// sees exactly the plain operations, so every result is bit-identical.
+constexpr int fftLanes = 8;
+using LaneButterflies = void (*)(int n, double* re, double* im, const double* cosine,
+                                 const double* sine);
+void LaneButterfliesSse2(int n, double* re, double* im, const double* cosine, const double* sine);
+void LaneButterfliesAvx2(int n, double* re, double* im, const double* cosine, const double* sine);
+void LaneButterfliesAvx512(int n, double* re, double* im, const double* cosine,
+                           const double* sine);

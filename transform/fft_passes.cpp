@@ -1,0 +1,277 @@
+// The passes gather L rows or columns of the plane side by side into two work vectors (real
+// and imaginary parts), run the butterflies on all of them at once and store the results.
+// L is 1 on the plain path. The bit reversal and the forward scaling are folded into the
+// stores: element i of a result is the butterflies' element reversed[i], times s.
+#include "transform/fft_passes.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+
+#include "transform/fft_lanes.h"
+#include "transform/fft_paths.h"
+#include "transform/fft_tables.h"
+#include "transform/parallel.h"
+
+namespace {
+
+struct AlignedDelete {
+    void operator()(double* data) const { ::operator delete[](data, std::align_val_t(64)); }
+};
+using AlignedDoubles = std::unique_ptr<double[], AlignedDelete>;
+
+AlignedDoubles AllocateAligned(size_t count) {
+    return AlignedDoubles(
+        static_cast<double*>(::operator new[](count * sizeof(double), std::align_val_t(64))));
+}
+
+struct Context {
+    float* plane;
+    int n;
+    int h;
+    double s; // the forward scale 1.0 / n
+    const int* reversed;
+    const double* cosine;
+    const double* sine; // the sine table of the direction
+    LaneButterflies butterflies;
+
+    float* Row(int y) const { return plane + size_t(y) * size_t(n); }
+};
+
+// Rows (for a pair: its first row) or columns of one block. Lanes past `valid` repeat the
+// last valid one, so the butterflies always run on real data, and are never stored.
+template <int L> struct Block {
+    int index[L];
+    int valid;
+};
+
+template <int L, class IndexOf> Block<L> MakeBlock(int first, int count, IndexOf indexOf) {
+    Block<L> block;
+    block.valid = std::min(L, count - first);
+    for (int l = 0; l < L; ++l) block.index[l] = indexOf(first + std::min(l, block.valid - 1));
+    return block;
+}
+
+template <int L> size_t At(int element, int lane) { return size_t(element) * L + size_t(lane); }
+
+struct Scaled {
+    double s;
+    double operator()(double x) const { return x * s; }
+};
+struct Unscaled {
+    double operator()(double x) const { return x; }
+};
+
+template <int L> void ForwardRows(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    for (int l = 0; l < L; ++l) {
+        const float* r = c.Row(block.index[l]);
+        const float* s = r + n;
+        for (int j = 0; j < n; ++j) {
+            p[At<L>(j, l)] = r[j];
+            q[At<L>(j, l)] = s[j];
+        }
+    }
+    c.butterflies(n, p, q, c.cosine, c.sine);
+    const Scaled scale{c.s};
+    for (int l = 0; l < block.valid; ++l) {
+        float* r = c.Row(block.index[l]);
+        float* s = r + n;
+        auto P = [&](int k) { return scale(p[At<L>(c.reversed[k], l)]); };
+        auto Q = [&](int k) { return scale(q[At<L>(c.reversed[k], l)]); };
+        r[0] = float(P(0));
+        s[0] = float(Q(0));
+        r[h] = float(P(h));
+        s[h] = float(Q(h));
+        for (int k = 1; k <= h - 1; ++k) {
+            const double pk = P(k), pnk = P(n - k), qk = Q(k), qnk = Q(n - k);
+            r[k] = float((pnk + pk) / 2);
+            r[n - k] = float((qk - qnk) / 2);
+            s[k] = float((qnk + qk) / 2);
+            s[n - k] = float((pnk - pk) / 2);
+        }
+    }
+}
+
+template <int L> void InverseRows(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    for (int l = 0; l < L; ++l) {
+        const float* r = c.Row(block.index[l]);
+        const float* s = r + n;
+        p[At<L>(0, l)] = r[0];
+        p[At<L>(h, l)] = r[h];
+        q[At<L>(0, l)] = s[0];
+        q[At<L>(h, l)] = s[h];
+        for (int k = 1; k <= h - 1; ++k) {
+            const double rk = r[k], rnk = r[n - k], sk = s[k], snk = s[n - k];
+            p[At<L>(k, l)] = rk - snk;
+            p[At<L>(n - k, l)] = snk + rk;
+            q[At<L>(k, l)] = rnk + sk;
+            q[At<L>(n - k, l)] = sk - rnk;
+        }
+    }
+    c.butterflies(n, p, q, c.cosine, c.sine);
+    for (int l = 0; l < block.valid; ++l) {
+        float* r = c.Row(block.index[l]);
+        float* s = r + n;
+        for (int j = 0; j < n; ++j) {
+            r[j] = float(p[At<L>(c.reversed[j], l)]);
+            s[j] = float(q[At<L>(c.reversed[j], l)]);
+        }
+    }
+}
+
+// Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1.
+template <int L, class Scale>
+void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* q, Scale scale) {
+    const int n = c.n;
+    for (int u = 0; u < n; ++u) {
+        const float* row = c.Row(u);
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(u, l)] = row[block.index[l]];
+            q[At<L>(u, l)] = row[n - block.index[l]];
+        }
+    }
+    c.butterflies(n, p, q, c.cosine, c.sine);
+    for (int u = 0; u < n; ++u) {
+        float* row = c.Row(u);
+        const int from = c.reversed[u];
+        for (int l = 0; l < block.valid; ++l) {
+            row[block.index[l]] = float(scale(p[At<L>(from, l)]));
+            row[n - block.index[l]] = float(scale(q[At<L>(from, l)]));
+        }
+    }
+}
+
+// Columns 0 and h, whose values are real.
+template <int L> void ForwardRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    for (int u = 0; u < n; ++u) {
+        const float* row = c.Row(u);
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(u, l)] = row[block.index[l]];
+            q[At<L>(u, l)] = 0.0;
+        }
+    }
+    c.butterflies(n, p, q, c.cosine, c.sine);
+    const Scaled scale{c.s};
+    for (int l = 0; l < block.valid; ++l) {
+        const int v = block.index[l];
+        for (int u = 0; u <= h; ++u) c.Row(u)[v] = float(scale(p[At<L>(c.reversed[u], l)]));
+        for (int u = 1; u <= h - 1; ++u)
+            c.Row(n - u)[v] = float(scale(q[At<L>(c.reversed[u], l)]));
+    }
+}
+
+// Columns 0 and h rebuilt as full conjugate-symmetric vectors; the imaginary result is dropped.
+template <int L> void InverseRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    for (int l = 0; l < L; ++l) {
+        const int v = block.index[l];
+        p[At<L>(0, l)] = c.Row(0)[v];
+        p[At<L>(h, l)] = c.Row(h)[v];
+        q[At<L>(0, l)] = 0.0;
+        q[At<L>(h, l)] = 0.0;
+        for (int u = 1; u <= h - 1; ++u) {
+            const double real = c.Row(u)[v];
+            const double imaginary = c.Row(n - u)[v];
+            p[At<L>(u, l)] = real;
+            p[At<L>(n - u, l)] = real;
+            q[At<L>(u, l)] = imaginary;
+            q[At<L>(n - u, l)] = -imaginary;
+        }
+    }
+    c.butterflies(n, p, q, c.cosine, c.sine);
+    for (int l = 0; l < block.valid; ++l) {
+        const int v = block.index[l];
+        for (int u = 0; u < n; ++u) c.Row(u)[v] = float(p[At<L>(c.reversed[u], l)]);
+    }
+}
+
+int BlocksFor(int count, int lanes) { return (count + lanes - 1) / lanes; }
+
+// Runs perBlock(b, p, q) for every block b, each worker with its own work vectors.
+template <int L, class PerBlock> void RunBlocks(int blockCount, int n, const PerBlock& perBlock) {
+    ParallelFor(blockCount, [&](int begin, int end) {
+        const AlignedDoubles p = AllocateAligned(size_t(n) * L);
+        const AlignedDoubles q = AllocateAligned(size_t(n) * L);
+        for (int b = begin; b < end; ++b) perBlock(b, p.get(), q.get());
+    });
+}
+
+// Column passes: the complex columns 1..h-1, then the real columns 0 and h.
+template <int L, class ComplexBlock, class RealBlock>
+void ColumnPasses(const Context& c, const ComplexBlock& complexBlock, const RealBlock& realBlock) {
+    const int h = c.h;
+    const int complexBlocks = BlocksFor(h - 1, L);
+    RunBlocks<L>(complexBlocks + BlocksFor(2, L), c.n, [&](int b, double* p, double* q) {
+        if (b < complexBlocks)
+            complexBlock(MakeBlock<L>(b * L, h - 1, [](int i) { return i + 1; }), p, q);
+        else
+            realBlock(MakeBlock<L>((b - complexBlocks) * L, 2, [h](int i) { return i * h; }), p, q);
+    });
+}
+
+template <int L> void RowPass(const Context& c, void (*rows)(const Context&, const Block<L>&, double*, double*)) {
+    const int pairs = c.n / 2;
+    RunBlocks<L>(BlocksFor(pairs, L), c.n, [&](int b, double* p, double* q) {
+        rows(c, MakeBlock<L>(b * L, pairs, [](int i) { return 2 * i; }), p, q);
+    });
+}
+
+template <int L> void Forward(const Context& c) {
+    RowPass<L>(c, ForwardRows<L>);
+    ColumnPasses<L>(
+        c,
+        [&](const Block<L>& block, double* p, double* q) {
+            ComplexColumns<L>(c, block, p, q, Scaled{c.s});
+        },
+        [&](const Block<L>& block, double* p, double* q) { ForwardRealColumns<L>(c, block, p, q); });
+}
+
+template <int L> void Inverse(const Context& c) {
+    ColumnPasses<L>(
+        c,
+        [&](const Block<L>& block, double* p, double* q) {
+            ComplexColumns<L>(c, block, p, q, Unscaled{});
+        },
+        [&](const Block<L>& block, double* p, double* q) { InverseRealColumns<L>(c, block, p, q); });
+    RowPass<L>(c, InverseRows<L>);
+}
+
+LaneButterflies LaneButterfliesOf(FftPath path) {
+    switch (path) {
+    case FftPath::avx512: return LaneButterfliesAvx512;
+    case FftPath::avx2: return LaneButterfliesAvx2;
+    default: return LaneButterfliesSse2;
+    }
+}
+
+Context MakeContext(float* plane, int n, const double* sine) {
+    return Context{plane, n, n / 2, 1.0 / n, fftTables.reversed.data(), fftTables.cosine.data(),
+                   sine, nullptr};
+}
+
+template <void (*Pass1)(const Context&), void (*PassL)(const Context&)>
+void RunOnSelectedPath(Context c) {
+    const FftPath path = SelectedFftPath();
+    if (path == FftPath::plain) {
+        c.butterflies = PlainButterflies;
+        Pass1(c);
+    } else {
+        c.butterflies = LaneButterfliesOf(path);
+        PassL(c);
+    }
+}
+
+} // namespace
+
+void ForwardPasses(float* plane, int n) {
+    RunOnSelectedPath<Forward<1>, Forward<fftLanes>>(MakeContext(plane, n, fftTables.sine.data()));
+}
+
+void InversePasses(float* plane, int n) {
+    RunOnSelectedPath<Inverse<1>, Inverse<fftLanes>>(
+        MakeContext(plane, n, fftTables.negatedSine.data()));
+}

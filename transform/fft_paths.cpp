@@ -1,0 +1,44 @@
+#include "transform/fft_paths.h"
+
+#include <optional>
+
+namespace {
+std::optional<FftPath> chosenPath;
+}
+
+bool FftPathAvailable(FftPath path) {
+    __builtin_cpu_init(); // may run before the library's own initialisation
+    switch (path) {
+    case FftPath::plain:
+    case FftPath::sse2:
+        return true;
+    case FftPath::avx2:
+        return __builtin_cpu_supports("avx2");
+    case FftPath::avx512:
+        return __builtin_cpu_supports("avx512f");
+    }
+    return false;
+}
+
+FftPath BestFftPath() {
+    for (FftPath path : {FftPath::avx512, FftPath::avx2})
+        if (FftPathAvailable(path)) return path;
+    return FftPath::sse2;
+}
+
+FftPath SelectedFftPath() {
+    if (!chosenPath) chosenPath = BestFftPath();
+    return *chosenPath;
+}
+
+void SelectFftPath(FftPath path) { chosenPath = FftPathAvailable(path) ? path : BestFftPath(); }
+
+const char* FftPathName(FftPath path) {
+    switch (path) {
+    case FftPath::plain: return "plain";
+    case FftPath::sse2: return "sse2";
+    case FftPath::avx2: return "avx2";
+    case FftPath::avx512: return "avx512";
+    }
+    return "?";
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Tables of the running transform, module-level: built for one N at the start of each 2-D
+// transform and released at its end.
+#include <vector>
+
+struct FftTables {
+    int n = 0;
+    std::vector<double> cosine;      // cos((-2pi / n) * i)
+    std::vector<double> sine;        // sin((-2pi / n) * i)
+    std::vector<double> negatedSine; // -sine[i], the inverse direction's twiddles
+    std::vector<int> reversed;       // reversed[i]: the element the bit reversal brings to i
+};
+
+extern FftTables fftTables;
