@@ -52,6 +52,21 @@ void RefreshView() {
     InvalidateView();
 }
 
+// Decodes the rows under the progress text naming the file, which is closed either way.
+int ReadPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info,
+               const char* progressFormat, uint8_t* destination) {
+    ShowWaitCursor();
+    ProgressLine(progressFormat, path);
+    if (!DecodeBmpPixels(file, path, info, destination)) {
+        std::fclose(file);
+        ShowDone();
+        return 0;
+    }
+    ShowDone();
+    std::fclose(file);
+    return 1;
+}
+
 } // namespace
 
 int32_t ChooseWorkSize(int32_t m) {
@@ -93,16 +108,10 @@ int LoadTargetImage(const char* path) {
         return 0;
     }
 
-    ShowWaitCursor();
-    ProgressLine(readingTargetFormat, path);
-    if (!DecodeBmpPixels(file, path, info, workspace.targetPixels)) {
-        std::fclose(file);
-        ShowDone();
+    if (!ReadPixels(file, path, info, readingTargetFormat, workspace.targetPixels)) {
         ReleaseTargetBuffers();
         return 0;
     }
-    ShowDone();
-    std::fclose(file);
     return 1;
 }
 
@@ -126,16 +135,10 @@ int LoadBackgroundImage(const char* path) {
         return 0;
     }
 
-    ShowWaitCursor();
-    ProgressLine(readingBackgroundFormat, path);
-    if (!DecodeBmpPixels(file, path, info, workspace.backgroundPixels)) {
-        std::fclose(file);
-        ShowDone();
+    if (!ReadPixels(file, path, info, readingBackgroundFormat, workspace.backgroundPixels)) {
         ReleaseBuffer(workspace.backgroundPixels);
         return 0;
     }
-    ShowDone();
-    std::fclose(file);
     return 1;
 }
 
