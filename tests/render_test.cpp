@@ -8,6 +8,7 @@
 #include "image/render.h"
 #include "image/workspace.h"
 #include "support/test_support.h"
+#include "transform/parallel.h"
 
 namespace {
 
@@ -83,6 +84,17 @@ std::vector<uint8_t> ReferenceRender() {
         }
     return out;
 }
+
+// A few workers still split the rows, without starting a thread per core for every one of
+// a thousand small renders.
+class FewWorkers {
+public:
+    FewWorkers() : saved(WorkerCount()) { SetWorkerCount(4); }
+    ~FewWorkers() { SetWorkerCount(saved); }
+
+private:
+    int saved;
+};
 
 std::vector<uint8_t> RenderedBytes() {
     return std::vector<uint8_t>(workspace.renderedPixels,
@@ -229,6 +241,7 @@ TEST_F(RenderTest, ShiftMovesEffectAndTargetButNotTheBackground) {
 }
 
 TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
+    const FewWorkers fewWorkers;
     std::mt19937 random(1234);
     std::uniform_real_distribution<float> planeValue(-0.2f, 1.5f);
     std::uniform_int_distribution<int> byte(0, 255);
