@@ -11,6 +11,10 @@ namespace {
 // The default window at 800 x 600: view area (180, 64) of 604 x 500.
 class DragTest : public ViewTest {
 protected:
+    void SetUp() override {
+        ViewTest::SetUp(); // the default settings first
+        layout = ComputeMainWindowLayout(800, 600, 20, 16, 16, settings);
+    }
     void ShowPicture(int n) {
         LoadPattern(n);
         ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height);
@@ -19,7 +23,7 @@ protected:
     int ClientX(int u) const { return layout.viewArea.x + u; }
     int ClientY(int v) const { return layout.viewArea.y + layout.viewArea.height - v; }
 
-    MainWindowLayout layout = ComputeMainWindowLayout(800, 600, 20, 16, 16, settings);
+    MainWindowLayout layout;
     DragState drag;
 };
 
