@@ -15,6 +15,9 @@ struct SliderRange {
 };
 extern const SliderRange sliderRanges[sliderCount];
 
+// The positions the sliders start at on every run (shown 500, 300, 250, 0, 0).
+inline constexpr RenderParams initialRenderParams{499, 699, 350, 0, 0};
+
 int32_t& RenderParamOf(RenderParams& params, int index);
 
 // For a stored value within the slider's range.

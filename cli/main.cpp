@@ -1,0 +1,13 @@
+// lumivert-cli: the engine as a batch tool.
+#include "cli/options.h"
+#include "cli/run.h"
+
+int main(int argc, char** argv) {
+    CliOptions options;
+    if (const auto status = ParseCommandLine(argc, argv, options)) return *status;
+    if (options.action == CliAction::listEffects) {
+        PrintEffectList();
+        return 0;
+    }
+    return RunPipeline(options);
+}

@@ -1,0 +1,192 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* versionText = "lumivert-cli 1.3";
+constexpr int32_t largestViewSide = 16384;
+
+// Whole text as a decimal integer.
+template <typename T> bool ParseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty();
+}
+
+// "A<sep>B" as two integers.
+template <typename T> bool ParsePair(const std::string& text, char separator, T& a, T& b) {
+    const size_t at = text.find(separator);
+    if (at == std::string::npos) return false;
+    return ParseWhole(std::string_view(text).substr(0, at), a) &&
+           ParseWhole(std::string_view(text).substr(at + 1), b);
+}
+
+bool ParseEffect(const std::string& text, EffectStep& step) {
+    std::string_view number = text;
+    step.inverse = false;
+    constexpr std::string_view inverseSuffix = ":inverse";
+    if (number.ends_with(inverseSuffix)) {
+        number.remove_suffix(inverseSuffix.size());
+        step.inverse = true;
+    }
+    return ParseWhole(number, step.number) && step.number >= 1 && step.number <= 40;
+}
+
+bool IsWorkSize(int32_t n) { return n >= 64 && n <= 8192 && (n & (n - 1)) == 0; }
+
+CLI::Validator Checked(std::function<bool(const std::string&)> accept, std::string expected) {
+    return CLI::Validator(
+        [accept = std::move(accept), expected](std::string& text) {
+            return accept(text) ? std::string() : "'" + text + "' is not " + expected;
+        },
+        "");
+}
+
+struct SliderOption {
+    const char* name;
+    const char* help;
+};
+constexpr SliderOption sliderOptions[sliderCount] = {
+    {"--lightness", "Lightness as shown, 0..999 (default 500)"},
+    {"--saturation", "Saturation as shown, 0..999 (default 300)"},
+    {"--hue", "Hue as shown, 0..600 (default 250)"},
+    {"--original-level", "Original picture level as shown, -255..255 (default 0)"},
+    {"--background-level", "Background picture level as shown, -255..255 (default 0)"},
+};
+
+constexpr const char* presetNames[] = {"A", "B", "C", "D", "E", "F"};
+constexpr const char* saveModeNames[] = {"internal", "trimmed", "visible"};
+
+// Position of text among the names, -1 when it is none of them.
+template <size_t count> int ChoiceIndex(const char* const (&names)[count], const std::string& text) {
+    for (size_t i = 0; i < count; ++i)
+        if (text == names[i]) return int(i);
+    return -1;
+}
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "lumivert-cli: %s\nRun with --help for more information.\n", message.c_str());
+    return usageErrorStatus;
+}
+
+} // namespace
+
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOptions& options) {
+    CLI::App app("Lays a glow or star effect over a BMP picture and writes the result as a 24-bit BMP.",
+                 "lumivert-cli");
+    app.set_version_flag("--version", versionText);
+
+    bool listEffects = false;
+    app.add_flag("--list-effects", listEffects, "Print the forty effects as \"N<TAB>name\" and stop");
+    app.add_option("INPUT", options.input, "Target picture (BMP)")->type_name("FILE");
+    app.add_option("OUTPUT", options.output, "Picture to write (24-bit BMP); replaced if it exists")
+        ->type_name("FILE");
+
+    app.add_option("--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)")
+        ->type_name("N")
+        ->check(Checked([](const std::string& t) {
+            int32_t n = 0;
+            return ParseWhole(t, n) && IsWorkSize(n);
+        }, "a power of two from 64 to 8192"));
+    app.add_option("--background", options.background, "Background picture (BMP), centred, never scaled")
+        ->type_name("FILE");
+
+    std::vector<std::string> effectTexts;
+    app.add_option("--effect", effectTexts,
+                   "Apply effect N (1..40, as numbered in the effect list); ':inverse' divides. "
+                   "Repeatable, applied in order")
+        ->type_name("N[:inverse]")
+        ->allow_extra_args(false)
+        ->check(Checked([](const std::string& t) {
+            EffectStep step;
+            return ParseEffect(t, step);
+        }, "an effect number 1..40, optionally followed by ':inverse'"));
+
+    int32_t shown[sliderCount] = {};
+    CLI::Option* shownOptions[sliderCount];
+    for (int i = 0; i < sliderCount; ++i) {
+        // Shown values run the other way from the stored ones.
+        const int32_t a = ShownValue(i, sliderRanges[i].minimum);
+        const int32_t b = ShownValue(i, sliderRanges[i].maximum);
+        shownOptions[i] = app.add_option(sliderOptions[i].name, shown[i], sliderOptions[i].help)
+                              ->type_name("V")
+                              ->check(CLI::Range(std::min(a, b), std::max(a, b)).description(""));
+    }
+
+    app.add_flag("--multiply", options.multiply, "Multiplicative compositing (default additive)");
+
+    std::string shiftText;
+    app.add_option("--shift", shiftText, "Circular shift, taken modulo the work size")
+        ->type_name("X,Y")
+        ->check(Checked([](const std::string& t) {
+            int64_t x, y;
+            return ParsePair(t, ',', x, y);
+        }, "two integers X,Y"));
+
+    std::string presetText;
+    app.add_option("--preset", presetText,
+                   "Recall preset A..F: slider values, family and effect (options given override it)")
+        ->type_name("A..F")
+        ->check(Checked([](const std::string& t) { return ChoiceIndex(presetNames, t) >= 0; },
+                        "one of the presets A, B, C, D, E, F"));
+    app.add_option("--settings", options.settingsFile, "Read presets and strict reduction from a settings file")
+        ->type_name("FILE");
+
+    std::string saveModeText;
+    app.add_option("--save-mode", saveModeText, "What to write (default internal)")
+        ->type_name("internal|trimmed|visible")
+        ->check(Checked([](const std::string& t) { return ChoiceIndex(saveModeNames, t) >= 0; },
+                        "one of the save modes internal, trimmed, visible"));
+    std::string viewText;
+    CLI::Option* view = app.add_option("--view", viewText, "View size for the visible mode")
+        ->type_name("WxH")
+        ->check(Checked([](const std::string& t) {
+            int32_t w, h;
+            return ParsePair(t, 'x', w, h) && w >= 1 && h >= 1 && w <= largestViewSide &&
+                   h <= largestViewSide;
+        }, "a view size WxH, each side 1..16384"));
+    CLI::Option* zoom = app.add_option("--zoom", options.zoom,
+                                       "Visible mode: zoom change of E steps after loading (-8..8)")
+        ->type_name("E")
+        ->check(CLI::Range(-8, 8).description(""));
+    app.add_flag("--strict-reduction", options.strictReduction, "Average instead of sample in reduced views");
+    app.add_flag("--verbose", options.verbose, "Show the progress texts even when not on a terminal");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return UsageError(e.what());
+    }
+
+    if (listEffects) {
+        options.action = CliAction::listEffects;
+        return std::nullopt;
+    }
+    if (options.input.empty() || options.output.empty())
+        return UsageError("INPUT and OUTPUT are both required");
+    for (int i = 0; i < sliderCount; ++i)
+        if (shownOptions[i]->count()) options.shownValues[i] = shown[i];
+    for (const std::string& text : effectTexts) {
+        EffectStep step;
+        ParseEffect(text, step);
+        options.effects.push_back(step);
+    }
+    if (!presetText.empty()) options.preset = ChoiceIndex(presetNames, presetText);
+    if (!saveModeText.empty()) options.saveMode = ChoiceIndex(saveModeNames, saveModeText);
+    if (!shiftText.empty()) ParsePair(shiftText, ',', options.shiftX, options.shiftY);
+    const bool visible = options.saveMode == 2;
+    if (visible && !view->count()) return UsageError("--save-mode visible needs --view WxH");
+    if (!visible && view->count()) return UsageError("--view applies only to --save-mode visible");
+    if (!visible && zoom->count()) return UsageError("--zoom applies only to --save-mode visible");
+    if (visible) ParsePair(viewText, 'x', options.viewWidth, options.viewHeight);
+    return std::nullopt;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What the command line asks for, read with CLI11.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "mainwindow/slider_values.h"
+
+enum class CliAction { run, listEffects };
+
+struct EffectStep {
+    int number;   // 1..40: the number after "No'" in the effect list
+    bool inverse; // divide by the kernel instead of multiplying
+};
+
+struct CliOptions {
+    CliAction action = CliAction::run;
+    std::string input;
+    std::string output;
+    int32_t workSize = 0; // 0: chosen automatically
+    std::string background;
+    std::vector<EffectStep> effects;
+    // Shown slider values in index order (lightness .. background level); unset: default or preset.
+    std::optional<int32_t> shownValues[sliderCount];
+    bool multiply = false;
+    int64_t shiftX = 0;
+    int64_t shiftY = 0;
+    int preset = -1; // 0 = A .. 5 = F; -1 none
+    std::string settingsFile;
+    int32_t saveMode = 0;
+    int32_t viewWidth = 0;
+    int32_t viewHeight = 0;
+    int32_t zoom = 0;
+    bool strictReduction = false;
+    bool verbose = false;
+};
+
+// Exit status of a usage error.
+constexpr int usageErrorStatus = 2;
+
+// Fills options and returns nothing when the run should go on; otherwise the exit status, after
+// --help or --version (printed on standard output) or a usage error (on standard error).
+std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOptions& options);
