@@ -104,6 +104,19 @@ TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {
     EXPECT_FLOAT_EQ(plane[0], 3.53f);
 }
 
+// The kernel stage gives the kinds that read only |theta| one value for u and -u; that is
+// exact only if atan2 is odd in its first argument for every stored frequency (u, v < 4096).
+TEST(VisitingOrder, ArcTangentOfMirroredFrequenciesDiffersOnlyInSign) {
+    long mismatches = 0;
+    for (int u = 1; u < 4096; ++u)
+        for (int v = 1; v < 4096; ++v) {
+            const double upper = -std::atan2(double(u), double(v));
+            const double lower = std::atan2(double(-u), double(v));
+            mismatches += std::memcmp(&upper, &lower, sizeof upper) != 0;
+        }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // The fast kernel stage against the plain one, bit for bit, for one kind.
 class KernelStageMatchesReference : public EngineTest, public ::testing::WithParamInterface<int32_t> {
 protected:

@@ -28,6 +28,12 @@ constexpr bool KindReadsTheta(int32_t kind) {
     return (kind >= 1 && kind <= 9) || kind == 19 || kind == 20 || kind >= 35;
 }
 
+// Direction kinds that read only |theta|. atan2(-u, v) is exactly -atan2(u, v) for every
+// frequency the spectrum holds, so such a kind has one value for u and -u.
+constexpr bool KindReadsSignOfTheta(int32_t kind) {
+    return KindReadsTheta(kind) && kind != 1 && kind != 2 && kind != 4 && kind != 5 && kind != 7;
+}
+
 // Kinds that draw from the random generator; their visiting order is part of the result.
 constexpr bool KindDraws(int32_t kind) { return kind >= 28 && kind <= 32; }
 

@@ -10,6 +10,7 @@ namespace {
 
 template <int32_t kind, bool forward> struct KernelFactor {
     static constexpr bool readsTheta = KindReadsTheta(kind);
+    static constexpr bool readsSignOfTheta = KindReadsSignOfTheta(kind);
     KernelInputs inputs;
 
     double operator()(int32_t a, int32_t b, double theta) const {

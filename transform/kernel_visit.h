@@ -60,7 +60,7 @@ template <class Factor> void MultiplyInVisitingOrder(float* plane, int n, const 
 }
 
 // The same elements and values for a factor that draws nothing: rows u and n - u share
-// one worker, and one value when it does not depend on the sign of the angle.
+// one worker, and one value unless the factor's readsSignOfTheta is set.
 template <class Factor> void MultiplyInParallel(float* plane, int n, const Factor& factor) {
     using namespace kernel_visit;
     const int h = n / 2;
@@ -76,7 +76,7 @@ template <class Factor> void MultiplyInParallel(float* plane, int n, const Facto
                     double k = FactorAt(factor, v, u, u);
                     ScaleRowElement(upper, n, v, k);
                     if (!mirrored) continue;
-                    if constexpr (Factor::readsTheta) k = FactorAt(factor, v, u, -u);
+                    if constexpr (Factor::readsSignOfTheta) k = FactorAt(factor, v, u, -u);
                     ScaleRowElement(lower, n, v, k);
                 }
             }
