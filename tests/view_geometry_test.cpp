@@ -122,6 +122,20 @@ TEST_F(ViewGeometryTest, ReductionSamplesTheLowerLeftPixelOrTheTruncatedMean) {
     }
 }
 
+TEST_F(ViewGeometryTest, StrictReductionOfAWholeLargePictureDoesNotOverflow) {
+    // 8192 x 8192 x 255 per channel is beyond 32 bits; the view needs renderedPixels only.
+    workspace.workSize = 8192;
+    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(8192)));
+    ASSERT_NE(workspace.renderedPixels, nullptr);
+    std::memset(workspace.renderedPixels, 255, ColourBufferBytes(8192));
+    MakeViewBitmap(4, 4);
+    settings.strictReduction = 1;
+    workspace.zoomExponent = -13; // view pixel (0, 0) covers the whole work area
+    RebuildView();
+    EXPECT_EQ(ViewAt(0, 0), (Pixel{255, 255, 255}));
+    EXPECT_EQ(ViewAt(1, 0), CheckerAt(1, 0));
+}
+
 TEST_F(ViewGeometryTest, FitCentresWhereTheViewIsLargerAndClampsWhereItIsSmaller) {
     LoadPattern(512);
     MakeViewBitmap(1000, 200);
