@@ -1,0 +1,289 @@
+// The real lumivert-cli binary, run as a batch tool would be.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+#include "image/bmp_writer.h"
+#include "image/loading.h"
+#include "image/render.h"
+#include "image/workspace.h"
+#include "support/test_support.h"
+#include "transform/effect.h"
+
+namespace {
+
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Quoted(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
+
+int32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+    return int32_t(uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+                   uint32_t(b[at + 3]) << 24);
+}
+
+// A dark 100 x 50 picture with a bright patch, so glow effects change it visibly.
+Bgr Patch(int x, int y) {
+    const bool bright = x >= 45 && x < 55 && y >= 20 && y < 30;
+    return bright ? Bgr{250, 240, 230} : Bgr{uint8_t(x), 10, uint8_t(2 * y)};
+}
+
+// Single-pixel stripes: sampling and averaging a reduced view give different pictures.
+Bgr Stripes(int x, int) { return x % 2 ? Bgr{255, 255, 255} : Bgr{0, 0, 0}; }
+
+class CliTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        input = ScratchPath("in.bmp");
+        WriteWholeFile(input, Make24BitBmp(100, 50, Patch));
+    }
+
+    CliResult Run(const std::vector<std::string>& args) {
+        std::string command = Quoted(LUMIVERT_CLI_PATH);
+        for (const std::string& arg : args) command += " " + Quoted(arg);
+        const std::string out = ScratchPath("stdout.txt"), err = ScratchPath("stderr.txt");
+        command += " >" + Quoted(out) + " 2>" + Quoted(err);
+        const int raw = std::system(command.c_str());
+        CliResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = Text(ReadWholeFile(out));
+        result.err = Text(ReadWholeFile(err));
+        std::filesystem::remove(out);
+        std::filesystem::remove(err);
+        return result;
+    }
+
+    // Runs with the arguments plus INPUT OUTPUT and returns the file written.
+    std::vector<uint8_t> Output(std::vector<std::string> args, const std::string& name = "out.bmp") {
+        args.push_back(input);
+        args.push_back(ScratchPath(name));
+        const CliResult result = Run(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "");
+        return ReadWholeFile(ScratchPath(name));
+    }
+
+    // Only the files the test made itself: no temporary file is left behind.
+    std::vector<std::string> ScratchFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(scratch))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string input;
+};
+
+void ExpectBmpHeader(const std::vector<uint8_t>& file, int32_t width, int32_t height) {
+    ASSERT_GE(file.size(), 54u);
+    const size_t imageBytes = (3 * size_t(width) + size_t(width % 4)) * size_t(height);
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[1], 'M');
+    EXPECT_EQ(file.size(), 54 + imageBytes);
+    EXPECT_EQ(Le32(file, 2), int32_t(54 + imageBytes));
+    EXPECT_EQ(Le32(file, 18), width);
+    EXPECT_EQ(Le32(file, 22), height);
+    EXPECT_EQ(file[28], 24);
+}
+
+TEST_F(CliTest, EffectRoundTripWritesTheLitPictureAndReplacesAnOldOutput) {
+    WriteWholeFile(ScratchPath("out.bmp"), {'o', 'l', 'd'});
+    const std::vector<uint8_t> plain = Output({"--save-mode", "trimmed"}, "plain.bmp");
+    const std::vector<uint8_t> lit = Output({"--effect", "3", "--save-mode", "trimmed"});
+    ExpectBmpHeader(lit, 100, 50);
+    // The same picture size as the input, and the glow spreads beyond the bright patch.
+    EXPECT_EQ(lit.size(), ReadWholeFile(input).size());
+    EXPECT_NE(lit, plain);
+    EXPECT_NE(lit, Output({"--effect", "3:inverse", "--save-mode", "trimmed"}, "inverse.bmp"));
+    EXPECT_EQ(ScratchFiles(), (std::vector<std::string>{"in.bmp", "inverse.bmp", "out.bmp", "plain.bmp"}));
+}
+
+// The value options are shown values; the engine gets the stored ones.
+TEST_F(CliTest, ValueOptionsReachTheEngineAsStoredValues) {
+    const std::vector<uint8_t> viaCli =
+        Output({"--lightness", "630", "--saturation", "48", "--hue", "130", "--original-level", "-40",
+                "--multiply", "--effect", "3"});
+    ASSERT_EQ(LoadTargetAndShow(input.c_str()), 1);
+    workspace.renderParams = RenderParams{369, 951, 470, 40, 0};
+    settings.additiveComposite = 0;
+    settings.selectedEffect = 2; // "No'3 星"
+    ASSERT_EQ(ApplyEffect(), 1);
+    ASSERT_EQ(RenderComposite(), 1);
+    ASSERT_EQ(WriteBmpFile(ScratchPath("engine.bmp").c_str(), saveInternal), 1);
+    EXPECT_EQ(viaCli, ReadWholeFile(ScratchPath("engine.bmp")));
+}
+
+TEST_F(CliTest, PresetIsItsValuesFamilyAndEffectWithOptionsOverridingIt) {
+    // Preset F: shown 800, 510, 570, 255, 0, "×", kind 32 = "No'20 氷".
+    const std::vector<uint8_t> explicitF =
+        Output({"--lightness", "800", "--saturation", "510", "--hue", "570", "--original-level", "255",
+                "--multiply", "--effect", "20"}, "explicit.bmp");
+    EXPECT_EQ(Output({"--preset", "F"}), explicitF);
+    EXPECT_EQ(Output({"--preset", "F", "--hue", "100", "--effect", "1"}, "override.bmp"),
+              Output({"--lightness", "800", "--saturation", "510", "--hue", "100", "--original-level", "255",
+                      "--multiply", "--effect", "1"}, "explicit2.bmp"));
+}
+
+TEST_F(CliTest, SettingsFileGivesPresetsClampedAndItsStrictReduction) {
+    settings.presets[0] = PresetRecord{1200, 699, 350, 0, 0, 1, 2}; // lightness recalled as 999
+    settings.strictReduction = 1;
+    const std::string file = ScratchPath("parameter.ini");
+    ASSERT_EQ(WriteSettingsFile(file.c_str()), 1);
+    EXPECT_EQ(Output({"--settings", file, "--preset", "A"}, "a.bmp"),
+              Output({"--lightness", "0", "--effect", "3"}, "explicit.bmp"));
+
+    WriteWholeFile(input, Make24BitBmp(64, 64, Stripes));
+    const std::vector<std::string> reduced = {"--save-mode", "visible", "--view", "40x40", "--zoom", "-1"};
+    const std::vector<uint8_t> sampled = Output(reduced, "sampled.bmp");
+    std::vector<std::string> strict = reduced;
+    strict.push_back("--strict-reduction");
+    const std::vector<uint8_t> averaged = Output(strict, "averaged.bmp");
+    EXPECT_NE(sampled, averaged);
+    strict.back() = "--settings";
+    strict.push_back(file);
+    EXPECT_EQ(Output(strict, "from-file.bmp"), averaged);
+}
+
+TEST_F(CliTest, SizeGoesThroughTheResizeChoice) {
+    ExpectBmpHeader(Output({"--size", "64"}), 64, 64);     // the 100 x 50 picture cropped
+    ExpectBmpHeader(Output({"--size", "256"}, "256.bmp"), 256, 256);
+    ExpectBmpHeader(Output({}, "auto.bmp"), 128, 128);
+}
+
+TEST_F(CliTest, ShiftIsTakenModuloTheWorkSize) {
+    EXPECT_EQ(Output({"--shift", "-1,130"}), Output({"--shift", "127,2"}, "same.bmp"));
+    EXPECT_NE(Output({"--shift", "1,0"}, "other.bmp"), Output({}, "none.bmp"));
+}
+
+TEST_F(CliTest, VisibleModeWritesTheViewWithItsPadding) {
+    const std::vector<uint8_t> file = Output({"--save-mode", "visible", "--view", "501x300"});
+    ExpectBmpHeader(file, 501, 300);
+    const size_t rowBytes = ViewRowBytes(501);
+    EXPECT_EQ(rowBytes, 1504u);
+    for (size_t pad = 3 * 501; pad < rowBytes; ++pad) EXPECT_EQ(file[54 + pad], 255) << pad;
+    // The 128 x 128 work area is centred in the view; its corner beyond shows the checkerboard.
+    EXPECT_EQ(file[54], 232);
+    // A zoom in of two steps shows the picture enlarged, so the corner is no longer background.
+    const std::vector<uint8_t> zoomed = Output({"--save-mode", "visible", "--view", "501x300", "--zoom", "2"},
+                                               "zoomed.bmp");
+    ExpectBmpHeader(zoomed, 501, 300);
+    EXPECT_NE(zoomed, file);
+}
+
+TEST_F(CliTest, UnreadablePictureGivesItsMessageInUtf8AndNoOutput) {
+    struct Case {
+        std::vector<uint8_t> bytes;
+        std::u8string message;
+    };
+    BmpSpec tooWide;
+    tooWide.width = 9000;
+    const Case cases[] = {
+        {std::vector<uint8_t>(60, 'x'), u8" は Bitmap ファイルではありません。"},
+        {MakeBmp(tooWide), u8" は画像サイズが許容範囲（ 1x1 \uFF5E 8192x8192 ）を超えています。"},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(input, c.bytes);
+        const CliResult result = Run({input, ScratchPath("out.bmp")});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find(input + Utf8(c.message)), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(ScratchFiles(), std::vector<std::string>{"in.bmp"});
+    }
+}
+
+TEST_F(CliTest, UnwritableOutputNamesTheOutputAndLeavesNothing) {
+    const std::string output = ScratchPath("missing-folder/out.bmp");
+    const CliResult result = Run({input, output});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find(output + Utf8(u8" は書き込みが禁止されています。")), std::string::npos)
+        << result.err;
+    EXPECT_EQ(ScratchFiles(), std::vector<std::string>{"in.bmp"});
+}
+
+TEST_F(CliTest, DamagedSettingsFileStopsTheRun) {
+    const std::string file = ScratchPath("short.ini");
+    WriteWholeFile(file, std::vector<uint8_t>(2283, 0));
+    const CliResult result = Run({"--settings", file, input, ScratchPath("out.bmp")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("Data Error: " + file), std::string::npos) << result.err;
+    EXPECT_EQ(ScratchFiles(), (std::vector<std::string>{"in.bmp", "short.ini"}));
+}
+
+TEST_F(CliTest, UsageErrorsNameTheOption) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--size", "100"},        {"--size", "16384"},     {"--lightness", "1000"},
+        {"--hue", "-1"},          {"--original-level", "256"}, {"--effect", "41"},
+        {"--effect", "3:inv"},    {"--preset", "G"},       {"--shift", "1"},
+        {"--save-mode", "all"},   {"--view", "0x10", "--save-mode", "visible"},
+        {"--zoom", "9", "--save-mode", "visible", "--view", "8x8"}, {"--lightness", "abc"},
+        {"--bogus"},
+    };
+    for (const std::vector<std::string>& options : cases) {
+        std::vector<std::string> args = options;
+        args.push_back(input);
+        args.push_back(ScratchPath("out.bmp"));
+        const CliResult result = Run(args);
+        EXPECT_EQ(result.status, 2) << options[0];
+        EXPECT_NE(result.err.find(options[0]), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    const CliResult noView = Run({"--save-mode", "visible", input, ScratchPath("out.bmp")});
+    EXPECT_EQ(noView.status, 2);
+    EXPECT_NE(noView.err.find("--view"), std::string::npos) << noView.err;
+    EXPECT_EQ(Run({input}).status, 2);
+    EXPECT_EQ(ScratchFiles(), std::vector<std::string>{"in.bmp"});
+}
+
+TEST_F(CliTest, ListsTheFortyEffectsInListOrder) {
+    const CliResult result = Run({"--list-effects"});
+    EXPECT_EQ(result.status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(result.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 40u);
+    EXPECT_EQ(lines[0], Utf8(u8"1\tNo'1 ノーマル1"));
+    EXPECT_EQ(lines[19], Utf8(u8"20\tNo'20 氷"));
+    EXPECT_EQ(lines[39], Utf8(u8"40\tNo'40 めらめら"));
+    EXPECT_EQ(result.err, "");
+}
+
+TEST_F(CliTest, VerboseShowsTheStagesOnStandardError) {
+    const CliResult quiet = Run({"--effect", "3", input, ScratchPath("out.bmp")});
+    EXPECT_EQ(quiet.err, "");
+    const CliResult verbose = Run({"--verbose", "--effect", "3", input, ScratchPath("out.bmp")});
+    EXPECT_EQ(verbose.status, 0);
+    EXPECT_EQ(verbose.out, "");
+    EXPECT_NE(verbose.err.find(Utf8(u8"変換対象画像として ") + input + Utf8(u8" を読み込んでいます。")),
+              std::string::npos) << verbose.err;
+    EXPECT_NE(verbose.err.find(Utf8(u8"No'3 星を演算中")), std::string::npos);
+}
+
+TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
+    const CliResult version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lumivert-cli 1.3\n");
+    const CliResult help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--save-mode"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
+} // namespace
