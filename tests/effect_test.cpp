@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -115,6 +116,48 @@ TEST(VisitingOrder, ArcTangentOfMirroredFrequenciesDiffersOnlyInSign) {
             mismatches += std::memcmp(&upper, &lower, sizeof upper) != 0;
         }
     EXPECT_EQ(mismatches, 0);
+}
+
+class ApplyEffectTest : public EngineTest {
+protected:
+    static constexpr int n = 64;
+    void AllocateBuffers() {
+        workspace.workSize = n;
+        workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * n));
+    }
+};
+
+TEST_F(ApplyEffectTest, RefusesSilentlyWhileABufferIsMissing) {
+    EXPECT_EQ(ApplyEffect(), 0);
+    EXPECT_TRUE(headlessUi.events.empty());
+    uint8_t* Workspace::*const colourBuffers[] = {&Workspace::targetPixels, &Workspace::renderedPixels};
+    for (uint8_t* Workspace::*buffer : colourBuffers) {
+        AllocateBuffers();
+        std::fill_n(workspace.workPlane, n * n, 0.25f);
+        ReleaseBuffer(workspace.*buffer);
+        EXPECT_EQ(ApplyEffect(), 0);
+        EXPECT_TRUE(headlessUi.events.empty());
+        EXPECT_EQ(workspace.workPlane[0], 0.25f);
+        ResetWorkspace();
+    }
+    AllocateBuffers();
+    ReleaseBuffer(workspace.workPlane);
+    EXPECT_EQ(ApplyEffect(), 0);
+    EXPECT_TRUE(headlessUi.events.empty());
+}
+
+TEST_F(ApplyEffectTest, NormalGlowScalesAConstantPlaneByItsZeroFrequencyValue) {
+    AllocateBuffers();
+    std::fill_n(workspace.workPlane, n * n, 0.5f);
+    settings.selectedEffect = 0;
+    ASSERT_EQ(ApplyEffect(), 1);
+    for (int i = 0; i < n * n; ++i) ASSERT_NEAR(workspace.workPlane[i], 0.5 * 3.53, 1e-5) << i;
+    const std::vector<std::string> progress = {"ＦＦＴを実行しています。", "No'1 ノーマル1を演算中",
+                                               "逆ＦＦＴを実行しています。"};
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::progress), progress);
+    EXPECT_EQ(headlessUi.Count(UiEventKind::statusText), 3);
 }
 
 // The fast kernel stage against the plain one, bit for bit, for one kind.
