@@ -81,6 +81,21 @@ inline double CompassSum(double scale, int32_t a, int32_t b) {
     return sum;
 }
 
+struct RandomTerm {
+    int32_t modulus;
+    double weight;
+};
+
+// scale * (w1 * e^(-r1 x) + w2 * e^(-r2 x) + w3 * e^(-r3 x) + offset) with three draws, in order.
+template <class Math>
+double RandomGlow(double x, double scale, RandomTerm t1, RandomTerm t2, RandomTerm t3, double offset) {
+    const int32_t r1 = DrawRandom() % t1.modulus;
+    const int32_t r2 = DrawRandom() % t2.modulus;
+    const int32_t r3 = DrawRandom() % t3.modulus;
+    return scale * (t1.weight * Math::Exp(-double(r1) * x) + t2.weight * Math::Exp(-double(r2) * x) +
+                    t3.weight * Math::Exp(-double(r3) * x) + offset);
+}
+
 template <class Math> double WaveSource(double q, double scale) {
     const int32_t o = DrawRandom() % 200;
     const int32_t p = DrawRandom() % 70;
@@ -168,25 +183,13 @@ double KernelFormula(int32_t a, int32_t b, double theta, const KernelInputs& in)
         return GlowWithoutPass<Math>(q) +
                0.004 * (CompassSum(0.5, a, 4 * b) + CompassSum(0.5, 4 * a, b)) + 0.1;
     } else if constexpr (kind == 28) {
-        const int32_t r1 = DrawRandom() % 10;
-        const int32_t r2 = DrawRandom() % 10000;
-        const int32_t r3 = DrawRandom() % 100;
-        return 0.01 * (0.03 * Math::Exp(-double(r1) * q) + 2.0 * Math::Exp(-double(r2) * q) +
-                       0.5 * Math::Exp(-double(r3) * q) + 0.05);
+        return RandomGlow<Math>(q, 0.01, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.05);
     } else if constexpr (kind == 29) {
         const double q2 = double(a * a + 10 * b * b) * s;
-        const int32_t r1 = DrawRandom() % 10;
-        const int32_t r2 = DrawRandom() % 100;
-        const int32_t r3 = DrawRandom() % 10000;
-        return 0.1 * (0.03 * Math::Exp(-double(r1) * q2) + 0.5 * Math::Exp(-double(r2) * q2) +
-                      2.0 * Math::Exp(-double(r3) * q2) + 0.01);
+        return RandomGlow<Math>(q2, 0.1, {10, 0.03}, {100, 0.5}, {10000, 2.0}, 0.01);
     } else if constexpr (kind == 30) {
         const double q3 = double(b * b + 10 * a * a) * s;
-        const int32_t r1 = DrawRandom() % 10;
-        const int32_t r2 = DrawRandom() % 10000;
-        const int32_t r3 = DrawRandom() % 100;
-        return 0.1 * (0.03 * Math::Exp(-double(r1) * q3) + 2.0 * Math::Exp(-double(r2) * q3) +
-                      0.5 * Math::Exp(-double(r3) * q3) + 0.01);
+        return RandomGlow<Math>(q3, 0.1, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.01);
     } else if constexpr (kind == 31) {
         return q >= 0.01 ? 0.1 : WaveSource<Math>(q, 0.1);
     } else if constexpr (kind == 32) {
