@@ -1,0 +1,9 @@
+#pragma once
+// The groups of GUI checks; each starts from a folder holding only the two executables.
+
+void RunFirstStartChecks();  // the "Not Found" box, the default parameter.ini
+void RunMainWindowChecks();  // classes, title, layout at 800 x 600, initial values, screenshot
+void RunBigButtonChecks();   // hover, status text, disabled buttons
+void RunToggleChecks();      // the "＋"/"×" pair and "●"
+void RunPlacementChecks();   // the window reopens where it was, within the screen
+void RunOpenDialogChecks();  // left and right release of "元画像読込" with a picture chosen

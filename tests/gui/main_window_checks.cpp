@@ -1,0 +1,152 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <string>
+
+#include "check_groups.h"
+#include "checks.h"
+#include "controls/big_button.h"
+#include "controls/toggle_button.h"
+#include "main_window_controls.h"
+#include "mainwindow/main_window_win32.h"
+#include "program_run.h"
+#include "screen_capture.h"
+#include "window_probe.h"
+
+namespace {
+
+constexpr int clientWidth = 800;
+constexpr int clientHeight = 600;
+
+std::string Describe(const RECT& r) {
+    char text[64];
+    std::snprintf(text, sizeof text, "(%ld, %ld) %ld x %ld", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return text;
+}
+
+RECT AsRect(const LayoutRect& r) { return RECT{r.x, r.y, r.x + r.width, r.y + r.height}; }
+
+void CheckPlace(HWND child, const LayoutRect& expected, const std::string& name) {
+    if (!child) {
+        Check(false, name + " exists");
+        return;
+    }
+    const RECT actual = RectInParent(child), wanted = AsRect(expected);
+    Check(EqualRect(&actual, &wanted), name + " at " + Describe(actual) +
+                                           (EqualRect(&actual, &wanted) ? "" : " (expected " + Describe(wanted) + ")"));
+}
+
+void CheckClassesAndTitle(HWND mainWindow) {
+    CheckText(ClassOf(mainWindow), "Lumivert Ver.1.3 Owner", "main window class");
+    CheckText(TextOf(mainWindow), "Lumivert Ver.1.3", "main window title");
+    CheckEqual(ChildrenOfClass(mainWindow, "Lumivert Ver.1.3 BigBtn").size(), 7, "big buttons of their class");
+    CheckEqual(ChildrenOfClass(mainWindow, "Lumivert Ver.1.3 On Off Button").size(), 3, "toggles of their class");
+    for (const char* caption : {addCaption, multiplyCaption, recordCaption})
+        Check(Toggle(mainWindow, caption) != nullptr, std::string("toggle \"") + caption + "\"");
+}
+
+void CheckLayout(HWND mainWindow) {
+    HWND statusBar = ChildWithId(mainWindow, statusBarId);
+    RECT statusRect{};
+    GetWindowRect(statusBar, &statusRect);
+    ResetSettings();
+    const Settings defaults = settings;
+    const MainWindowLayout layout =
+        ComputeMainWindowLayout(clientWidth, clientHeight, statusRect.bottom - statusRect.top,
+                                GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL), defaults);
+
+    CheckPlace(statusBar, layout.statusBar, "status bar");
+    for (HWND bar : ChildrenOfClass(mainWindow, "ScrollBar")) {
+        const bool vertical = (GetWindowLongA(bar, GWL_STYLE) & SBS_VERT) != 0;
+        CheckPlace(bar, vertical ? layout.viewScrollV : layout.viewScrollH,
+                   vertical ? "vertical scroll bar" : "horizontal scroll bar");
+    }
+    const auto sliders = ChildrenOfClass(mainWindow, TRACKBAR_CLASSA);
+    const auto boxes = ChildrenOfClass(mainWindow, "Edit");
+    CheckEqual(sliders.size(), 5, "sliders");
+    CheckEqual(boxes.size(), 5, "value boxes");
+    for (size_t k = 0; k < sliders.size() && k < 5; ++k)
+        CheckPlace(sliders[k], layout.sliders[k], "slider " + std::to_string(k));
+    for (size_t k = 0; k < boxes.size() && k < 5; ++k)
+        CheckPlace(boxes[k], layout.valueBoxes[k], "value box " + std::to_string(k));
+    CheckPlace(ChildWithId(mainWindow, applyValuesCommand), layout.applyValuesButton, "apply button");
+
+    CheckPlace(Toggle(mainWindow, recordCaption), layout.presetRow1[0], recordCaption);
+    CheckPlace(Toggle(mainWindow, addCaption), layout.presetRow2[0], addCaption);
+    CheckPlace(Toggle(mainWindow, multiplyCaption), layout.presetRow2[1], multiplyCaption);
+    for (int e = 0; e < presetCount; ++e)
+        CheckPlace(ChildWithId(mainWindow, firstPresetCommand + e), layout.presetRow1[1 + e],
+                   std::string("preset ") + char('A' + e));
+    for (int k = 0; k < spareButtonCount; ++k)
+        CheckPlace(ChildWithId(mainWindow, firstSpareButtonId + k), layout.presetRow2[2 + k],
+                   "spare button " + std::to_string(k));
+
+    // A drop-down list's window is its closed height; the 480 is the dropped list.
+    HWND list = ChildWithId(mainWindow, effectListId);
+    const RECT listRect = RectInParent(list);
+    CheckEqual(listRect.left, layout.effectList.x, "effect list x");
+    CheckEqual(listRect.top, layout.effectList.y, "effect list y");
+    CheckEqual(listRect.right - listRect.left, layout.effectList.width, "effect list width");
+    // Wine reports a selection-field height set with CB_SETITEMHEIGHT 2 higher (its edit
+    // padding), and keeps its own item height in a list that is not owner-drawn.
+    CheckEqual(SendMessageA(list, CB_GETITEMHEIGHT, WPARAM(-1), 0), layout.effectListItemHeight + 2,
+               "effect list selection field height as Wine reports it");
+    CheckEqual(SendMessageA(list, CB_GETCOUNT, 0, 0), 40, "effects in the list");
+
+    for (size_t i = 0; i < bigButtons.size(); ++i)
+        CheckPlace(BigButton(mainWindow, int(i)), BigButtonRect(bigButtons[i].slot, defaults), bigButtons[i].caption);
+}
+
+void CheckInitialValues(const ProgramRun& run) {
+    const auto sliders = ChildrenOfClass(run.mainWindow, TRACKBAR_CLASSA);
+    const auto boxes = ChildrenOfClass(run.mainWindow, "Edit");
+    struct Initial {
+        int position, minimum, maximum;
+        const char* shown;
+    };
+    constexpr Initial initial[5] = {
+        {499, 0, 999, "500"}, {699, 0, 999, "300"}, {350, 0, 600, "250"}, {0, -255, 255, "0"}, {0, -255, 255, "0"}};
+    for (size_t k = 0; k < 5 && k < sliders.size() && k < boxes.size(); ++k) {
+        const std::string name = "slider " + std::to_string(k);
+        CheckEqual(SendMessageA(sliders[k], TBM_GETPOS, 0, 0), initial[k].position, name + " position");
+        CheckEqual(SendMessageA(sliders[k], TBM_GETRANGEMIN, 0, 0), initial[k].minimum, name + " minimum");
+        CheckEqual(SendMessageA(sliders[k], TBM_GETRANGEMAX, 0, 0), initial[k].maximum, name + " maximum");
+        CheckText(TextOf(boxes[k]), initial[k].shown, "value box " + std::to_string(k));
+    }
+    CheckText(TextOf(ChildWithId(run.mainWindow, statusBarId)), "Lumivert Ver.1.3", "status bar text");
+    for (size_t i = 0; i < bigButtons.size(); ++i)
+        CheckEqual(ControlState(run, BigButton(run.mainWindow, int(i))), i == loadTargetIndex ? 1 : 0,
+                   std::string("state of \"") + bigButtons[i].caption + "\"");
+}
+
+} // namespace
+
+void RunMainWindowChecks() {
+    WriteSettingsFixture([](Settings&) {});
+    ProgramRun run;
+    if (!StartAndFindMainWindow(run)) return;
+    CheckClassesAndTitle(run.mainWindow);
+    Check(SetClientSize(run.mainWindow, clientWidth, clientHeight), "client area becomes 800 x 600");
+    CheckLayout(run.mainWindow);
+    // After the resize: with no picture the zoom buttons stay disabled.
+    CheckInitialValues(run);
+
+    // Wine repaints asynchronously; give it a moment before reading the screen.
+    RedrawWindow(run.mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sleep(800);
+    Check(SaveAsBmp(CaptureClientArea(run.mainWindow), TestFolder() + "main-window.bmp"), "screenshot saved");
+
+    RECT outer{};
+    GetWindowRect(run.mainWindow, &outer);
+    CheckEqual(CloseProgram(run), 0, "exit code");
+    const auto bytes = ReadFileBytes(SettingsPath());
+    if (bytes.size() == sizeof(Settings)) {
+        const auto& stored = *reinterpret_cast<const Settings*>(bytes.data());
+        CheckEqual(stored.windowWidth, outer.right - outer.left, "stored outer width");
+        CheckEqual(stored.windowHeight, outer.bottom - outer.top, "stored outer height");
+    } else {
+        Check(false, "parameter.ini written at exit");
+    }
+}

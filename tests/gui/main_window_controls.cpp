@@ -1,0 +1,13 @@
+#include "main_window_controls.h"
+
+#include "controls/big_button.h"
+#include "controls/toggle_button.h"
+#include "window_probe.h"
+
+HWND BigButton(HWND mainWindow, int index) {
+    return ChildWithClassAndText(mainWindow, bigButtonClassName, bigButtons[index].caption);
+}
+
+HWND Toggle(HWND mainWindow, const char* caption) {
+    return ChildWithClassAndText(mainWindow, toggleButtonClassName, caption);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Starting lumivert.exe from the driver's own folder (a fresh copy for each test run),
+// finding its windows and ending it.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/settings.h"
+
+struct ProgramRun {
+    HANDLE process = nullptr;
+    DWORD processId = 0;
+    HWND mainWindow = nullptr;
+};
+
+// The folder of the driver and of the program under test, with its trailing backslash.
+std::string TestFolder();
+std::string SettingsPath();
+
+// Polls the condition until it holds or the limit passes; true when it held.
+bool WaitUntil(const std::function<bool()>& condition, int limitMs = 5000);
+
+ProgramRun StartProgram();
+// A visible top-level window of the program's process with this class (null: any) and caption.
+HWND FindProgramWindow(const ProgramRun& run, const char* className, const char* caption);
+HWND WaitForProgramWindow(const ProgramRun& run, const char* className, const char* caption);
+// Starts the program and waits for its main window (null on failure, after a failed check).
+bool StartAndFindMainWindow(ProgramRun& run);
+// Closes the main window and waits for the process to end; its exit code, or -1 when it had
+// to be killed.
+int CloseProgram(ProgramRun& run);
+
+// Writes parameter.ini beside the program: the default record with the given changes.
+void WriteSettingsFixture(const std::function<void(Settings&)>& change);
+std::vector<unsigned char> ReadFileBytes(const std::string& path);
