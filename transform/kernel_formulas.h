@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "transform/effect_kernels.h"
 
@@ -18,7 +19,8 @@ struct LibraryMath {
 };
 
 struct UnderflowSkippingMath {
-    // The largest double whose exp is not +0.0; every smaller argument gives exactly +0.0.
+    // The largest double whose exp is not +0.0: the exact exp crosses half the smallest
+    // subnormal between it and the next double down, so every smaller argument gives +0.0.
     static constexpr double expUnderflowLimit = -0x1.74910d52d3051p+9;
     static double Exp(double x) { return x < expUnderflowLimit ? 0.0 : std::exp(x); }
 };
