@@ -44,6 +44,8 @@ void SetStatusText(const char* text) {
 
 // The view area, from the panel's right edge and the tool bar's bottom to the scroll bars.
 void InvalidateView() {
+    // A null window would invalidate every window of the desktop.
+    if (!handles.mainWindow) return;
     const LayoutRect view = CurrentLayout(handles.mainWindow).viewArea;
     const RECT area{view.x, view.y, view.x + view.width, view.y + view.height};
     InvalidateRect(handles.mainWindow, &area, FALSE);

@@ -26,8 +26,9 @@ void ReleaseWindowBuffers() {
 
 } // namespace
 
-// One case per message, each handled by a function of its own file; every handled message
-// returns 0 and everything else goes to the system.
+// One case per message, each handled by a function of its own file (declared in
+// main_window_win32.h or in that file's own header); every handled message returns 0 and
+// everything else goes to the system.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE:
