@@ -28,11 +28,10 @@ template <int W> struct LaneKernel {
         return v;
     }
     static void Store(double* to, Vec v) { __builtin_memcpy(to, &v, sizeof v); }
-    // Lane by lane rather than by arithmetic, which would turn -0 into +0.
+    // A shuffle copies x into every lane; arithmetic would turn -0 into +0.
     static Vec Broadcast(double x) {
-        Vec v;
-        for (int l = 0; l < W; ++l) v[l] = x;
-        return v;
+        using Lanes = decltype(Vec{} < Vec{});
+        return __builtin_shuffle(Vec{x}, Lanes{});
     }
 
     static void Butterfly(Vec& rj, Vec& ij, Vec& rk, Vec& ik, Vec wc, Vec ws) {

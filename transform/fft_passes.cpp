@@ -63,48 +63,65 @@ struct Unscaled {
     double operator()(double x) const { return x; }
 };
 
+// Rows y (real input) and y + 1 (imaginary input) of L pairs. Each loop runs over the
+// elements outside and the lanes inside, so every line of the work vectors is visited once.
+template <int L> struct RowPointers {
+    float* r[L]; // row y of each pair
+    float* s[L]; // row y + 1
+    RowPointers(const Context& c, const Block<L>& block) {
+        for (int l = 0; l < L; ++l) r[l] = c.Row(block.index[l]), s[l] = r[l] + c.n;
+    }
+};
+
 template <int L> void ForwardRows(const Context& c, const Block<L>& block, double* p, double* q) {
     const int n = c.n, h = c.h;
-    for (int l = 0; l < L; ++l) {
-        const float* r = c.Row(block.index[l]);
-        const float* s = r + n;
-        for (int j = 0; j < n; ++j) {
-            p[At<L>(j, l)] = r[j];
-            q[At<L>(j, l)] = s[j];
+    const RowPointers<L> rows(c, block);
+    for (int j = 0; j < n; ++j) {
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(j, l)] = rows.r[l][j];
+            q[At<L>(j, l)] = rows.s[l][j];
         }
     }
     c.butterflies(n, p, q, c.cosine, c.sine);
     const Scaled scale{c.s};
-    for (int l = 0; l < block.valid; ++l) {
-        float* r = c.Row(block.index[l]);
-        float* s = r + n;
-        auto P = [&](int k) { return scale(p[At<L>(c.reversed[k], l)]); };
-        auto Q = [&](int k) { return scale(q[At<L>(c.reversed[k], l)]); };
-        r[0] = float(P(0));
-        s[0] = float(Q(0));
-        r[h] = float(P(h));
-        s[h] = float(Q(h));
-        for (int k = 1; k <= h - 1; ++k) {
-            const double pk = P(k), pnk = P(n - k), qk = Q(k), qnk = Q(n - k);
-            r[k] = float((pnk + pk) / 2);
-            r[n - k] = float((qk - qnk) / 2);
-            s[k] = float((qnk + qk) / 2);
-            s[n - k] = float((pnk - pk) / 2);
+    auto lanesAt = [&](const double* vector, int k) { return vector + At<L>(c.reversed[k], 0); };
+    for (int k : {0, h}) {
+        const double* pk = lanesAt(p, k);
+        const double* qk = lanesAt(q, k);
+        for (int l = 0; l < block.valid; ++l) {
+            rows.r[l][k] = float(scale(pk[l]));
+            rows.s[l][k] = float(scale(qk[l]));
+        }
+    }
+    for (int k = 1; k <= h - 1; ++k) {
+        const double* pk = lanesAt(p, k);
+        const double* pnk = lanesAt(p, n - k);
+        const double* qk = lanesAt(q, k);
+        const double* qnk = lanesAt(q, n - k);
+        for (int l = 0; l < block.valid; ++l) {
+            const double pkl = scale(pk[l]), pnkl = scale(pnk[l]);
+            const double qkl = scale(qk[l]), qnkl = scale(qnk[l]);
+            rows.r[l][k] = float((pnkl + pkl) / 2);
+            rows.r[l][n - k] = float((qkl - qnkl) / 2);
+            rows.s[l][k] = float((qnkl + qkl) / 2);
+            rows.s[l][n - k] = float((pnkl - pkl) / 2);
         }
     }
 }
 
 template <int L> void InverseRows(const Context& c, const Block<L>& block, double* p, double* q) {
     const int n = c.n, h = c.h;
-    for (int l = 0; l < L; ++l) {
-        const float* r = c.Row(block.index[l]);
-        const float* s = r + n;
-        p[At<L>(0, l)] = r[0];
-        p[At<L>(h, l)] = r[h];
-        q[At<L>(0, l)] = s[0];
-        q[At<L>(h, l)] = s[h];
-        for (int k = 1; k <= h - 1; ++k) {
-            const double rk = r[k], rnk = r[n - k], sk = s[k], snk = s[n - k];
+    const RowPointers<L> rows(c, block);
+    for (int k : {0, h}) {
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(k, l)] = rows.r[l][k];
+            q[At<L>(k, l)] = rows.s[l][k];
+        }
+    }
+    for (int k = 1; k <= h - 1; ++k) {
+        for (int l = 0; l < L; ++l) {
+            const double rk = rows.r[l][k], rnk = rows.r[l][n - k];
+            const double sk = rows.s[l][k], snk = rows.s[l][n - k];
             p[At<L>(k, l)] = rk - snk;
             p[At<L>(n - k, l)] = snk + rk;
             q[At<L>(k, l)] = rnk + sk;
@@ -112,34 +129,50 @@ template <int L> void InverseRows(const Context& c, const Block<L>& block, doubl
         }
     }
     c.butterflies(n, p, q, c.cosine, c.sine);
-    for (int l = 0; l < block.valid; ++l) {
-        float* r = c.Row(block.index[l]);
-        float* s = r + n;
-        for (int j = 0; j < n; ++j) {
-            r[j] = float(p[At<L>(c.reversed[j], l)]);
-            s[j] = float(q[At<L>(c.reversed[j], l)]);
+    for (int j = 0; j < n; ++j) {
+        const double* pj = p + At<L>(c.reversed[j], 0);
+        const double* qj = q + At<L>(c.reversed[j], 0);
+        for (int l = 0; l < block.valid; ++l) {
+            rows.r[l][j] = float(pj[l]);
+            rows.s[l][j] = float(qj[l]);
         }
     }
 }
 
-// Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1.
+// Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1. A full block holds
+// L neighbouring columns, read and written as one run per row.
 template <int L, class Scale>
 void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* q, Scale scale) {
     const int n = c.n;
+    const int first = block.index[0];
+    const bool full = block.valid == L;
     for (int u = 0; u < n; ++u) {
         const float* row = c.Row(u);
-        for (int l = 0; l < L; ++l) {
-            p[At<L>(u, l)] = row[block.index[l]];
-            q[At<L>(u, l)] = row[n - block.index[l]];
+        double* pu = p + At<L>(u, 0);
+        double* qu = q + At<L>(u, 0);
+        if (full) {
+            const float* real = row + first;
+            const float* imaginary = row + (n - first);
+            for (int l = 0; l < L; ++l) pu[l] = real[l], qu[l] = imaginary[-l];
+        } else {
+            for (int l = 0; l < L; ++l) pu[l] = row[block.index[l]], qu[l] = row[n - block.index[l]];
         }
     }
     c.butterflies(n, p, q, c.cosine, c.sine);
     for (int u = 0; u < n; ++u) {
         float* row = c.Row(u);
-        const int from = c.reversed[u];
-        for (int l = 0; l < block.valid; ++l) {
-            row[block.index[l]] = float(scale(p[At<L>(from, l)]));
-            row[n - block.index[l]] = float(scale(q[At<L>(from, l)]));
+        const double* pu = p + At<L>(c.reversed[u], 0);
+        const double* qu = q + At<L>(c.reversed[u], 0);
+        if (full) {
+            float* real = row + first;
+            float* imaginary = row + (n - first);
+            for (int l = 0; l < L; ++l)
+                real[l] = float(scale(pu[l])), imaginary[-l] = float(scale(qu[l]));
+        } else {
+            for (int l = 0; l < block.valid; ++l) {
+                row[block.index[l]] = float(scale(pu[l]));
+                row[n - block.index[l]] = float(scale(qu[l]));
+            }
         }
     }
 }

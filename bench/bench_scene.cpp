@@ -1,0 +1,77 @@
+#include "bench_scene.h"
+
+#include <cstring>
+#include <random>
+
+#include "app/headless_ui.h"
+#include "app/settings.h"
+#include "image/workspace.h"
+#include "transform/fft.h"
+
+namespace {
+
+BenchScene scene;
+
+uint8_t* RandomPixels(int n, unsigned seed) {
+    auto* pixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+    std::mt19937 generator(seed);
+    for (size_t i = 0; i < ColourBufferBytes(n); ++i) pixels[i] = uint8_t(generator());
+    return pixels;
+}
+
+} // namespace
+
+const BenchScene& SceneFor(int n) {
+    if (scene.n == n) return scene;
+    ResetWorkspace();
+    ResetSettings();
+    scene = BenchScene{};
+    scene.n = n;
+    workspace.workSize = n;
+    workspace.sourceWidth = workspace.sourceHeight = n;
+    workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+    workspace.targetPixels = RandomPixels(n, 1);
+    workspace.backgroundPixels = RandomPixels(n, 2);
+    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
+    // Brightness as the picture gives it: a weighted sum of the channels, 0..255.
+    scene.brightness.resize(size_t(n) * size_t(n));
+    for (size_t i = 0; i < scene.brightness.size(); ++i) {
+        const uint8_t* bgr = workspace.targetPixels + 3 * i;
+        scene.brightness[i] = float(0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2]);
+    }
+    LoadWorkPlane(scene.brightness);
+    ForwardFft2D(workspace.workPlane, n);
+    scene.spectrum.assign(workspace.workPlane, workspace.workPlane + scene.brightness.size());
+    ResetHeadlessUi();
+    return scene;
+}
+
+void LoadWorkPlane(const std::vector<float>& contents) {
+    std::memcpy(workspace.workPlane, contents.data(), contents.size() * sizeof(float));
+}
+
+FftwPair::FftwPair(int n, const char* wisdomFile) {
+    const size_t count = size_t(n) * size_t(n);
+    plane = fftwf_alloc_real(count);
+    back = fftwf_alloc_real(count);
+    spectrum = fftwf_alloc_complex(size_t(n) * size_t(n / 2 + 1));
+    fftwf_import_wisdom_from_filename(wisdomFile);
+    forward = fftwf_plan_dft_r2c_2d(n, n, plane, spectrum, FFTW_MEASURE);
+    inverse = fftwf_plan_dft_c2r_2d(n, n, spectrum, back, FFTW_MEASURE);
+    fftwf_export_wisdom_to_filename(wisdomFile);
+    // Planning scribbles over the arrays; the timed runs start from a picture.
+    std::memcpy(plane, SceneFor(n).brightness.data(), count * sizeof(float));
+}
+
+FftwPair::~FftwPair() {
+    fftwf_destroy_plan(forward);
+    fftwf_destroy_plan(inverse);
+    fftwf_free(plane);
+    fftwf_free(spectrum);
+    fftwf_free(back);
+}
+
+void FftwPair::Run() {
+    fftwf_execute(forward);
+    fftwf_execute(inverse);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the timed operations work on: a workspace of N x N with a picture, a background and a
+// brightness plane, and FFTW's pair of plans over planes of the same size.
+#include <fftw3.h>
+
+#include <vector>
+
+struct BenchScene {
+    int n = 0;
+    std::vector<float> brightness; // the plane before any transform
+    std::vector<float> spectrum;   // its packed spectrum
+};
+
+// Fills the workspace for N (releasing the previous one) and returns the plane contents.
+const BenchScene& SceneFor(int n);
+// Puts a copy of contents into workspace.workPlane.
+void LoadWorkPlane(const std::vector<float>& contents);
+
+// FFTW's single-precision real-to-complex and complex-to-real transforms of an N x N plane,
+// out of place, one thread, planned with FFTW_MEASURE (wisdom kept in wisdomFile).
+class FftwPair {
+public:
+    FftwPair(int n, const char* wisdomFile);
+    ~FftwPair();
+    FftwPair(const FftwPair&) = delete;
+    FftwPair& operator=(const FftwPair&) = delete;
+    void Run();
+
+private:
+    float* plane;
+    fftwf_complex* spectrum;
+    float* back;
+    fftwf_plan forward;
+    fftwf_plan inverse;
+};
