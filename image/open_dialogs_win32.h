@@ -1,0 +1,14 @@
+#pragma once
+// The open dialog "読み込み" in front of the target and background loads.
+#include <windows.h>
+
+// 1 when a picture was chosen and loaded; 0 after cancel or a failed load.
+int OpenTargetDialog(HWND owner);
+// Only while a target is loaded.
+int OpenBackgroundDialog(HWND owner);
+
+// The dialogs' filter list "bmpﾌｧｲﾙ(*.bmp)" / "*.bmp", double-zero terminated.
+struct BmpFilter {
+    char text[32];
+};
+BmpFilter MakeBmpFilter();

@@ -1,0 +1,6 @@
+#pragma once
+// WM_COMMAND of the main window: the big buttons, the presets, the effect list and the
+// apply-values button.
+#include <windows.h>
+
+void HandleCommand(HWND window, WPARAM wParam);

@@ -1,0 +1,13 @@
+#pragma once
+// The five sliders and their value boxes on the real window.
+#include <windows.h>
+
+// WM_VSCROLL: true when it came from one of the sliders (and was handled here).
+bool HandleSliderScroll(WPARAM wParam, LPARAM lParam);
+
+// Slider i's stored value: clamped to its range, the thumb moved there and the shown value
+// written into its box.
+void SetSliderValue(int i, long long stored);
+
+// The numbers typed into the five boxes taken onto the sliders, then re-rendered.
+void ApplyValueBoxes();
