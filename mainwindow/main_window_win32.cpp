@@ -3,6 +3,11 @@
 #include "app/settings.h"
 #include "controls/big_button.h"
 #include "image/workspace.h"
+#include "mainwindow/commands_win32.h"
+#include "mainwindow/drag_win32.h"
+#include "mainwindow/drop_files_win32.h"
+#include "mainwindow/sliders_win32.h"
+#include "mainwindow/view_scroll_win32.h"
 
 MainWindowHandles handles;
 HINSTANCE programInstance = nullptr;
@@ -42,6 +47,27 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_PAINT:
         PaintMainWindow(window);
+        return 0;
+    case WM_COMMAND:
+        HandleCommand(window, wParam);
+        return 0;
+    case WM_VSCROLL:
+        if (!HandleSliderScroll(wParam, lParam)) HandleViewScroll(message, wParam);
+        return 0;
+    case WM_HSCROLL:
+        HandleViewScroll(message, wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        StartDragAtCursor(window);
+        return 0;
+    case WM_MOUSEMOVE:
+        DragToCursor(window);
+        return 0;
+    case WM_LBUTTONUP:
+        EndDragAtCursor(window);
+        return 0;
+    case WM_DROPFILES:
+        OpenDroppedFiles(window, reinterpret_cast<HDROP>(wParam));
         return 0;
     case WM_DESTROY:
         ReleaseWindowBuffers();
