@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "transform/effect_kernels.h"
+
 namespace {
 
 constexpr const char* versionText = "lumivert-cli 1.3";
@@ -34,7 +36,7 @@ bool ParseEffect(const std::string& text, EffectStep& step) {
         number.remove_suffix(inverseSuffix.size());
         step.inverse = true;
     }
-    return ParseWhole(number, step.number) && step.number >= 1 && step.number <= 40;
+    return ParseWhole(number, step.number) && step.number >= 1 && step.number <= effectCount;
 }
 
 bool IsWorkSize(int32_t n) { return n >= 64 && n <= 8192 && (n & (n - 1)) == 0; }
