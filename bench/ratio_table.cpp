@@ -13,7 +13,7 @@ double Lookup(const std::map<FigureKey, double>& seconds, FigureKey key) {
 }
 
 void PrintRow(const char* label, double single, double all, double pair) {
-    std::printf("  %-34s %9.4f s %7.2fx   %9.4f s %7.2fx\n", label, single, single / pair, all,
+    std::printf("  %-40s %9.4f s %7.2fx   %9.4f s %7.2fx\n", label, single, single / pair, all,
                 all / pair);
 }
 
@@ -23,7 +23,7 @@ void RatioTable::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-        const auto key = keys.find(run.benchmark_name());
+        const auto key = keys.find(run.run_name.function_name);
         if (key != keys.end()) seconds[key->second] = run.real_accumulated_time / double(run.iterations);
     }
 }
@@ -40,7 +40,7 @@ void RatioTable::Finalize() {
     for (const auto& [n, unused] : sizes) {
         const double pair = Lookup(seconds, {n, 1, Figure::fftwPair});
         if (pair <= 0.0) continue;
-        std::printf("N = %d: FFTW pair %.4f s\n  %-34s %22s   %22s\n", n, pair, "", "one thread",
+        std::printf("N = %d: FFTW pair %.4f s\n  %-40s %22s   %22s\n", n, pair, "", "one thread",
                     "every core");
         auto row = [&](const char* label, Figure figure) {
             PrintRow(label, Lookup(seconds, {n, 1, figure}), Lookup(seconds, {n, 0, figure}), pair);
