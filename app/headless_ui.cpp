@@ -5,18 +5,11 @@
 
 HeadlessUi headlessUi;
 
-std::string FillPath(const char* format, const char* path) {
-    std::string text = format ? format : "";
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, path ? path : "");
-    return text;
-}
-
 namespace {
 
 void Record(UiEventKind kind, const char* format = nullptr, const char* path = nullptr,
             const char* caption = nullptr) {
-    UiEvent event{kind, FillPath(format, path), format ? format : "", path ? path : "",
+    UiEvent event{kind, TextWithPath(format, path), format ? format : "", path ? path : "",
                   caption ? caption : ""};
     if (headlessUi.onEvent) headlessUi.onEvent(event);
     headlessUi.events.push_back(std::move(event));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/text_with_path.h"
 #include "app/user_interface.h"
 
 enum class UiEventKind {
@@ -59,6 +60,3 @@ extern HeadlessUi headlessUi;
 
 // Forgets the recorded events and puts the replies back to their defaults.
 void ResetHeadlessUi();
-
-// Replaces the first "%s" of format with path (path may be null).
-std::string FillPath(const char* format, const char* path);

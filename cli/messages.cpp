@@ -17,7 +17,7 @@ std::string EventTextUtf8(const UiEvent& event, const std::string& shownPath) {
     const std::string path = PathToUtf8(shownPath);
     if (event.kind == UiEventKind::settingsFileError) return event.caption + ": " + path;
     // "%s" survives the conversion: '%' is never the trail byte of a pair.
-    return FillPath(Cp932ToUtf8(event.format).c_str(), path.c_str());
+    return TextWithPath(Cp932ToUtf8(event.format).c_str(), path.c_str());
 }
 
 void PrintErrorLine(const std::string& utf8) {

@@ -54,7 +54,7 @@ protected:
         return Packed(p[0], p[1], p[2]);
     }
     std::vector<std::string> Errors() const { return headlessUi.Texts(UiEventKind::errorMessage); }
-    std::vector<std::string> Error(const char* format) const { return {FillPath(format, path.c_str())}; }
+    std::vector<std::string> Error(const char* format) const { return {TextWithPath(format, path.c_str())}; }
     BmpHeaderInfo info;
 };
 

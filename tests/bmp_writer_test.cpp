@@ -151,7 +151,7 @@ TEST_F(BmpWriterTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     headlessUi.overwriteAnswer = false;
     EXPECT_EQ(WriteBmpFile(path.c_str(), saveTrimmed), 0);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::overwriteQuestion),
-              std::vector<std::string>{FillPath(overwriteQuestion, path.c_str())});
+              std::vector<std::string>{TextWithPath(overwriteQuestion, path.c_str())});
     EXPECT_EQ(headlessUi.events.size(), 1u);
     EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{1, 2, 3}));
 
@@ -166,14 +166,14 @@ TEST_F(BmpWriterTest, TargetThatCannotBeOpenedIsWriteProhibited) {
     EXPECT_EQ(WriteBmpFile(inMissingFolder.c_str(), saveInternal), 0);
     EXPECT_EQ(headlessUi.events.size(), 1u);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-              std::vector<std::string>{FillPath(prohibitedMessage, inMissingFolder.c_str())});
+              std::vector<std::string>{TextWithPath(prohibitedMessage, inMissingFolder.c_str())});
 
     ResetHeadlessUi();
     const std::string folder = ScratchPath("folder.bmp");
     std::filesystem::create_directory(folder);
     EXPECT_EQ(WriteBmpFile(folder.c_str(), saveInternal), 0);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-              std::vector<std::string>{FillPath(prohibitedMessage, folder.c_str())});
+              std::vector<std::string>{TextWithPath(prohibitedMessage, folder.c_str())});
 }
 
 // A small file fails only when its buffer is flushed at the close, a large one at once.
@@ -183,7 +183,7 @@ TEST_F(BmpWriterTest, FullDiskIsAnIncompleteWrite) {
         ResetHeadlessUi();
         EXPECT_EQ(WriteBmpFile("/dev/full", mode), 0) << mode;
         EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-                  std::vector<std::string>{FillPath(writeFailedMessage, "/dev/full")});
+                  std::vector<std::string>{TextWithPath(writeFailedMessage, "/dev/full")});
     }
 }
 

@@ -227,7 +227,7 @@ TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
         EXPECT_EQ(OpenFileCount(), filesBefore) << c.name;
         EXPECT_TRUE(discardedBeforeMessage) << c.name;
         EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-                  std::vector<std::string>{FillPath(c.message, path.c_str())});
+                  std::vector<std::string>{TextWithPath(c.message, path.c_str())});
         EXPECT_TRUE(NoImageBuffers()) << c.name;
         EXPECT_EQ(workspace.workSize, 256) << c.name;
         EXPECT_EQ(workspace.sourceWidth, 200) << c.name;
@@ -235,7 +235,7 @@ TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
         // The message is followed by "done", and the view is refreshed without a picture.
         const std::vector<std::string> log = EventLog();
         ASSERT_GE(log.size(), 4u);
-        EXPECT_EQ(log[log.size() - 4], "message " + FillPath(c.message, path.c_str()));
+        EXPECT_EQ(log[log.size() - 4], "message " + TextWithPath(c.message, path.c_str()));
         EXPECT_EQ(log[log.size() - 3], "arrow");
         EXPECT_EQ(log[log.size() - 2], "status 完了");
         EXPECT_EQ(log.back(), "invalidate");
