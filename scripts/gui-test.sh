@@ -64,6 +64,8 @@ for group in "${groups[@]}"; do
   rm -rf "$run"
   mkdir -p "$run"
   cp "$program" "$driver" "$run/"
+  # The command line's Windows build writes the reference pictures.
+  [ -f "$windows_build/cli/lumivert-cli.exe" ] && cp "$windows_build/cli/lumivert-cli.exe" "$run/"
   echo "== $group (display $DISPLAY)"
   status=0
   timeout 150 "$LUMIVERT_WINE_BIN" "$run/lumivert_gui_driver.exe" "$group" | tr -d '\r' || status=$?
@@ -72,5 +74,12 @@ for group in "${groups[@]}"; do
     /usr/bin/convert "$run/main-window.bmp" "$work/main-window.png"
     echo "screenshot: $work/main-window.png"
   fi
+  for shot in "$run"/shot-*.bmp; do
+    [ -f "$shot" ] || continue
+    mkdir -p "$work/screenshots"
+    name="$(basename "$shot" .bmp)"
+    /usr/bin/convert "$shot" "$work/screenshots/$group-${name#shot-}.png"
+    echo "screenshot: $work/screenshots/$group-${name#shot-}.png"
+  done
 done
 exit "$failed"

@@ -7,3 +7,4 @@ void RunBigButtonChecks();   // hover, status text, disabled buttons
 void RunToggleChecks();      // the "＋"/"×" pair and "●"
 void RunPlacementChecks();   // the window reopens where it was, within the screen
 void RunOpenDialogChecks();  // left and right release of "元画像読込" with a picture chosen
+void RunEffectSaveChecks();     // loads, the effect both ways, reload, the three save modes against lumivert-cli

@@ -17,6 +17,7 @@ struct Group {
 constexpr Group groups[] = {
     {"first-start", RunFirstStartChecks}, {"main-window", RunMainWindowChecks}, {"big-buttons", RunBigButtonChecks},
     {"toggles", RunToggleChecks},         {"placement", RunPlacementChecks},    {"open-dialog", RunOpenDialogChecks},
+    {"effect-save", RunEffectSaveChecks},
 };
 
 } // namespace

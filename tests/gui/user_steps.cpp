@@ -1,0 +1,179 @@
+#include "user_steps.h"
+
+#include <cstdio>
+
+#include "checks.h"
+#include "main_window_controls.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/main_window_win32.h"
+#include "screen_capture.h"
+#include "window_probe.h"
+
+namespace {
+
+constexpr int fileNameBoxId = 0x47C; // the explorer-style dialog's file name box
+constexpr int messageTextId = 0xFFFF;
+constexpr const char* saveDialogTitle = "名前を付けて保存";
+constexpr const char* saveModeDialogTitle = "保存";
+
+void Put32(std::vector<unsigned char>& file, size_t at, unsigned value) {
+    for (int i = 0; i < 4; ++i) file[at + i] = (value >> (8 * i)) & 0xFF;
+}
+
+HWND StatusBar(const ProgramRun& run) { return ChildWithId(run.mainWindow, statusBarId); }
+
+std::string Quoted(const std::string& argument) {
+    std::string quoted(1, '"');
+    quoted += argument;
+    quoted += '"';
+    return quoted;
+}
+
+} // namespace
+
+std::string InTestFolder(const std::string& name) { return TestFolder() + name; }
+
+std::string WritePatternPicture(const std::string& name, int width, int height) {
+    const std::string path = InTestFolder(name);
+    const int rowBytes = (3 * width + 3) / 4 * 4;
+    std::vector<unsigned char> file(54 + size_t(rowBytes) * height, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    Put32(file, 2, unsigned(file.size()));
+    Put32(file, 10, 54);
+    Put32(file, 14, 40);
+    Put32(file, 18, width);
+    Put32(file, 22, height);
+    file[26] = 1;
+    file[28] = 24;
+    Put32(file, 34, unsigned(rowBytes * height));
+    Put32(file, 38, 2835);
+    Put32(file, 42, 2835);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char* pixel = &file[54 + size_t(y) * rowBytes + 3 * size_t(x)];
+            pixel[0] = (unsigned char)(x * 255 / width);
+            pixel[1] = (unsigned char)(y * 255 / height);
+            pixel[2] = ((x / 16 + y / 16) % 2) ? 220 : 30;
+        }
+    FILE* out = std::fopen(path.c_str(), "wb");
+    const bool written = out && std::fwrite(file.data(), file.size(), 1, out) == 1;
+    if (out) std::fclose(out);
+    Check(written, name + " written");
+    return path;
+}
+
+void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton) {
+    HWND button = BigButton(run.mainWindow, index);
+    const SIZE size = ClientSize(button);
+    ClickAt(button, size.cx / 2, size.cy / 2, rightButton);
+}
+
+bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name) {
+    HWND dialog = WaitForProgramWindow(run, "#32770", title);
+    Check(dialog != nullptr, std::string("\"") + title + "\" opens");
+    if (!dialog) return false;
+    HWND nameBox = GetDlgItem(dialog, fileNameBoxId);
+    if (!nameBox) return false;
+    SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    return WaitUntil([&] { return !IsWindow(dialog); });
+}
+
+bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool rightButton) {
+    ReleaseBigButton(run, loadTargetIndex, rightButton);
+    return ChooseFileName(run, "読み込み", path);
+}
+
+HWND WaitForMessageBox(const ProgramRun& run) { return WaitForProgramWindow(run, "#32770", programTitle); }
+
+std::string MessageBoxText(HWND box) { return TextOf(GetDlgItem(box, messageTextId)); }
+
+bool AnswerDialog(HWND dialog, int buttonId) {
+    PostMessageA(dialog, WM_COMMAND, buttonId, 0);
+    return WaitUntil([&] { return !IsWindow(dialog); });
+}
+
+void ClickDialogButton(HWND dialog, int buttonId) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(dialog, buttonId), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+}
+
+void WaitUntilIdle(const ProgramRun& run) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(run.mainWindow, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 60000, &ignored);
+}
+
+bool RunBigButton(const ProgramRun& run, int index) {
+    // A marker the command must replace; the hover text comes first, "完了" last.
+    SendMessageA(StatusBar(run), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("-"));
+    ReleaseBigButton(run, index);
+    const bool done = WaitUntil([&] { return TextOf(StatusBar(run)) == "完了"; }, 30000);
+    WaitUntilIdle(run);
+    return done;
+}
+
+bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int rightMode) {
+    ReleaseBigButton(run, saveIndex, rightMode >= 0);
+    if (rightMode >= 0) {
+        HWND modes = WaitForProgramWindow(run, "#32770", saveModeDialogTitle);
+        Check(modes != nullptr, "a right release of \"保存\" opens \"保存\"");
+        if (!modes) return false;
+        ClickDialogButton(modes, 1026 + rightMode);
+        if (!AnswerDialog(modes, IDOK)) return false;
+    }
+    if (!ChooseFileName(run, saveDialogTitle, name)) return false;
+    WaitUntilIdle(run);
+    return true;
+}
+
+SIZE ViewAreaSize(HWND mainWindow) {
+    const SIZE client = ClientSize(mainWindow);
+    RECT bar{};
+    GetWindowRect(ChildWithId(mainWindow, statusBarId), &bar);
+    ResetSettings();
+    const MainWindowLayout layout =
+        ComputeMainWindowLayout(client.cx, client.cy, bar.bottom - bar.top, GetSystemMetrics(SM_CXVSCROLL),
+                                GetSystemMetrics(SM_CYHSCROLL), settings);
+    return SIZE{layout.viewArea.width, layout.viewArea.height};
+}
+
+int RunCli(const std::vector<std::string>& arguments) {
+    const std::string exe = InTestFolder("lumivert-cli.exe");
+    std::string commandLine = Quoted(exe);
+    for (const std::string& argument : arguments) {
+        commandLine += ' ';
+        commandLine += Quoted(argument);
+    }
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, TestFolder().c_str(),
+                        &startup, &info))
+        return -1;
+    CloseHandle(info.hThread);
+    WaitForSingleObject(info.hProcess, 60000);
+    DWORD code = DWORD(-1);
+    GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    return int(code);
+}
+
+bool SameBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    return !a.empty() && a == b;
+}
+
+bool SameAsCli(const std::string& written, const std::string& input, const std::vector<std::string>& options) {
+    const std::string reference = written + ".reference.bmp";
+    std::vector<std::string> arguments{input, reference};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const int code = RunCli(arguments);
+    if (code != 0) std::printf("     lumivert-cli.exe exit code %d\n", code);
+    return code == 0 && SameBytes(ReadFileBytes(written), ReadFileBytes(reference));
+}
+
+void TakeScreenshot(const ProgramRun& run, const std::string& name) {
+    Sleep(700); // Wine repaints asynchronously
+    Check(SaveAsBmp(CaptureClientArea(run.mainWindow), InTestFolder("shot-" + name + ".bmp")),
+          "screenshot " + name);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The steps a user takes through the program's dialogs, the reference pictures written by
+// lumivert-cli.exe, and the screenshots kept from a run.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+// A 24-bit picture with a colour pattern (so effects, shifts and crops show), in the test folder.
+std::string WritePatternPicture(const std::string& name, int width, int height);
+
+// Releases a big button (index of main_window_controls.h) with the left or right button.
+void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false);
+
+// Waits for a common file dialog with this title, types the name and confirms it.
+bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name);
+// "元画像読込" and the open dialog; with the right button the resize dialog follows.
+bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool rightButton = false);
+// A message box of the program: its text (id 0xFFFF); null when none appears in time.
+HWND WaitForMessageBox(const ProgramRun& run);
+std::string MessageBoxText(HWND box);
+// Presses a dialog button and waits for the dialog to close.
+bool AnswerDialog(HWND dialog, int buttonId);
+// Clicks a radio button or check box of a dialog as the user would (BM_CLICK).
+void ClickDialogButton(HWND dialog, int buttonId);
+// Waits until the program answers a sent message: the command it is running has ended or
+// has opened a modal window.
+void WaitUntilIdle(const ProgramRun& run);
+// Releases a big button that runs without a dialog and waits until its work is done (the
+// status bar ends with "完了").
+bool RunBigButton(const ProgramRun& run, int index);
+
+// The save path of the tool bar: left release saves mode 0; right release picks the mode in
+// "保存" first. Returns after the file dialog took the name (questions may follow).
+bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int rightMode = -1);
+
+// The view area's size for the main window's present client size.
+SIZE ViewAreaSize(HWND mainWindow);
+
+// Runs lumivert-cli.exe from the test folder; its exit code (-1 when it could not start).
+int RunCli(const std::vector<std::string>& arguments);
+// lumivert-cli writes reference <output> for <input> with these options; true when both
+// files exist and are byte-identical.
+bool SameAsCli(const std::string& written, const std::string& input, const std::vector<std::string>& options);
+
+std::string InTestFolder(const std::string& name);
+bool SameBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b);
+
+// The main window's client area as shot-<name>.bmp in the test folder (kept by the script).
+void TakeScreenshot(const ProgramRun& run, const std::string& name);
