@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test: the Windows program is
+# built first, so that the native test run includes its GUI tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 scripts/install-packages.sh all
 
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+
 cmake --preset native
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
-
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
