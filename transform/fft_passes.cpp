@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -129,12 +130,22 @@ template <int L> void InverseRows(const Context& c, const Block<L>& block, doubl
         }
     }
     c.butterflies(n, p, q, c.cosine, c.sine);
-    for (int j = 0; j < n; ++j) {
-        const double* pj = p + At<L>(c.reversed[j], 0);
-        const double* qj = q + At<L>(c.reversed[j], 0);
+    // Through a small tile, so each row is written in runs rather than one float at a time.
+    constexpr int run = 8;
+    float realTile[L][run], imaginaryTile[L][run];
+    for (int j0 = 0; j0 < n; j0 += run) {
+        const int width = std::min(run, n - j0);
+        for (int t = 0; t < width; ++t) {
+            const double* pj = p + At<L>(c.reversed[j0 + t], 0);
+            const double* qj = q + At<L>(c.reversed[j0 + t], 0);
+            for (int l = 0; l < L; ++l) {
+                realTile[l][t] = float(pj[l]);
+                imaginaryTile[l][t] = float(qj[l]);
+            }
+        }
         for (int l = 0; l < block.valid; ++l) {
-            rows.r[l][j] = float(pj[l]);
-            rows.s[l][j] = float(qj[l]);
+            std::memcpy(rows.r[l] + j0, realTile[l], size_t(width) * sizeof(float));
+            std::memcpy(rows.s[l] + j0, imaginaryTile[l], size_t(width) * sizeof(float));
         }
     }
 }
