@@ -66,6 +66,8 @@ for group in "${groups[@]}"; do
   cp "$program" "$driver" "$run/"
   # The command line's Windows build writes the reference pictures.
   [ -f "$windows_build/cli/lumivert-cli.exe" ] && cp "$windows_build/cli/lumivert-cli.exe" "$run/"
+  # Drops files on the window from inside the program's process.
+  [ -f "$windows_build/tests/gui/lumivert_drop_helper.dll" ] && cp "$windows_build/tests/gui/lumivert_drop_helper.dll" "$run/"
   echo "== $group (display $DISPLAY)"
   status=0
   timeout 150 "$LUMIVERT_WINE_BIN" "$run/lumivert_gui_driver.exe" "$group" | tr -d '\r' || status=$?

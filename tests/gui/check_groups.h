@@ -8,3 +8,4 @@ void RunToggleChecks();      // the "＋"/"×" pair and "●"
 void RunPlacementChecks();   // the window reopens where it was, within the screen
 void RunOpenDialogChecks();  // left and right release of "元画像読込" with a picture chosen
 void RunEffectSaveChecks();     // loads, the effect both ways, reload, the three save modes against lumivert-cli
+void RunDragDropChecks();       // one and two dropped files, dragging the picture

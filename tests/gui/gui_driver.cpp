@@ -18,6 +18,7 @@ constexpr Group groups[] = {
     {"first-start", RunFirstStartChecks}, {"main-window", RunMainWindowChecks}, {"big-buttons", RunBigButtonChecks},
     {"toggles", RunToggleChecks},         {"placement", RunPlacementChecks},    {"open-dialog", RunOpenDialogChecks},
     {"effect-save", RunEffectSaveChecks},
+    {"drag-drop", RunDragDropChecks},
 };
 
 } // namespace
