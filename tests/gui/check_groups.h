@@ -9,3 +9,4 @@ void RunPlacementChecks();   // the window reopens where it was, within the scre
 void RunOpenDialogChecks();  // left and right release of "元画像読込" with a picture chosen
 void RunEffectSaveChecks();     // loads, the effect both ways, reload, the three save modes against lumivert-cli
 void RunDragDropChecks();       // one and two dropped files, dragging the picture
+void RunSliderPresetChecks();    // slider thumbs, typed values, presets C and F
