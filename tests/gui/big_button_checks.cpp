@@ -5,9 +5,13 @@
 #include "main_window_controls.h"
 #include "mainwindow/main_window_win32.h"
 #include "program_run.h"
+#include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
+
+constexpr const char* openDialogTitle = "読み込み";
+constexpr const char* resizeDialogTitle = "ﾘｻｲｽﾞ";
 
 POINT Centre(HWND window) {
     const SIZE size = ClientSize(window);
@@ -17,6 +21,25 @@ POINT Centre(HWND window) {
 void HoverOver(HWND window) {
     const POINT centre = Centre(window);
     MovePointerTo(window, centre.x, centre.y);
+}
+
+// The mouse is captured while pressed: a release off the button still sends the command, and
+// the released button decides whether the command asks for options.
+void CheckReleases(const ProgramRun& run, HWND load) {
+    const std::string picture = WritePatternPicture("picture.bmp", 100, 80);
+    const POINT centre = Centre(load);
+    const SIZE size = ClientSize(load);
+    MovePointerTo(load, centre.x, centre.y);
+    PressAndRelease(load, centre.x, centre.y, false, size.cx + 200, size.cy + 200, false);
+    HWND open = WaitForProgramWindow(run, "#32770", openDialogTitle);
+    Check(open != nullptr, "pressed, moved off and released: the command still runs (\"読み込み\" opens)");
+    if (open) AnswerDialog(open, IDCANCEL);
+
+    PressAndRelease(load, centre.x, centre.y, false, centre.x, centre.y, true);
+    if (!ChooseFileName(run, openDialogTitle, picture)) return;
+    HWND resize = WaitForProgramWindow(run, "#32770", resizeDialogTitle);
+    Check(resize != nullptr, "pressed left, released right: the command asks for the size (\"ﾘｻｲｽﾞ\" opens)");
+    if (resize) AnswerDialog(resize, IDCANCEL);
 }
 
 } // namespace
@@ -51,5 +74,6 @@ void RunBigButtonChecks() {
     CheckEqual(ControlState(run, save), 0, "a disabled button ignores clicks");
     Check(FindProgramWindow(run, "#32770", nullptr) == nullptr, "a click on a disabled button opens nothing");
 
+    CheckReleases(run, load);
     CheckEqual(CloseProgram(run), 0, "exit code");
 }

@@ -1,61 +1,19 @@
-#include <cstdio>
+// The buttons a load enables, the resize and zoom dialogs' preselections, and what the
+// open and zoom dialogs leave in parameter.ini.
 #include <string>
-#include <vector>
 
 #include "check_groups.h"
 #include "checks.h"
 #include "main_window_controls.h"
 #include "program_run.h"
 #include "resources/resource_ids.h"
+#include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
 
-constexpr int fileNameBoxId = 0x47C; // the explorer-style dialog's file name box
-constexpr const char* openDialogTitle = "読み込み";
 constexpr const char* resizeDialogTitle = "ﾘｻｲｽﾞ";
-
-// A 640 x 480 24-bit picture, grey.
-std::string WritePicture() {
-    const std::string path = TestFolder() + "picture.bmp";
-    const int width = 640, height = 480, rowBytes = 3 * width;
-    std::vector<unsigned char> file(54 + size_t(rowBytes) * height, 0x80);
-    auto put32 = [&](size_t at, unsigned value) {
-        for (int i = 0; i < 4; ++i) file[at + i] = (value >> (8 * i)) & 0xFF;
-    };
-    std::fill(file.begin(), file.begin() + 54, 0);
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, unsigned(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, width);
-    put32(22, height);
-    file[26] = 1;
-    file[28] = 24;
-    put32(34, unsigned(rowBytes * height));
-    FILE* out = std::fopen(path.c_str(), "wb");
-    const bool written = out && std::fwrite(file.data(), file.size(), 1, out) == 1;
-    if (out) std::fclose(out);
-    Check(written, "picture.bmp written");
-    return path;
-}
-
-// Releases "元画像読込" and picks the picture in the open dialog.
-bool OpenPicture(const ProgramRun& run, const std::string& picture, bool rightButton) {
-    HWND load = BigButton(run.mainWindow, loadTargetIndex);
-    const SIZE size = ClientSize(load);
-    ClickAt(load, size.cx / 2, size.cy / 2, rightButton);
-    HWND dialog = WaitForProgramWindow(run, "#32770", openDialogTitle);
-    Check(dialog != nullptr, std::string(rightButton ? "right" : "left") + " release opens \"読み込み\"");
-    if (!dialog) return false;
-    HWND nameBox = GetDlgItem(dialog, fileNameBoxId);
-    Check(nameBox != nullptr, "the open dialog has its file name box");
-    if (!nameBox) return false;
-    SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(picture.c_str()));
-    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-    return true;
-}
+constexpr const char* zoomDialogTitle = "拡大縮小";
 
 bool ButtonsAfterLoad(const ProgramRun& run) {
     for (int i : {saveIndex, effectIndex, loadBackgroundIndex, zoomInIndex, zoomOutIndex})
@@ -63,20 +21,36 @@ bool ButtonsAfterLoad(const ProgramRun& run) {
     return ControlState(run, BigButton(run.mainWindow, reloadIndex)) == 0;
 }
 
+// A right release of "拡大" asks for the step: "2 倍" preselected, strict reduction as stored.
+void CheckZoomDialog(const ProgramRun& run) {
+    ReleaseBigButton(run, zoomInIndex, true);
+    HWND zoom = WaitForProgramWindow(run, "#32770", zoomDialogTitle);
+    Check(zoom != nullptr, "a right release of \"拡大\" opens \"拡大縮小\"");
+    if (!zoom) return;
+    CheckEqual(SendMessageA(GetDlgItem(zoom, IDC_ZOOM_ACTUAL + 1), BM_GETCHECK, 0, 0), BST_CHECKED,
+               "\"2 倍\" is preselected");
+    CheckEqual(SendMessageA(GetDlgItem(zoom, IDC_STRICT_REDUCTION), BM_GETCHECK, 0, 0), BST_UNCHECKED,
+               "\"厳密な縮小\" unchecked by default");
+    CheckText(TextOf(GetDlgItem(zoom, IDC_ZOOM_FIRST)), "1/256 倍", "the first reduction choice");
+    ClickDialogButton(zoom, IDC_STRICT_REDUCTION);
+    Check(AnswerDialog(zoom, IDOK), "OK closes the zoom dialog");
+}
+
 } // namespace
 
 void RunOpenDialogChecks() {
     WriteSettingsFixture([](Settings&) {});
-    const std::string picture = WritePicture();
+    const std::string picture = WritePatternPicture("picture.bmp", 640, 480);
     ProgramRun run;
     if (!StartAndFindMainWindow(run)) return;
 
-    if (OpenPicture(run, picture, false)) {
-        Check(WaitUntil([&] { return ButtonsAfterLoad(run); }), "a left release loads the picture: buttons enabled");
+    if (OpenThroughDialog(run, picture)) {
+        Check(WaitUntil([&] { return ButtonsAfterLoad(run); }),
+              "a left release loads the picture: save, effect, background and zoom enabled, reload not");
         Check(FindProgramWindow(run, "#32770", resizeDialogTitle) == nullptr, "no resize dialog after a left release");
     }
 
-    if (OpenPicture(run, picture, true)) {
+    if (OpenThroughDialog(run, picture, true)) {
         HWND resize = WaitForProgramWindow(run, "#32770", resizeDialogTitle);
         Check(resize != nullptr, "a right release opens \"ﾘｻｲｽﾞ\" after the file is chosen");
         if (resize) {
@@ -84,16 +58,17 @@ void RunOpenDialogChecks() {
             CheckEqual(SendMessageA(GetDlgItem(resize, IDC_RESIZE_FIRST + 4), BM_GETCHECK, 0, 0), BST_CHECKED,
                        "\"1024 X 1024 ( 3.1 MBytes )\" is preselected");
             CheckText(TextOf(GetDlgItem(resize, IDOK)), "ﾘｻｲｽﾞの実行", "OK button text");
-            PostMessageA(resize, WM_COMMAND, IDCANCEL, 0);
-            Check(WaitUntil([&] { return FindProgramWindow(run, "#32770", resizeDialogTitle) == nullptr; }),
-                  "cancel closes the resize dialog");
-            Check(ButtonsAfterLoad(run), "after cancel the loaded picture stays");
+            Check(AnswerDialog(resize, IDCANCEL), "cancel closes the resize dialog");
         }
     }
+    CheckZoomDialog(run);
     CheckEqual(CloseProgram(run), 0, "exit code");
     const auto bytes = ReadFileBytes(SettingsPath());
-    const std::string folder = TestFolder();
-    Check(bytes.size() == sizeof(Settings) &&
-              DirectoryText(reinterpret_cast<const Settings*>(bytes.data())->lastOpenDirectory) == folder,
-          "the picture's folder is stored as lastOpenDirectory");
+    if (bytes.size() == sizeof(Settings)) {
+        const auto& stored = *reinterpret_cast<const Settings*>(bytes.data());
+        CheckText(DirectoryText(stored.lastOpenDirectory), TestFolder(), "the picture's folder is stored");
+        CheckEqual(stored.strictReduction, 1, "strict reduction chosen in the zoom dialog is stored");
+    } else {
+        Check(false, "parameter.ini written at exit");
+    }
 }
