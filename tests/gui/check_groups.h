@@ -10,3 +10,4 @@ void RunOpenDialogChecks();  // left and right release of "元画像読込" with
 void RunEffectSaveChecks();     // loads, the effect both ways, reload, the three save modes against lumivert-cli
 void RunDragDropChecks();       // one and two dropped files, dragging the picture
 void RunSliderPresetChecks();    // slider thumbs, typed values, presets C and F
+void RunZoomScrollChecks();      // zoom buttons and dialog, scroll bars by line and by thumb

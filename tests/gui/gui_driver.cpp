@@ -20,6 +20,7 @@ constexpr Group groups[] = {
     {"effect-save", RunEffectSaveChecks},
     {"drag-drop", RunDragDropChecks},
     {"sliders-presets", RunSliderPresetChecks},
+    {"zoom-scroll", RunZoomScrollChecks},
 };
 
 } // namespace
