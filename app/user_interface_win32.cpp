@@ -40,6 +40,11 @@ void ShowArrowCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
 
 void SetStatusText(const char* text) {
     SendMessageA(handles.statusBar, SB_SETTEXTA, 0, LPARAM(text));
+    // The bar does not repaint a text equal to its stored one, which would leave the last
+    // progress line (painted over the part directly) showing instead of it.
+    RECT part;
+    if (SendMessageA(handles.statusBar, SB_GETRECT, 0, LPARAM(&part)))
+        InvalidateRect(handles.statusBar, &part, TRUE);
 }
 
 // The view area, from the panel's right edge and the tool bar's bottom to the scroll bars.
