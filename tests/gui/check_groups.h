@@ -11,3 +11,4 @@ void RunEffectSaveChecks();     // loads, the effect both ways, reload, the thre
 void RunDragDropChecks();       // one and two dropped files, dragging the picture
 void RunSliderPresetChecks();    // slider thumbs, typed values, presets C and F
 void RunZoomScrollChecks();      // zoom buttons and dialog, scroll bars by line and by thumb
+void RunSaveMessageChecks();     // the messages of the save path, a cancelled save

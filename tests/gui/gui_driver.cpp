@@ -21,6 +21,7 @@ constexpr Group groups[] = {
     {"drag-drop", RunDragDropChecks},
     {"sliders-presets", RunSliderPresetChecks},
     {"zoom-scroll", RunZoomScrollChecks},
+    {"save-messages", RunSaveMessageChecks},
 };
 
 } // namespace
