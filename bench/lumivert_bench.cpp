@@ -96,6 +96,7 @@ void Register(RatioTable& table, const std::string& name, FigureKey key,
     table.Expect(name, key);
     benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
         ->Unit(benchmark::kMillisecond)
+        ->MinTime(1.0) // several runs even at N = 8192, where one takes most of a second
         ->UseRealTime();
 }
 
