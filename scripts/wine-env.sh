@@ -96,15 +96,3 @@ lumivert_xvfb_stop() {
     LUMIVERT_XVFB_PID=
   fi
 }
-
-# A display in the given range whose X server lock is free, e.g. lumivert_free_display 90 99.
-lumivert_free_display() {
-  local number
-  for number in $(seq "$1" "$2"); do
-    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-      echo ":$number"
-      return 0
-    fi
-  done
-  return 1
-}

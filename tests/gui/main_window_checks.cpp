@@ -12,6 +12,7 @@
 #include "main_window_controls.h"
 #include "mainwindow/main_window_win32.h"
 #include "program_run.h"
+#include "resources/resource_ids.h"
 #include "screen_capture.h"
 #include "window_probe.h"
 
@@ -121,9 +122,43 @@ void CheckInitialValues(const ProgramRun& run) {
                    std::string("state of \"") + bigButtons[i].caption + "\"");
 }
 
+// Pure blue in a button picture marks the button face: none of it reaches the screen.
+void CheckButtonPictures(HWND mainWindow, const ScreenPixels& shot) {
+    const RECT toolbar = RectInParent(BigButton(mainWindow, loadTargetIndex));
+    const RECT allButtons{0, toolbar.top, RectInParent(BigButton(mainWindow, effectIndex)).right, toolbar.bottom};
+    Check(!shot.Contains(allButtons, RGB(0, 0, 255)), "no pure blue in the tool bar");
+    Check(shot.Contains(allButtons, RGB(255, 255, 0)), "the normal picture of \"元画像読込\" is shown in colour");
+}
+
+// The exe's own resources: icon 401 and the 21 button pictures of 40 x 40 with 16 colours.
+void CheckResources() {
+    HMODULE exe = LoadLibraryExA((TestFolder() + "lumivert.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    Check(exe != nullptr, "lumivert.exe opens as a resource file");
+    if (!exe) return;
+    // The icon group's directory: reserved, type, count, then 14-byte entries (width, height,
+    // colour count, reserved, planes, bits per pixel, size, id).
+    HRSRC group = FindResourceA(exe, MAKEINTRESOURCEA(IDI_PROGRAM), MAKEINTRESOURCEA(14)); // RT_GROUP_ICON
+    const auto* directory = group ? static_cast<const BYTE*>(LockResource(LoadResource(exe, group))) : nullptr;
+    Check(directory && SizeofResource(exe, group) >= 20 && directory[4] == 1 && directory[6] == 32 &&
+              directory[7] == 32 && directory[8] == 16 && directory[12] == 4,
+          "icon 401: one image of 32 x 32 with 16 colours");
+
+    int pictures = 0;
+    for (int id = IDB_LOAD_TARGET_ACTIVE; id <= IDB_RELOAD_DISABLED; ++id) {
+        HRSRC found = FindResourceA(exe, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2)); // RT_BITMAP
+        const auto* header = found ? static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(exe, found))) : nullptr;
+        if (header && SizeofResource(exe, found) >= sizeof *header + 64 + 800 && header->biWidth == 40 &&
+            header->biHeight == 40 && header->biBitCount == 4)
+            ++pictures;
+    }
+    CheckEqual(pictures, 21, "button pictures 301 to 321 of 40 x 40 with 16 colours");
+    FreeLibrary(exe);
+}
+
 } // namespace
 
 void RunMainWindowChecks() {
+    CheckResources();
     WriteSettingsFixture([](Settings&) {});
     ProgramRun run;
     if (!StartAndFindMainWindow(run)) return;
@@ -136,7 +171,9 @@ void RunMainWindowChecks() {
     // Wine repaints asynchronously; give it a moment before reading the screen.
     RedrawWindow(run.mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(800);
-    Check(SaveAsBmp(CaptureClientArea(run.mainWindow), TestFolder() + "main-window.bmp"), "screenshot saved");
+    const ScreenPixels shot = CaptureClientArea(run.mainWindow);
+    Check(SaveAsBmp(shot, TestFolder() + "main-window.bmp"), "screenshot saved");
+    CheckButtonPictures(run.mainWindow, shot);
 
     RECT outer{};
     GetWindowRect(run.mainWindow, &outer);
