@@ -78,7 +78,9 @@ lumivert_xvfb_start() {
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   LUMIVERT_XVFB_PID=$!
   local waited=0
-  until [ -S "/tmp/.X11-unix/X$number" ] && xdpyinfo -display "$display" >/dev/null 2>&1; do
+  # Ready when the server holding the display's lock is ours and it answers.
+  until [ "$(cat "/tmp/.X$number-lock" 2>/dev/null | tr -dc 0-9)" = "$LUMIVERT_XVFB_PID" ] &&
+    xdpyinfo -display "$display" >/dev/null 2>&1; do
     if ! kill -0 "$LUMIVERT_XVFB_PID" 2>/dev/null || [ "$waited" -ge 100 ]; then
       echo "Xvfb did not start on $display" >&2
       return 1
