@@ -83,6 +83,8 @@ lumivert_xvfb_start() {
     xdpyinfo -display "$display" >/dev/null 2>&1; do
     if ! kill -0 "$LUMIVERT_XVFB_PID" 2>/dev/null || [ "$waited" -ge 100 ]; then
       echo "Xvfb did not start on $display" >&2
+      kill "$LUMIVERT_XVFB_PID" 2>/dev/null || true
+      LUMIVERT_XVFB_PID=
       return 1
     fi
     sleep 0.1
