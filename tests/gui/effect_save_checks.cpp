@@ -138,6 +138,25 @@ void SaveInEveryMode(const ProgramRun& run, const std::string& picture) {
         Check(SameAsCli(internal, picture, effect), "a left release after the visible mode saves mode 0: internal.bmp");
 }
 
+// "背景読込" through the open dialog, shown at level 200 ("背景" is the fifth value box).
+void LoadBackground(const ProgramRun& run, const std::string& picture) {
+    const std::string background = WritePatternPicture("background.bmp", 50, 300);
+    ReleaseBigButton(run, loadBackgroundIndex);
+    if (!ChooseFileName(run, "読み込み", background)) return;
+    WaitUntilIdle(run);
+    const auto boxes = ChildrenOfClass(run.mainWindow, "Edit");
+    if (boxes.size() != 5) return;
+    SendMessageA(boxes[4], WM_SETTEXT, 0, LPARAM("200"));
+    HWND apply = ChildWithId(run.mainWindow, applyValuesCommand);
+    ClickAt(apply, ClientSize(apply).cx / 2, ClientSize(apply).cy / 2);
+    WaitUntilIdle(run);
+    const std::string composite = InTestFolder("background-composite.bmp");
+    if (SaveThroughDialogs(run, composite))
+        Check(SameAsCli(composite, picture, {"--size", "256", "--effect", starEffect, "--background", background,
+                                              "--background-level", "200"}),
+              "with a background at level 200: equals lumivert-cli --background --background-level 200");
+}
+
 } // namespace
 
 void RunEffectSaveChecks() {
@@ -149,6 +168,7 @@ void RunEffectSaveChecks() {
     ApplyForwardInverseForward(run, picture);
     ReloadAndOverwrite(run);
     SaveInEveryMode(run, picture);
+    LoadBackground(run, picture);
     CheckEqual(CloseProgram(run), 0, "exit code");
     const auto bytes = ReadFileBytes(SettingsPath());
     Check(bytes.size() == sizeof(Settings) &&
