@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <ctime>
+#include <cstdio>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <string>
@@ -141,7 +143,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const int costliest = CostliestKind();
-    RatioTable table(costliest);
+    RatioTable table(costliest, isatty(fileno(stdout)) != 0);
     for (int n : {1024, 4096, 8192}) RegisterSize(table, n, costliest);
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();

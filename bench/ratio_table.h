@@ -17,7 +17,9 @@ struct FigureKey {
 
 class RatioTable : public benchmark::ConsoleReporter {
 public:
-    explicit RatioTable(int costliestKind) : costliestKind(costliestKind) {}
+    // Colours only on a terminal.
+    RatioTable(int costliestKind, bool colour)
+        : ConsoleReporter(colour ? OO_Defaults : OO_Tabular), costliestKind(costliestKind) {}
     // The benchmark registered under name measures key.
     void Expect(const std::string& name, FigureKey key) { keys[name] = key; }
     void ReportRuns(const std::vector<Run>& runs) override;

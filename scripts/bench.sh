@@ -8,4 +8,4 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMIVERT_BENCH=ON -DLUMIVERT
 cmake --build "$build" -j 8 --target lumivert_bench >/dev/null
 # FFTW's plans are kept beside the program, so only the first run pays for measuring them.
 cd "$build"
-exec ./bench/lumivert_bench --benchmark_color=false "$@"
+exec ./bench/lumivert_bench "$@"
