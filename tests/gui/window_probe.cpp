@@ -121,7 +121,15 @@ void MovePointerTo(HWND window, int x, int y) {
 }
 
 void ClickAt(HWND window, int x, int y, bool rightButton) {
-    PressAndRelease(window, x, y, rightButton, x, y, rightButton);
+    MovePointerTo(window, x, y);
+    // Press and release in one call: with a pause between them a busy machine can hold the
+    // button long enough for a scroll arrow to repeat.
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof inputs[0]);
+    Sleep(30);
 }
 
 void PressAndRelease(HWND window, int x, int y, bool rightPress, int releaseX, int releaseY, bool rightRelease) {
