@@ -7,8 +7,3 @@ int OpenTargetDialog(HWND owner);
 // Only while a target is loaded.
 int OpenBackgroundDialog(HWND owner);
 
-// The dialogs' filter list "bmpﾌｧｲﾙ(*.bmp)" / "*.bmp", double-zero terminated.
-struct BmpFilter {
-    char text[32];
-};
-BmpFilter MakeBmpFilter();

@@ -4,7 +4,7 @@
 #include "app/user_interface.h"
 #include "image/loading.h"
 #include "image/workspace.h"
-#include "mainwindow/main_window_win32.h"
+#include "mainwindow/modal_dialog_win32.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -29,9 +29,8 @@ INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     if (message != WM_COMMAND) return FALSE;
     switch (LOWORD(wParam)) {
     case IDOK:
-        for (int id = IDC_RESIZE_FIRST; id <= IDC_RESIZE_LAST; ++id)
-            if (IsDlgButtonChecked(dialog, id) == BST_CHECKED)
-                workspace.resizeWidth = workspace.resizeHeight = WorkSizeOf(id);
+        if (const int id = LastCheckedButton(dialog, IDC_RESIZE_FIRST, IDC_RESIZE_LAST))
+            workspace.resizeWidth = workspace.resizeHeight = WorkSizeOf(id);
         EndDialog(dialog, 1);
         return TRUE;
     case IDCANCEL:
@@ -45,8 +44,5 @@ INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 } // namespace
 
 int RunResizeDialog() {
-    return DialogBoxParamA(programInstance, MAKEINTRESOURCEA(IDD_RESIZE), handles.mainWindow,
-                           ResizeDialogProc, 0) == 1
-               ? 1
-               : 0;
+    return RunModalDialog(IDD_RESIZE, ResizeDialogProc);
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr DWORD childStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
-struct BigButtonSpec {
+struct BigButtonDefinition {
     int slot;
     const char* caption;
     const char* description;
@@ -28,7 +28,7 @@ struct BigButtonSpec {
     HWND* handle;
 };
 
-const BigButtonSpec bigButtons[] = {
+const BigButtonDefinition bigButtons[] = {
     {0, "元画像読込", "現在読み込まれている画像を開放し、新規に変換対象画像を読み込みます。",
      IDB_LOAD_TARGET_ACTIVE, loadTargetCommand, bigButtonNormal, &handles.loadTargetButton},
     {4, "拡大", "見かけ上、画像を拡大します。", IDB_ZOOM_IN_ACTIVE, zoomInCommand,
@@ -103,20 +103,20 @@ void CreateEffectList(HWND window) {
 }
 
 void CreateBigButtons(HWND window) {
-    for (const BigButtonSpec& spec : bigButtons) {
+    for (const BigButtonDefinition& button : bigButtons) {
         auto* record = new BigButtonRecord{};
-        record->state = spec.state;
-        std::strncpy(record->caption, spec.caption, sizeof record->caption - 1);
-        std::strncpy(record->description, spec.description, sizeof record->description - 1);
-        record->activePicture = LoadButtonBitmap(spec.firstPicture);
-        record->normalPicture = LoadButtonBitmap(spec.firstPicture + 1);
-        record->disabledPicture = LoadButtonBitmap(spec.firstPicture + 2);
-        record->command = spec.command;
-        const LayoutRect place = BigButtonRect(spec.slot, settings);
-        *spec.handle = CreateWindowExA(0, bigButtonClassName, spec.caption, WS_CHILD, place.x, place.y,
+        record->state = button.state;
+        std::strncpy(record->caption, button.caption, sizeof record->caption - 1);
+        std::strncpy(record->description, button.description, sizeof record->description - 1);
+        record->activePicture = LoadButtonBitmap(button.firstPicture);
+        record->normalPicture = LoadButtonBitmap(button.firstPicture + 1);
+        record->disabledPicture = LoadButtonBitmap(button.firstPicture + 2);
+        record->command = button.command;
+        const LayoutRect place = BigButtonRect(button.slot, settings);
+        *button.handle = CreateWindowExA(0, bigButtonClassName, button.caption, WS_CHILD, place.x, place.y,
                                        place.width, place.height, window, nullptr, programInstance,
                                        record);
-        ShowWindow(*spec.handle, SW_SHOWNORMAL);
+        ShowWindow(*button.handle, SW_SHOWNORMAL);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "app/settings.h"
 #include "app/user_interface.h"
 #include "image/workspace.h"
-#include "mainwindow/main_window_win32.h"
+#include "mainwindow/modal_dialog_win32.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -22,8 +22,8 @@ int32_t ClampStep(int32_t step) {
 }
 
 void StoreChoice(HWND dialog) {
-    for (int id = IDC_ZOOM_FIRST; id <= IDC_ZOOM_LAST; ++id)
-        if (IsDlgButtonChecked(dialog, id) == BST_CHECKED) workspace.zoomDialogStep = StepOf(id);
+    if (const int id = LastCheckedButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST))
+        workspace.zoomDialogStep = StepOf(id);
     settings.strictReduction = IsDlgButtonChecked(dialog, IDC_STRICT_REDUCTION) == BST_CHECKED ? 1 : 0;
 }
 
@@ -51,8 +51,5 @@ INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 } // namespace
 
 int RunZoomDialog() {
-    return DialogBoxParamA(programInstance, MAKEINTRESOURCEA(IDD_ZOOM), handles.mainWindow,
-                           ZoomDialogProc, 0) == 1
-               ? 1
-               : 0;
+    return RunModalDialog(IDD_ZOOM, ZoomDialogProc);
 }

@@ -97,15 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BmpPlacementTest,
                          });
 
 TEST_F(BmpReaderTest, HeaderValuesAreHandedOnAndFileStaysAfterHeaders) {
-    BmpSpec spec;
-    spec.bitCount = 8;
-    spec.clrUsed = 1;
-    spec.xPelsPerMeter = 2835;
-    spec.yPelsPerMeter = -7;
-    spec.palette = Entries({Packed(1, 2, 3)});
-    spec.pixels = {0, 0, 0, 0};
+    BmpFields bmp;
+    bmp.bitCount = 8;
+    bmp.clrUsed = 1;
+    bmp.xPelsPerMeter = 2835;
+    bmp.yPelsPerMeter = -7;
+    bmp.palette = Entries({Packed(1, 2, 3)});
+    bmp.pixels = {0, 0, 0, 0};
     path = ScratchPath("picture.bmp");
-    WriteWholeFile(path, MakeBmp(spec));
+    WriteWholeFile(path, MakeBmp(bmp));
     std::FILE* file = OpenBmpFile(path.c_str(), info);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(std::ftell(file), 54);
@@ -120,12 +120,12 @@ TEST_F(BmpReaderTest, HeaderValuesAreHandedOnAndFileStaysAfterHeaders) {
 }
 
 TEST_F(BmpReaderTest, OneBitTakesTheMostSignificantBitAsLeftmostPixel) {
-    BmpSpec spec;
-    spec.width = 9;
-    spec.bitCount = 1;
-    spec.palette = Entries({Packed(0, 0, 0), Packed(255, 255, 255)});
-    spec.pixels = {0b10100000, 0b10000000, 0xFF, 0xFF}; // pixels 0, 2 and 8 set; padding set
-    ASSERT_EQ(Read(MakeBmp(spec)), 1);
+    BmpFields bmp;
+    bmp.width = 9;
+    bmp.bitCount = 1;
+    bmp.palette = Entries({Packed(0, 0, 0), Packed(255, 255, 255)});
+    bmp.pixels = {0b10100000, 0b10000000, 0xFF, 0xFF}; // pixels 0, 2 and 8 set; padding set
+    ASSERT_EQ(Read(MakeBmp(bmp)), 1);
     const uint32_t white = Packed(255, 255, 255);
     for (int x = 0; x < 9; ++x)
         EXPECT_EQ(At(27 + x, 31), x == 0 || x == 2 || x == 8 ? white : 0u) << x;
@@ -133,29 +133,29 @@ TEST_F(BmpReaderTest, OneBitTakesTheMostSignificantBitAsLeftmostPixel) {
 }
 
 TEST_F(BmpReaderTest, FourBitTakesHighNibbleFirst) {
-    BmpSpec spec;
-    spec.width = 2;
-    spec.bitCount = 4;
+    BmpFields bmp;
+    bmp.width = 2;
+    bmp.bitCount = 4;
     std::initializer_list<uint32_t> colours = {0, Packed(1, 2, 3), 0, 0, 0, 0, 0, 0,
                                                0, 0, 0, 0, 0, 0, 0, Packed(4, 5, 6)};
-    spec.palette = Entries(colours);
-    spec.pixels = {0x1F, 0, 0, 0};
-    ASSERT_EQ(Read(MakeBmp(spec)), 1);
+    bmp.palette = Entries(colours);
+    bmp.pixels = {0x1F, 0, 0, 0};
+    ASSERT_EQ(Read(MakeBmp(bmp)), 1);
     EXPECT_EQ(At(31, 31), Packed(1, 2, 3));
     EXPECT_EQ(At(32, 31), Packed(4, 5, 6));
 }
 
 TEST_F(BmpReaderTest, EightBitWithShortTableReadsRowsAfterItAndUnsuppliedEntriesAreBlack) {
-    BmpSpec spec;
-    spec.width = 3;
-    spec.bitCount = 8;
-    spec.clrUsed = 16;
-    spec.palette.assign(64, 0);
-    spec.palette[15 * 4 + 0] = 7;
-    spec.palette[15 * 4 + 1] = 8;
-    spec.palette[15 * 4 + 2] = 9;
-    spec.pixels = {15, 16, 255, 0};
-    const auto file = MakeBmp(spec);
+    BmpFields bmp;
+    bmp.width = 3;
+    bmp.bitCount = 8;
+    bmp.clrUsed = 16;
+    bmp.palette.assign(64, 0);
+    bmp.palette[15 * 4 + 0] = 7;
+    bmp.palette[15 * 4 + 1] = 8;
+    bmp.palette[15 * 4 + 2] = 9;
+    bmp.pixels = {15, 16, 255, 0};
+    const auto file = MakeBmp(bmp);
     ASSERT_EQ(file.size(), 118u + 4u);
     ASSERT_EQ(Read(file), 1);
     EXPECT_EQ(At(30, 31), Packed(7, 8, 9));
@@ -164,11 +164,11 @@ TEST_F(BmpReaderTest, EightBitWithShortTableReadsRowsAfterItAndUnsuppliedEntries
 }
 
 TEST_F(BmpReaderTest, SixteenBitKeepsFiveBitsPerChannel) {
-    BmpSpec spec;
-    spec.width = 4;
-    spec.bitCount = 16;
-    spec.pixels = {0xFF, 0x7F, 0x1F, 0x00, 0x00, 0x80, 0xE0, 0x03};
-    ASSERT_EQ(Read(MakeBmp(spec)), 1);
+    BmpFields bmp;
+    bmp.width = 4;
+    bmp.bitCount = 16;
+    bmp.pixels = {0xFF, 0x7F, 0x1F, 0x00, 0x00, 0x80, 0xE0, 0x03};
+    ASSERT_EQ(Read(MakeBmp(bmp)), 1);
     EXPECT_EQ(At(30, 31), Packed(248, 248, 248));
     EXPECT_EQ(At(31, 31), Packed(248, 0, 0));
     EXPECT_EQ(At(32, 31), 0u);
@@ -176,11 +176,11 @@ TEST_F(BmpReaderTest, SixteenBitKeepsFiveBitsPerChannel) {
 }
 
 TEST_F(BmpReaderTest, ThirtyTwoBitIgnoresFourthByteAndNoDepthAboveEightReadsATable) {
-    BmpSpec spec;
-    spec.bitCount = 32;
-    spec.clrUsed = 300;
-    spec.pixels = {10, 20, 30, 40};
-    ASSERT_EQ(Read(MakeBmp(spec)), 1);
+    BmpFields bmp;
+    bmp.bitCount = 32;
+    bmp.clrUsed = 300;
+    bmp.pixels = {10, 20, 30, 40};
+    ASSERT_EQ(Read(MakeBmp(bmp)), 1);
     EXPECT_EQ(At(31, 31), Packed(10, 20, 30));
     EXPECT_TRUE(headlessUi.events.empty());
 }
@@ -234,10 +234,10 @@ TEST_F(BmpReaderTest, MissingFileCannotBeOpened) {
 TEST_F(BmpReaderTest, UnsupportedBitCountNamesTheCountAndNoFile) {
     for (uint16_t bits : {0, 2, 65535}) {
         ResetHeadlessUi();
-        BmpSpec spec;
-        spec.bitCount = bits;
-        spec.pixels = {1, 2, 3, 0};
-        EXPECT_EQ(Read(MakeBmp(spec)), 0);
+        BmpFields bmp;
+        bmp.bitCount = bits;
+        bmp.pixels = {1, 2, 3, 0};
+        EXPECT_EQ(Read(MakeBmp(bmp)), 0);
         const std::string expected = "bitcount=" + std::to_string(bits) + " この画像形式はサポートしていません。";
         EXPECT_EQ(Errors(), std::vector<std::string>{expected});
         EXPECT_EQ(headlessUi.events[0].path, "");
@@ -258,12 +258,12 @@ class BmpColourCountTest : public BmpReaderTest,
                            public ::testing::WithParamInterface<ColourCountFault> {};
 
 TEST_P(BmpColourCountTest, IsRefusedWithTheDepthsMessage) {
-    BmpSpec spec;
-    spec.bitCount = GetParam().bitCount;
-    spec.clrUsed = GetParam().clrUsed;
-    spec.palette.assign(1024, 0);
-    spec.pixels = {0, 0, 0, 0};
-    EXPECT_EQ(Read(MakeBmp(spec)), 0);
+    BmpFields bmp;
+    bmp.bitCount = GetParam().bitCount;
+    bmp.clrUsed = GetParam().clrUsed;
+    bmp.palette.assign(1024, 0);
+    bmp.pixels = {0, 0, 0, 0};
+    EXPECT_EQ(Read(MakeBmp(bmp)), 0);
     EXPECT_EQ(Errors(), Error(GetParam().message));
 }
 
@@ -283,11 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(BmpReaderTest, ColourTableCutShort) {
-    BmpSpec spec;
-    spec.bitCount = 8;
-    spec.clrUsed = 16;
-    spec.palette.assign(4 * 15 + 3, 0);
-    auto file = MakeBmp(spec);
+    BmpFields bmp;
+    bmp.bitCount = 8;
+    bmp.clrUsed = 16;
+    bmp.palette.assign(4 * 15 + 3, 0);
+    auto file = MakeBmp(bmp);
     EXPECT_EQ(Read(file), 0);
     EXPECT_EQ(Errors(), Error("%s のパレットデータが切れています。"));
 }
@@ -312,13 +312,13 @@ TEST_F(BmpReaderTest, RowsOutsideTheWorkAreaAreStillRead) {
 // Rows are taken from bfOffBits when it lies beyond the colour table; earlier offsets
 // (common in careless writers) are ignored as before.
 TEST_F(BmpReaderTest, RowsStartAtAFurtherPixelOffset) {
-    BmpSpec gap;
+    BmpFields gap;
     gap.offBits = 54 + 1024;
     gap.pixels = {1, 2, 3, 0};
     EXPECT_EQ(Read(MakeBmp(gap)), 1);
     EXPECT_EQ(At(31, 31), Packed(1, 2, 3));
 
-    BmpSpec table;
+    BmpFields table;
     table.bitCount = 8;
     table.clrUsed = 2;
     table.palette = Entries({0, Packed(4, 5, 6)});
@@ -327,7 +327,7 @@ TEST_F(BmpReaderTest, RowsStartAtAFurtherPixelOffset) {
     EXPECT_EQ(Read(MakeBmp(table)), 1);
     EXPECT_EQ(At(31, 31), Packed(4, 5, 6));
 
-    BmpSpec early;
+    BmpFields early;
     early.offBits = 26;
     early.pixels = {7, 8, 9, 0};
     EXPECT_EQ(Read(MakeBmp(early)), 1);

@@ -195,7 +195,7 @@ TEST_F(LoadingTest, CancelledResizeLeavesEverythingAsItWas) {
 
 TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
     struct Case { const char* name; std::vector<uint8_t> bytes; const char* message; };
-    BmpSpec twoBits;
+    BmpFields twoBits;
     twoBits.width = 200;
     twoBits.height = 100;
     twoBits.bitCount = 2;

@@ -5,7 +5,7 @@
 #include "image/workspace.h"
 #include "transform/effect.h"
 #include "transform/effect_kernels.h"
-#include "transform/kernel_spectrum.h"
+#include "transform/kernel_stage.h"
 
 double DirectedKernel(int32_t a, int32_t b, double theta, double s) {
     const double v = EffectKernel(a, b, theta, s);

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "image/workspace.h"
-#include "mainwindow/main_window_win32.h"
+#include "mainwindow/modal_dialog_win32.h"
 #include "resources/resource_ids.h"
 
 namespace {
@@ -15,8 +15,8 @@ INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            if (IsDlgButtonChecked(dialog, IDC_FORWARD) == BST_CHECKED) workspace.transformDirection = 1;
-            if (IsDlgButtonChecked(dialog, IDC_INVERSE) == BST_CHECKED) workspace.transformDirection = 0;
+            if (const int id = LastCheckedButton(dialog, IDC_FORWARD, IDC_INVERSE))
+                workspace.transformDirection = id == IDC_FORWARD ? 1 : 0;
             EndDialog(dialog, 1);
         } else if (LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, 0);
@@ -30,8 +30,5 @@ INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 } // namespace
 
 int TransformMethodDialog() {
-    return DialogBoxParamA(programInstance, MAKEINTRESOURCEA(IDD_TRANSFORM_METHOD), handles.mainWindow,
-                           MethodDialogProc, 0) == 1
-               ? 1
-               : 0;
+    return RunModalDialog(IDD_TRANSFORM_METHOD, MethodDialogProc);
 }

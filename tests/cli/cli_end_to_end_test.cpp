@@ -193,7 +193,7 @@ TEST_F(CliTest, UnreadablePictureGivesItsMessageInUtf8AndNoOutput) {
         std::vector<uint8_t> bytes;
         std::u8string message;
     };
-    BmpSpec tooWide;
+    BmpFields tooWide;
     tooWide.width = 9000;
     const Case cases[] = {
         {std::vector<uint8_t>(60, 'x'), u8" は Bitmap ファイルではありません。"},

@@ -47,45 +47,45 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 }
 } // namespace
 
-std::vector<uint8_t> MakeBmp(const BmpSpec& spec) {
-    const uint32_t natural = 54 + uint32_t(spec.palette.size());
-    const uint32_t offBits = spec.offBits ? spec.offBits : natural;
+std::vector<uint8_t> MakeBmp(const BmpFields& bmp) {
+    const uint32_t natural = 54 + uint32_t(bmp.palette.size());
+    const uint32_t offBits = bmp.offBits ? bmp.offBits : natural;
     std::vector<uint8_t> out;
     out.push_back('B');
     out.push_back('M');
-    Put32(out, offBits + uint32_t(spec.pixels.size()));
+    Put32(out, offBits + uint32_t(bmp.pixels.size()));
     Put32(out, 0);
     Put32(out, offBits);
-    Put32(out, spec.infoSize);
-    Put32(out, uint32_t(spec.width));
-    Put32(out, uint32_t(spec.height));
+    Put32(out, bmp.infoSize);
+    Put32(out, uint32_t(bmp.width));
+    Put32(out, uint32_t(bmp.height));
     Put16(out, 1);
-    Put16(out, spec.bitCount);
-    Put32(out, spec.compression);
-    Put32(out, uint32_t(spec.pixels.size()));
-    Put32(out, uint32_t(spec.xPelsPerMeter));
-    Put32(out, uint32_t(spec.yPelsPerMeter));
-    Put32(out, uint32_t(spec.clrUsed));
+    Put16(out, bmp.bitCount);
+    Put32(out, bmp.compression);
+    Put32(out, uint32_t(bmp.pixels.size()));
+    Put32(out, uint32_t(bmp.xPelsPerMeter));
+    Put32(out, uint32_t(bmp.yPelsPerMeter));
+    Put32(out, uint32_t(bmp.clrUsed));
     Put32(out, 0);
-    out.insert(out.end(), spec.palette.begin(), spec.palette.end());
+    out.insert(out.end(), bmp.palette.begin(), bmp.palette.end());
     out.resize(std::max<size_t>(out.size(), offBits), 0);
-    out.insert(out.end(), spec.pixels.begin(), spec.pixels.end());
+    out.insert(out.end(), bmp.pixels.begin(), bmp.pixels.end());
     return out;
 }
 
 std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y)) {
-    BmpSpec spec;
-    spec.width = w;
-    spec.height = h;
+    BmpFields bmp;
+    bmp.width = w;
+    bmp.height = h;
     const int rowBytes = 3 * w + w % 4;
-    spec.pixels.assign(size_t(rowBytes) * size_t(h), 0);
+    bmp.pixels.assign(size_t(rowBytes) * size_t(h), 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Bgr c = colour(x, y);
-            uint8_t* p = &spec.pixels[size_t(y) * rowBytes + 3 * x];
+            uint8_t* p = &bmp.pixels[size_t(y) * rowBytes + 3 * x];
             p[0] = c.b;
             p[1] = c.g;
             p[2] = c.r;
         }
-    return MakeBmp(spec);
+    return MakeBmp(bmp);
 }

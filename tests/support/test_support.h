@@ -25,7 +25,7 @@ void WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // A BMP file with the 14 + 40 byte headers; pixels are the raw row bytes that follow the
 // colour table. Fields are taken as given, so a test can make any malformed file.
-struct BmpSpec {
+struct BmpFields {
     int32_t width = 1;
     int32_t height = 1;
     uint16_t bitCount = 24;
@@ -38,7 +38,7 @@ struct BmpSpec {
     std::vector<uint8_t> palette; // raw RGBQUAD bytes
     std::vector<uint8_t> pixels;  // raw row bytes, padding included
 };
-std::vector<uint8_t> MakeBmp(const BmpSpec& spec);
+std::vector<uint8_t> MakeBmp(const BmpFields& bmp);
 
 // A 24-bit BMP of w x h whose pixel (x, y) (y from the bottom) is colour(x, y) = {b, g, r}.
 struct Bgr { uint8_t b, g, r; };

@@ -1,4 +1,4 @@
-#include "transform/kernel_spectrum.h"
+#include "transform/kernel_stage.h"
 
 #include <array>
 #include <utility>

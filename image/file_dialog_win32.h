@@ -1,0 +1,14 @@
+#pragma once
+// The common form of the open and save dialogs: the BMP filter, a 1000-byte name and the
+// remembered folder as the starting place.
+#include <windows.h>
+
+#include <string>
+
+#include "app/settings.h"
+
+enum class FileDialogKind { open, save };
+
+// Runs GetOpenFileNameA or GetSaveFileNameA; false after cancel or failure.
+bool RunFileDialog(HWND owner, FileDialogKind kind, const char* title,
+                   const char (&initialDirectory)[directoryFieldBytes], std::string& chosen);

@@ -1,0 +1,11 @@
+#pragma once
+// What the four option dialogs share.
+#include <windows.h>
+
+// A dialog template of the program's resources, modal to the main window: 1 when the
+// dialog ended with 1 (OK), 0 otherwise (cancel, or it could not be shown).
+int RunModalDialog(int templateId, DLGPROC procedure);
+
+// The last checked button among the ids first..last, as the dialogs read their radio
+// buttons in id order; 0 when none is checked.
+int LastCheckedButton(HWND dialog, int first, int last);
