@@ -7,9 +7,8 @@
 #include "app/user_interface.h"
 #include "image/bmp_reader.h"
 #include "image/brightness.h"
-#include "image/render.h"
 #include "image/workspace.h"
-#include "mainwindow/view_geometry.h"
+#include "mainwindow/picture_refresh.h"
 
 namespace {
 
@@ -44,12 +43,6 @@ int ChooseSizeFor(const BmpHeaderInfo& info) {
     workspace.resizeWidth = workspace.resizeHeight =
         ChooseWorkSize(std::max(info.width, info.height));
     return 1;
-}
-
-void RefreshView() {
-    RenderComposite();
-    RebuildView();
-    InvalidateView();
 }
 
 // Decodes the rows under the progress text naming the file, which is closed either way.
@@ -144,7 +137,7 @@ int LoadBackgroundImage(const char* path) {
 
 int LoadTargetAndShow(const char* path) {
     if (!LoadTargetImage(path) || !BuildBrightnessPlane()) {
-        RefreshView();
+        RenderAndShowPicture();
         return 0;
     }
     workspace.zoomExponent = 0;
@@ -153,7 +146,7 @@ int LoadTargetAndShow(const char* path) {
     const double scale = std::pow(2.0, workspace.zoomExponent);
     workspace.viewX = workspace.workSize / 2.0 - (workspace.viewWidth / scale) / 2.0;
     workspace.viewY = workspace.workSize / 2.0 - (workspace.viewHeight / scale) / 2.0;
-    RefreshView();
+    RenderAndShowPicture();
     return 1;
 }
 
@@ -163,6 +156,6 @@ int LoadBackgroundAndShow(const char* path) {
         return 0;
     }
     const int loaded = LoadBackgroundImage(path);
-    RefreshView();
+    RenderAndShowPicture();
     return loaded ? 1 : 0;
 }
