@@ -41,6 +41,42 @@ TEST_F(ViewGeometryTest, OneToOneShowsTheWorkAreaFromTheViewOrigin) {
     }
 }
 
+// Width and height differ, so each bar shows its own axis; a bar is usable exactly while
+// the visible part lies inside the picture.
+TEST_F(ViewGeometryTest, ScrollBarsFollowEachAxisAndEnableOnlyInsideThePicture) {
+    LoadPattern(1024); // u = 32
+    MakeViewBitmap(300, 100);
+    workspace.zoomExponent = 1;
+    workspace.viewX = 100.25;
+    workspace.viewY = 700;
+    RebuildView();
+    EXPECT_EQ(headlessUi.horizontalBar.page, 4800);
+    EXPECT_EQ(headlessUi.horizontalBar.position, 3208);
+    EXPECT_EQ(headlessUi.verticalBar.page, 1600);
+    EXPECT_EQ(headlessUi.verticalBar.position, 8768); // (1024 - 700 - 50) * 32
+    EXPECT_TRUE(headlessUi.horizontalBar.enabled && headlessUi.verticalBar.enabled);
+
+    workspace.zoomExponent = 0; // pages 9600 and 3200
+    struct Case { double viewX, viewY; int horizontal; bool horizontalOn; int vertical; bool verticalOn; };
+    const Case cases[] = {
+        {724, 924, 23168, true, 0, true},             // right and top edges reached
+        {724.02, -0.02, 23169, false, 29569, false},  // one unit beyond them
+        {-0.01, 0, 0, true, 29568, true},             // left and bottom edges, rounded in
+        {-0.02, 924.02, -1, false, -1, false},
+    };
+    for (const Case& c : cases) {
+        workspace.viewX = c.viewX;
+        workspace.viewY = c.viewY;
+        RebuildView();
+        EXPECT_EQ(headlessUi.horizontalBar.page, 9600);
+        EXPECT_EQ(headlessUi.verticalBar.page, 3200);
+        EXPECT_EQ(headlessUi.horizontalBar.position, c.horizontal) << c.viewX;
+        EXPECT_EQ(headlessUi.horizontalBar.enabled, c.horizontalOn) << c.viewX;
+        EXPECT_EQ(headlessUi.verticalBar.position, c.vertical) << c.viewY;
+        EXPECT_EQ(headlessUi.verticalBar.enabled, c.verticalOn) << c.viewY;
+    }
+}
+
 TEST_F(ViewGeometryTest, OneToOneLeavesTheCheckerboardBesideAPartlyVisiblePicture) {
     LoadPattern(64);
     MakeViewBitmap(100, 50);
@@ -89,6 +125,20 @@ TEST_F(ViewGeometryTest, EnlargedPixelsFillSquareBlocks) {
     }
 }
 
+TEST_F(ViewGeometryTest, EnlargedBlocksStartWhereTheFractionalOriginPutsThem) {
+    LoadPattern(64);
+    MakeViewBitmap(11, 6);
+    workspace.zoomExponent = 2;
+    workspace.viewX = 10.25; // work column 10 keeps view columns 0..2 of its block
+    workspace.viewY = 20.5;  // work row 20 keeps view rows 0..1
+    RebuildView();
+    const int column[11] = {10, 10, 10, 11, 11, 11, 11, 12, 12, 12, 12};
+    const int row[6] = {20, 20, 21, 21, 21, 21};
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 11; ++x)
+            ASSERT_EQ(ViewAt(x, y), RenderedAt(column[x], row[y])) << x << "," << y;
+}
+
 TEST_F(ViewGeometryTest, EnlargedPictureEndsAtItsLastPixel) {
     LoadPattern(64);
     MakeViewBitmap(40, 40);
@@ -101,25 +151,31 @@ TEST_F(ViewGeometryTest, EnlargedPictureEndsAtItsLastPixel) {
 }
 
 TEST_F(ViewGeometryTest, ReductionSamplesTheLowerLeftPixelOrTheTruncatedMean) {
-    for (const int strict : {0, 1}) {
-        SCOPED_TRACE(strict);
-        LoadPattern(64);
-        MakeViewBitmap(32, 32);
-        settings.strictReduction = strict;
-        workspace.zoomExponent = -1;
-        RebuildView();
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                Pixel expected = RenderedAt(2 * x, 2 * y);
-                if (strict)
-                    for (int k = 0; k < 3; ++k)
-                        expected[k] = uint8_t((RenderedAt(2 * x, 2 * y)[k] + RenderedAt(2 * x + 1, 2 * y)[k] +
-                                               RenderedAt(2 * x, 2 * y + 1)[k] +
-                                               RenderedAt(2 * x + 1, 2 * y + 1)[k]) / 4);
-                ASSERT_EQ(ViewAt(x, y), expected) << x << "," << y;
-            }
-        ResetWorkspace();
-    }
+    // From origin (0.5, 1.75) view pixel (x, y) covers work columns 2x+1.. and rows 2y+2..
+    struct Origin { double viewX, viewY; int column, row; };
+    for (const Origin o : {Origin{0, 0, 0, 0}, Origin{0.5, 1.75, 1, 2}})
+        for (const int strict : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << o.viewX << "," << o.viewY << " strict " << strict);
+            LoadPattern(64);
+            MakeViewBitmap(30, 30);
+            settings.strictReduction = strict;
+            workspace.zoomExponent = -1;
+            workspace.viewX = o.viewX;
+            workspace.viewY = o.viewY;
+            RebuildView();
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 30; ++x) {
+                    const int c = 2 * x + o.column, r = 2 * y + o.row;
+                    Pixel expected = RenderedAt(c, r);
+                    if (strict)
+                        for (int k = 0; k < 3; ++k)
+                            expected[k] = uint8_t((RenderedAt(c, r)[k] + RenderedAt(c + 1, r)[k] +
+                                                   RenderedAt(c, r + 1)[k] + RenderedAt(c + 1, r + 1)[k]) /
+                                                  4);
+                    ASSERT_EQ(ViewAt(x, y), expected) << x << "," << y;
+                }
+            ResetWorkspace();
+        }
 }
 
 TEST_F(ViewGeometryTest, StrictReductionOfAWholeLargePictureDoesNotOverflow) {
