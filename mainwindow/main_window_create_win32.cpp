@@ -45,9 +45,6 @@ const BigButtonDefinition bigButtons[] = {
      bigButtonDisabled, &handles.reloadButton},
 };
 
-// Slider positions every run starts with (stored form).
-constexpr int32_t initialSliderValues[sliderCount] = {499, 699, 350, 0, 0};
-
 const char* const presetCaptions[presetCount] = {"A", "B", "C", "D", "E", "F"};
 
 HWND CreateChild(HWND parent, DWORD exStyle, const char* className, const char* text, DWORD style,
@@ -76,12 +73,13 @@ void CreateSlidersAndBoxes(HWND window) {
         box = CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", childStyle);
         GiveFont(box);
     }
+    RenderParams initial = initialRenderParams;
     for (int k = 0; k < sliderCount; ++k) {
         HWND slider = CreateChild(window, 0, TRACKBAR_CLASSA, "",
                                   childStyle | TBS_VERT | TBS_BOTH | TBS_NOTICKS);
         handles.sliders[k] = slider;
         int32_t& stored = RenderParamOf(workspace.renderParams, k);
-        stored = initialSliderValues[k];
+        stored = RenderParamOf(initial, k);
         SendMessageA(slider, TBM_SETRANGEMIN, TRUE, sliderRanges[k].minimum);
         SendMessageA(slider, TBM_SETRANGEMAX, TRUE, sliderRanges[k].maximum);
         SendMessageA(slider, TBM_SETPAGESIZE, 0, 1);
