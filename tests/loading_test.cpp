@@ -115,6 +115,17 @@ TEST_F(LoadingTest, TargetIsCentredAndTheViewReset) {
     EXPECT_FALSE(workspace.backgroundPixels);
 }
 
+TEST_F(LoadingTest, AutomaticSizeFollowsTheLongerSide) {
+    struct Case { int w, h, n; };
+    for (const Case c : {Case{65, 1, 128}, Case{1, 65, 128}, Case{64, 64, 64}, Case{3, 3, 64},
+                         Case{100, 257, 512}}) {
+        const std::string path = PatternFile("side.bmp", c.w, c.h);
+        ASSERT_EQ(LoadTargetImage(path.c_str()), 1) << c.w << "x" << c.h;
+        EXPECT_EQ(workspace.workSize, c.n) << c.w << "x" << c.h;
+        ExpectPlaced(workspace.targetPixels, c.n, c.w, c.h);
+    }
+}
+
 TEST_F(LoadingTest, SuccessfulTargetLoadShowsEachStepInOrder) {
     const std::string path = PatternFile("steps.bmp", 3, 3);
     ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
