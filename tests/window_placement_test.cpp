@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{1280, 1024, 800, 600, 1280, 1024, 800, 600},
         PlacementCase{-200, -100, 600, 400, -200, -100, 600, 400},
         PlacementCase{-601, -401, 600, 400, 0, 0, 600, 400},
+        // A far edge exactly at 0 is still on the screen.
+        PlacementCase{-600, -400, 600, 400, -600, -400, 600, 400},
         // The far edge uses the saved size before it is enlarged to the minimum.
         PlacementCase{-300, -200, 160, 24, 0, 0, 600, 400},
         // What the system reports for a minimised window.
