@@ -12,7 +12,6 @@ FftTables fftTables;
 
 void BuildFftTables(int n) {
     FftTables tables;
-    tables.n = n;
     tables.cosine.resize(size_t(n));
     tables.sine.resize(size_t(n));
     tables.negatedSine.resize(size_t(n));

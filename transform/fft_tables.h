@@ -4,7 +4,6 @@
 #include <vector>
 
 struct FftTables {
-    int n = 0;
     std::vector<double> cosine;      // cos((-2pi / n) * i)
     std::vector<double> sine;        // sin((-2pi / n) * i)
     std::vector<double> negatedSine; // -sine[i], the inverse direction's twiddles
