@@ -19,7 +19,7 @@ struct LibraryMath {
 };
 
 struct UnderflowSkippingMath {
-    // The largest double whose exp is not +0.0: the exact exp crosses half the smallest
+    // The smallest double whose exp is not +0.0: the exact exp crosses half the smallest
     // subnormal between it and the next double down, so every smaller argument gives +0.0.
     static constexpr double expUnderflowLimit = -0x1.74910d52d3051p+9;
     static double Exp(double x) { return x < expUnderflowLimit ? 0.0 : std::exp(x); }
