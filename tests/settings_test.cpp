@@ -1,4 +1,5 @@
 #include <cstring>
+#include <iterator>
 
 #include "app/settings.h"
 #include "support/test_support.h"
@@ -35,20 +36,24 @@ TEST_F(SettingsTest, FirstStartWritesDefaultsAfterNotFound) {
     const auto bytes = ReadWholeFile(path);
     ASSERT_EQ(bytes.size(), 2284u);
     for (size_t i = 0; i < 2048; ++i) ASSERT_EQ(bytes[i], 0) << i;
-    EXPECT_EQ(IntAt(bytes, 2056), 600);
-    EXPECT_EQ(IntAt(bytes, 2060), 400);
-    EXPECT_EQ(IntAt(bytes, 2064), 180);
-    EXPECT_EQ(IntAt(bytes, 2068), 64);
-    EXPECT_EQ(IntAt(bytes, 2084), 22);
-    EXPECT_EQ(IntAt(bytes, 2104), 1);
+    // Every field after the directories, in file order; presets A to F are kinds, not list
+    // positions.
+    const int32_t expected[] = {
+        0, 0, 600, 400, 180, 64, 80, 20, 20, 22, 3, 3, 20, 20, 1, 0, 0,
+        369, 699, 350, 0, 0, 1, 0,       // A
+        79, 951, 470, 0, 0, 1, 5,        // B
+        349, 719, 360, 0, 0, 1, 35,      // C
+        199, 299, 0, 0, 0, 1, 15,        // D
+        289, 229, 380, 0, 0, 1, 11,      // E
+        199, 489, 30, -255, 0, 0, 32,    // F
+    };
+    static_assert(2048 + sizeof expected == 2284);
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(IntAt(bytes, 2048 + 4 * i), expected[i]) << "offset " << 2048 + 4 * i;
     EXPECT_EQ(bytes[2268], 0x01);
     EXPECT_EQ(bytes[2269], 0xFF);
     EXPECT_EQ(bytes[2270], 0xFF);
     EXPECT_EQ(bytes[2271], 0xFF);
-    // Preset F, then B's effect: the effect numbers are kinds.
-    EXPECT_EQ(IntAt(bytes, 2256), 199);
-    EXPECT_EQ(IntAt(bytes, 2280), 32);
-    EXPECT_EQ(IntAt(bytes, 2144 + 24), 5);
 }
 
 TEST_F(SettingsTest, ShortFileIsDataErrorAndRewritten) {
