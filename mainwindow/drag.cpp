@@ -5,6 +5,17 @@
 #include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
 
+namespace {
+
+// (start + delta) as a remainder in 0..n-1, however large delta is.
+int CircularShift(int start, long long delta, int n) {
+    if (n <= 0) return 0;
+    const long long r = ((long long)start + delta) % n;
+    return int(r < 0 ? r + n : r);
+}
+
+} // namespace
+
 bool PressHitsPicture(const MainWindowLayout& layout, int x, int y) {
     if (!workspace.renderedPixels || !workspace.viewPixels) return false;
     const LayoutRect& area = layout.viewArea;
@@ -26,12 +37,6 @@ bool StartDrag(DragState& drag, const MainWindowLayout& layout, int x, int y) {
     if (!PressHitsPicture(layout, x, y)) return false;
     drag = DragState{1, x, y, workspace.shiftX, workspace.shiftY};
     return true;
-}
-
-int CircularShift(int start, long long delta, int n) {
-    if (n <= 0) return 0;
-    const long long r = ((long long)start + delta) % n;
-    return int(r < 0 ? r + n : r);
 }
 
 void ShiftForCursor(const DragState& drag, int x, int y) {

@@ -26,6 +26,3 @@ void DragTo(const DragState& drag, int x, int y);
 
 // The release: the final shift, not rendered; the caller releases the capture.
 void EndDrag(DragState& drag, int x, int y);
-
-// (start + delta) as a remainder in 0..n-1, however large delta is.
-int CircularShift(int start, long long delta, int n);

@@ -28,9 +28,6 @@ MainWindowLayout ComputeMainWindowLayout(int clientWidth, int clientHeight, int 
     for (int k = 0; k <= 7; ++k) layout.presetColumns[k] = mx + ((P - mx - mx) * k) / 7;
     const int* x = layout.presetColumns;
     const int y1 = ch - sh - my - lh - 2 * rh, y2 = y1 + rh, y3 = y2 + rh;
-    layout.presetRows[0] = y1;
-    layout.presetRows[1] = y2;
-    layout.presetRows[2] = y3;
     for (int k = 0; k < 7; ++k) {
         layout.presetRow1[k] = Span(x[k], y1, x[k + 1], y2);
         layout.presetRow2[k] = Span(x[k], y2, x[k + 1], y3);

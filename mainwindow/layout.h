@@ -36,7 +36,6 @@ struct MainWindowLayout {
     // Painting coordinates.
     int panelColumns[6];        // p0 = 0 .. p5 = panelWidth: slider cells and labels
     int presetColumns[8];       // x0 = mx .. x7 = panelWidth - mx
-    int presetRows[3];          // y1, y2, y3
     int sliderCellsBottom;      // yb: top of the apply button
     int presetGroupTop;         // yg
     int statusBarTop;           // yz
