@@ -30,6 +30,7 @@ void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& pa
     }
     const size_t length = lastBackslash + 1;
     if (lastBackslash == 0 || length >= sizeof field) return;
+    // Bytes after the zero keep the rest of an earlier, longer directory, as the record allows.
     std::memcpy(field, path.data(), length);
-    std::memset(field + length, 0, sizeof field - length);
+    field[length] = 0;
 }

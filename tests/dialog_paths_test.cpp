@@ -42,12 +42,15 @@ TEST_F(RememberDirectoryTest, KeepsThePathUpToItsLastBackslash) {
     }
 }
 
-TEST_F(RememberDirectoryTest, ShorterDirectoryClearsTheRestAndTooLongOneIsNotKept) {
+TEST_F(RememberDirectoryTest, ShorterDirectoryEndsAtItsZeroAndTooLongOneIsNotKept) {
     const std::string longest = "C:\\" + std::string(directoryFieldBytes - 5, 'a') + "\\";
     ASSERT_EQ(longest.size(), directoryFieldBytes - 1);
     EXPECT_EQ(Remembered(longest + "sky.bmp"), longest);
+    EXPECT_EQ(field[directoryFieldBytes - 1], 0);
     EXPECT_EQ(Remembered("C:\\x\\sky.bmp"), "C:\\x\\");
-    for (size_t i = 6; i < directoryFieldBytes; ++i) ASSERT_EQ(field[i], 0) << i;
+    // Only the text and its zero are written; the rest of the longer directory stays.
+    EXPECT_EQ(field[5], 0);
+    EXPECT_EQ(std::string(field + 6, directoryFieldBytes - 7), longest.substr(6, directoryFieldBytes - 7));
 
     const std::string tooLong = "C:\\" + std::string(directoryFieldBytes - 4, 'a') + "\\";
     EXPECT_EQ(Remembered(tooLong + "sky.bmp"), "C:\\x\\");
