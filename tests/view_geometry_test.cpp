@@ -237,6 +237,14 @@ TEST_F(ViewGeometryTest, ScrollOperationsMoveTheViewWithinTheBar) {
 
     EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 7);
     EXPECT_EQ(headlessUi.verticalBar.position, 0); // rebuilt from the new view
+
+    // Enlarged in a wide view: the vertical bar measures the view's own height.
+    MakeViewBitmap(256, 128);
+    workspace.zoomExponent = 1; // 64 work rows visible, a line is 320 units
+    EXPECT_EQ(ScrollVerticalThumb(middle, 1024), 1024);
+    EXPECT_EQ(workspace.viewY, 512 - 16 - 64);
+    EXPECT_EQ(ScrollLineDown({32767, 4096, 1024}), 1344);
+    EXPECT_EQ(workspace.viewY, 512 - 21 - 64);
 }
 
 TEST_F(ViewGeometryTest, ScrollingWithoutDisplayBitmapChangesNothing) {
