@@ -19,6 +19,11 @@ int ButtonOf(int32_t workSize) {
     return id;
 }
 
+void StoreWorkSize(HWND dialog) {
+    if (const int id = LastCheckedButton(dialog, IDC_RESIZE_FIRST, IDC_RESIZE_LAST))
+        workspace.resizeWidth = workspace.resizeHeight = WorkSizeOf(id);
+}
+
 INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
         const int32_t longer = workspace.resizeWidth > workspace.resizeHeight ? workspace.resizeWidth
@@ -26,19 +31,7 @@ INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         CheckRadioButton(dialog, IDC_RESIZE_FIRST, IDC_RESIZE_LAST, ButtonOf(ChooseWorkSize(longer)));
         return TRUE;
     }
-    if (message != WM_COMMAND) return FALSE;
-    switch (LOWORD(wParam)) {
-    case IDOK:
-        if (const int id = LastCheckedButton(dialog, IDC_RESIZE_FIRST, IDC_RESIZE_LAST))
-            workspace.resizeWidth = workspace.resizeHeight = WorkSizeOf(id);
-        EndDialog(dialog, 1);
-        return TRUE;
-    case IDCANCEL:
-        EndDialog(dialog, 0);
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return message == WM_COMMAND && EndOnOkOrCancel(dialog, wParam, StoreWorkSize);
 }
 
 } // namespace

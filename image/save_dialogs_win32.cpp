@@ -14,6 +14,11 @@ namespace {
 
 constexpr int32_t lastSaveMode = saveVisible;
 
+void StoreSaveMode(HWND dialog) {
+    if (const int id = LastCheckedButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE))
+        workspace.saveMode = id - IDC_SAVE_INTERNAL;
+}
+
 INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
         if (workspace.saveMode < saveInternal) workspace.saveMode = saveInternal;
@@ -21,19 +26,7 @@ INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         CheckRadioButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE, IDC_SAVE_INTERNAL + workspace.saveMode);
         return TRUE;
     }
-    if (message != WM_COMMAND) return FALSE;
-    switch (LOWORD(wParam)) {
-    case IDOK:
-        if (const int id = LastCheckedButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE))
-            workspace.saveMode = id - IDC_SAVE_INTERNAL;
-        EndDialog(dialog, 1);
-        return TRUE;
-    case IDCANCEL:
-        EndDialog(dialog, 0);
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return message == WM_COMMAND && EndOnOkOrCancel(dialog, wParam, StoreSaveMode);
 }
 
 } // namespace

@@ -15,3 +15,17 @@ int LastCheckedButton(HWND dialog, int first, int last) {
         if (IsDlgButtonChecked(dialog, id) == BST_CHECKED) checked = id;
     return checked;
 }
+
+bool EndOnOkOrCancel(HWND dialog, WPARAM wParam, void (*storeChoice)(HWND dialog)) {
+    switch (LOWORD(wParam)) {
+    case IDOK:
+        storeChoice(dialog);
+        EndDialog(dialog, 1);
+        return true;
+    case IDCANCEL:
+        EndDialog(dialog, 0);
+        return true;
+    default:
+        return false;
+    }
+}

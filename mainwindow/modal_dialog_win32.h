@@ -9,3 +9,7 @@ int RunModalDialog(int templateId, DLGPROC procedure);
 // The last checked button among the ids first..last, as the dialogs read their radio
 // buttons in id order; 0 when none is checked.
 int LastCheckedButton(HWND dialog, int first, int last);
+
+// A WM_COMMAND of an option dialog: OK stores the choice and ends the dialog with 1, cancel
+// ends it with 0 and stores nothing. True when the command was one of the two.
+bool EndOnOkOrCancel(HWND dialog, WPARAM wParam, void (*storeChoice)(HWND dialog));

@@ -36,12 +36,7 @@ INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
                        settings.strictReduction ? BST_CHECKED : BST_UNCHECKED);
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            StoreChoice(dialog);
-            EndDialog(dialog, 1);
-        } else if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, 0);
-        }
+        EndOnOkOrCancel(dialog, wParam, StoreChoice);
         return TRUE;
     default:
         return FALSE;

@@ -8,19 +8,19 @@
 
 namespace {
 
+void StoreDirection(HWND dialog) {
+    if (const int id = LastCheckedButton(dialog, IDC_FORWARD, IDC_INVERSE))
+        workspace.transformDirection = id == IDC_FORWARD ? 1 : 0;
+}
+
 INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
         CheckRadioButton(dialog, IDC_FORWARD, IDC_INVERSE, IDC_FORWARD);
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            if (const int id = LastCheckedButton(dialog, IDC_FORWARD, IDC_INVERSE))
-                workspace.transformDirection = id == IDC_FORWARD ? 1 : 0;
-            EndDialog(dialog, 1);
-        } else if (LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, 0);
-        }
+        // The radio buttons' own commands are answered too.
+        EndOnOkOrCancel(dialog, wParam, StoreDirection);
         return TRUE;
     default:
         return FALSE;
