@@ -4,7 +4,9 @@
 #include "checks.h"
 #include "main_window_controls.h"
 #include "mainwindow/main_window_win32.h"
+#include "painting_checks.h"
 #include "program_run.h"
+#include "screen_capture.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
@@ -42,6 +44,32 @@ void CheckReleases(const ProgramRun& run, HWND load) {
     if (resize) AnswerDialog(resize, IDCANCEL);
 }
 
+// Lit, then pressed (a press the button gets while lit): the frame turns from raised to sunken
+// and caption and picture move one pixel right and down.
+void CheckLitAndPressedPainting(const ProgramRun& run, HWND load) {
+    const RECT place = RectInParent(load);
+    const std::string caption = bigButtons[loadTargetIndex].caption;
+    SettleProgram(run.mainWindow);
+    const BigButtonMarks lit = CheckBigButtonPainting(CaptureClientArea(run.mainWindow), place, 2, caption);
+
+    const POINT centre = Centre(load);
+    PostMessageA(load, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    Check(WaitUntil([&] { return ControlState(run, load) == 3; }), "a press on the lit button: state 3");
+    SettleProgram(run.mainWindow);
+    const BigButtonMarks pressed = CheckBigButtonPainting(CaptureClientArea(run.mainWindow), place, 3, caption);
+    RECT moved = lit.caption;
+    OffsetRect(&moved, 1, 1);
+    Check(EqualRect(&moved, &pressed.caption), "pressed: the caption one pixel right and down");
+    moved = lit.picture;
+    OffsetRect(&moved, 1, 1);
+    Check(EqualRect(&moved, &pressed.picture), "pressed: the picture one pixel right and down");
+
+    PostMessageA(load, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    HWND open = WaitForProgramWindow(run, "#32770", openDialogTitle);
+    Check(open != nullptr, "the release opens \"読み込み\"");
+    if (open) AnswerDialog(open, IDCANCEL);
+}
+
 } // namespace
 
 void RunBigButtonChecks() {
@@ -57,6 +85,7 @@ void RunBigButtonChecks() {
     Check(WaitUntil([&] { return ControlState(run, load) == 2; }), "hovering lights \"元画像読込\" (state 2)");
     Check(WaitUntil([&] { return TextOf(statusBar) == loadDescription; }),
           "hovering puts the description into the status bar: " + TextOf(statusBar));
+    CheckLitAndPressedPainting(run, load);
 
     const SIZE client = ClientSize(run.mainWindow);
     MovePointerTo(run.mainWindow, client.cx / 2, client.cy / 2);

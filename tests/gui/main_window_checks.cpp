@@ -11,6 +11,7 @@
 #include "controls/toggle_button.h"
 #include "main_window_controls.h"
 #include "mainwindow/main_window_win32.h"
+#include "painting_checks.h"
 #include "program_run.h"
 #include "resources/resource_ids.h"
 #include "screen_capture.h"
@@ -48,15 +49,24 @@ void CheckClassesAndTitle(HWND mainWindow) {
         Check(Toggle(mainWindow, caption) != nullptr, std::string("toggle \"") + caption + "\"");
 }
 
+Settings DefaultSettings() {
+    ResetSettings();
+    return settings;
+}
+
+// Where the children belong with the default settings at the test's client size.
+MainWindowLayout ExpectedLayout(HWND mainWindow) {
+    RECT statusRect{};
+    GetWindowRect(ChildWithId(mainWindow, statusBarId), &statusRect);
+    return ComputeMainWindowLayout(clientWidth, clientHeight, statusRect.bottom - statusRect.top,
+                                   GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL),
+                                   DefaultSettings());
+}
+
 void CheckLayout(HWND mainWindow) {
     HWND statusBar = ChildWithId(mainWindow, statusBarId);
-    RECT statusRect{};
-    GetWindowRect(statusBar, &statusRect);
-    ResetSettings();
-    const Settings defaults = settings;
-    const MainWindowLayout layout =
-        ComputeMainWindowLayout(clientWidth, clientHeight, statusRect.bottom - statusRect.top,
-                                GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL), defaults);
+    const Settings defaults = DefaultSettings();
+    const MainWindowLayout layout = ExpectedLayout(mainWindow);
 
     CheckPlace(statusBar, layout.statusBar, "status bar");
     for (HWND bar : ChildrenOfClass(mainWindow, "ScrollBar")) {
@@ -168,12 +178,21 @@ void RunMainWindowChecks() {
     // After the resize: with no picture the zoom buttons stay disabled.
     CheckInitialValues(run);
 
-    // Wine repaints asynchronously; give it a moment before reading the screen.
+    // No button lit by a pointer left over it; Wine repaints asynchronously, so give it a
+    // moment before reading the screen.
+    const LayoutRect view = ExpectedLayout(run.mainWindow).viewArea;
+    MovePointerTo(run.mainWindow, view.x + view.width / 2, view.y + view.height / 2);
     RedrawWindow(run.mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     Sleep(800);
     const ScreenPixels shot = CaptureClientArea(run.mainWindow);
     Check(SaveAsBmp(shot, TestFolder() + "main-window.bmp"), "screenshot saved");
     CheckButtonPictures(run.mainWindow, shot);
+    CheckMainWindowPainting(shot, ExpectedLayout(run.mainWindow), DefaultSettings());
+    CheckBigButtonPainting(shot, RectInParent(BigButton(run.mainWindow, loadTargetIndex)), 1,
+                           bigButtons[loadTargetIndex].caption);
+    CheckBigButtonPainting(shot, RectInParent(BigButton(run.mainWindow, saveIndex)), 0, bigButtons[saveIndex].caption);
+    CheckToggleFrame(shot, RectInParent(Toggle(run.mainWindow, addCaption)), true, addCaption);
+    CheckToggleFrame(shot, RectInParent(Toggle(run.mainWindow, multiplyCaption)), false, multiplyCaption);
 
     RECT outer{};
     GetWindowRect(run.mainWindow, &outer);
