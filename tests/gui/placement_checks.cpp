@@ -1,8 +1,11 @@
 #include <string>
 
+#include "app/window_placement.h"
 #include "check_groups.h"
 #include "checks.h"
+#include "main_window_controls.h"
 #include "program_run.h"
+#include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
@@ -21,6 +24,50 @@ void CheckOpensAt(const std::string& what, int x, int y, int width, int height) 
           what + ": opens at (" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") " +
               std::to_string(r.right - r.left) + " x " + std::to_string(r.bottom - r.top));
     CloseProgram(run);
+}
+
+bool ZoomButtonsAre(const ProgramRun& run, int state) {
+    return WaitUntil([&] {
+        return ControlState(run, BigButton(run.mainWindow, zoomInIndex)) == state &&
+               ControlState(run, BigButton(run.mainWindow, zoomOutIndex)) == state;
+    });
+}
+
+// Minimised, the view has no area and loses its bitmap, so the zoom buttons go off; restored,
+// they come back with the picture. A window closed while minimised stores where the system
+// put it, and the next start brings it back onto the screen.
+void CheckMinimised() {
+    WriteSettingsFixture([](Settings&) {});
+    ProgramRun run;
+    if (!StartAndFindMainWindow(run)) return;
+    const std::string picture = WritePatternPicture("placement.bmp", 120, 90);
+    if (!OpenThroughDialog(run, picture)) return;
+    Check(ZoomButtonsAre(run, 1), "a loaded picture enables both zoom buttons");
+
+    ShowWindow(run.mainWindow, SW_MINIMIZE);
+    Check(WaitUntil([&] { return IsIconic(run.mainWindow) != 0; }), "the window is minimised");
+    Check(ZoomButtonsAre(run, 0), "minimised: both zoom buttons disabled");
+    ShowWindow(run.mainWindow, SW_RESTORE);
+    Check(ZoomButtonsAre(run, 1), "restored: both zoom buttons enabled again");
+
+    ShowWindow(run.mainWindow, SW_MINIMIZE);
+    WaitUntil([&] { return IsIconic(run.mainWindow) != 0; });
+    SettleProgram(run.mainWindow);
+    const RECT minimised = OuterRect(run.mainWindow);
+    CheckEqual(CloseProgram(run), 0, "exit code when closed minimised");
+    const auto bytes = ReadFileBytes(SettingsPath());
+    const auto* stored = bytes.size() == sizeof(Settings) ? reinterpret_cast<const Settings*>(bytes.data()) : nullptr;
+    Check(stored && stored->windowX == minimised.left && stored->windowY == minimised.top &&
+              stored->windowWidth == minimised.right - minimised.left &&
+              stored->windowHeight == minimised.bottom - minimised.top,
+          "closed minimised: the minimised rectangle is stored " + std::to_string(minimised.left) + ", " +
+              std::to_string(minimised.top) + " " + std::to_string(minimised.right - minimised.left) + " x " +
+              std::to_string(minimised.bottom - minimised.top));
+    if (!stored) return;
+    Settings reopened = *stored;
+    ClampWindowToScreen(reopened, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    CheckOpensAt("reopened after closing minimised", reopened.windowX, reopened.windowY, reopened.windowWidth,
+                 reopened.windowHeight);
 }
 
 } // namespace
@@ -68,4 +115,5 @@ void RunPlacementChecks() {
         });
         CheckOpensAt(c.what, c.openX, c.openY, c.openWidth, c.openHeight);
     }
+    CheckMinimised();
 }
