@@ -15,6 +15,7 @@
 #include "program_run.h"
 #include "resources/resource_ids.h"
 #include "screen_capture.h"
+#include "transform/effect_kernels.h"
 #include "window_probe.h"
 
 namespace {
@@ -165,6 +166,25 @@ void CheckResources() {
     FreeLibrary(exe);
 }
 
+// A saved effect outside 0..39 is brought into it at start, selected in the list and stored.
+void CheckSavedEffectClamped() {
+    struct Case {
+        int32_t saved, kept;
+    };
+    for (const Case c : {Case{57, 39}, Case{-3, 0}}) {
+        WriteSettingsFixture([&](Settings& s) { s.selectedEffect = c.saved; });
+        ProgramRun run;
+        if (!StartAndFindMainWindow(run)) return;
+        const std::string name = "saved effect " + std::to_string(c.saved);
+        CheckEqual(SendMessageA(ChildWithId(run.mainWindow, effectListId), CB_GETCURSEL, 0, 0),
+                   EffectListPosition(c.kept), name + ": the list shows kind " + std::to_string(c.kept));
+        CheckEqual(CloseProgram(run), 0, "exit code");
+        const auto bytes = ReadFileBytes(SettingsPath());
+        CheckEqual(bytes.size() == sizeof(Settings) ? reinterpret_cast<const Settings*>(bytes.data())->selectedEffect : -1,
+                   c.kept, name + ": stored at exit");
+    }
+}
+
 } // namespace
 
 void RunMainWindowChecks() {
@@ -205,4 +225,5 @@ void RunMainWindowChecks() {
     } else {
         Check(false, "parameter.ini written at exit");
     }
+    CheckSavedEffectClamped();
 }
