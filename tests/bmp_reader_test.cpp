@@ -208,6 +208,13 @@ const HeaderFault headerFaults[] = {
     {"HeightZero", [](auto& f) { PatchU32(f, 22, 0); }, sizeMessage},
     {"TopDown", [](auto& f) { PatchU32(f, 22, uint32_t(-100)); }, sizeMessage},
     {"HeightTooLarge", [](auto& f) { PatchU32(f, 22, 8193); }, sizeMessage},
+    // Several faults at once: the first check in file order speaks.
+    {"NotBmAndCut", [](auto& f) { f[0] = 'X'; f.resize(20); }, "%s は Bitmap ファイルではありません。"},
+    {"CoreHeaderCompressedNoWidth",
+     [](auto& f) { PatchU32(f, 14, 12); PatchU32(f, 30, 1); PatchU32(f, 18, 0); },
+     "%s は Windows の Bitmap ファイルではありません。"},
+    {"CompressedTopDown", [](auto& f) { PatchU32(f, 30, 2); PatchU32(f, 22, uint32_t(-2)); },
+     "%s は 非圧縮形式ではありません。"},
 };
 
 void PrintTo(const HeaderFault& fault, std::ostream* out) { *out << fault.name; }
@@ -281,6 +288,20 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.bitCount) + "Bits" + (used < 0 ? "Minus" : "") +
                std::to_string(used < 0 ? -int64_t(used) : used) + "Colours";
     });
+
+TEST_F(BmpReaderTest, DepthIsCheckedBeforeTheColourCountAndTheCountBeforeTheTable) {
+    BmpFields bmp;
+    bmp.bitCount = 2;
+    bmp.clrUsed = 300;
+    EXPECT_EQ(Read(MakeBmp(bmp)), 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{"bitcount=2 この画像形式はサポートしていません。"});
+
+    ResetHeadlessUi();
+    bmp.bitCount = 4;
+    bmp.clrUsed = 17; // and no table at all
+    EXPECT_EQ(Read(MakeBmp(bmp)), 0);
+    EXPECT_EQ(Errors(), Error(sixteenMessage));
+}
 
 TEST_F(BmpReaderTest, ColourTableCutShort) {
     BmpFields bmp;
