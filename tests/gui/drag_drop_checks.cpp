@@ -103,7 +103,8 @@ void CheckDrag(const ProgramRun& run, const std::string& square) {
         Check(SameBytes(ReadFileBytes(still), ReadFileBytes(dragged)), "a drag started on the checkerboard shifts nothing");
 }
 
-// The drop takes rightButtonCommand as the last big-button release left it.
+// The drop takes rightButtonCommand as the last big-button release left it; cancelling the
+// resize dialog keeps the picture shown before (the dragged one).
 void CheckDropAfterRightRelease(const ProgramRun& run, const std::string& wide) {
     ReleaseBigButton(run, zoomInIndex, true);
     HWND zoom = WaitForProgramWindow(run, "#32770", "拡大縮小");
@@ -115,6 +116,10 @@ void CheckDropAfterRightRelease(const ProgramRun& run, const std::string& wide) 
     Check(resize != nullptr, "after a right release a dropped file opens \"ﾘｻｲｽﾞ\"");
     if (resize) AnswerDialog(resize, IDCANCEL);
     WaitUntilIdle(run);
+    const std::string kept = InTestFolder("kept.bmp");
+    if (SaveThroughDialogs(run, kept))
+        Check(SameBytes(ReadFileBytes(kept), ReadFileBytes(InTestFolder("dragged.bmp"))),
+              "cancelling \"ﾘｻｲｽﾞ\" keeps the picture: kept.bmp equals dragged.bmp");
 }
 
 } // namespace

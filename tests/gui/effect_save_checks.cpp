@@ -81,6 +81,9 @@ void ApplyForwardInverseForward(const ProgramRun& run, const std::string& pictur
     if (method) AnswerDialog(method, IDCANCEL);
     WaitUntilIdle(run);
     Check(FindProgramWindow(run, "#32770", programTitle) == nullptr, "cancelling \"ルミベール方法\" shows no message");
+    const std::string cancelled = InTestFolder("cancelled.bmp");
+    if (SaveThroughDialogs(run, cancelled))
+        Check(SameBytes(ReadFileBytes(cancelled), ReadFileBytes(chain)), "and applies nothing: cancelled.bmp equals chain.bmp");
 }
 
 // Reload, then saving over chain.bmp: No (the preselected answer) keeps it, Yes replaces it.

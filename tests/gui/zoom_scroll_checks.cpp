@@ -77,7 +77,22 @@ void CheckZoom(const ProgramRun& run, const Bars& bars, const std::string& pictu
     ZoomWithLeftButton(run, bars, zoomOutIndex);
     CheckVisibleSave(run, picture, "zoom-back.bmp", {});
 
+    if (HWND dialog = OpenZoomDialog(run, zoomInIndex)) {
+        const int page = Page(bars.horizontal);
+        CheckEqual(SendMessageA(GetDlgItem(dialog, IDC_ZOOM_ACTUAL + 1), BM_GETCHECK, 0, 0), BST_CHECKED,
+                   "opened from \"拡大\": \"2 倍\" preselected");
+        // Neither choice may stick: the next dialog opens with "厳密な縮小" unchecked.
+        ClickDialogButton(dialog, IDC_ZOOM_ACTUAL + 3);
+        ClickDialogButton(dialog, IDC_STRICT_REDUCTION);
+        AnswerDialog(dialog, IDCANCEL);
+        WaitUntilIdle(run);
+        CheckEqual(Page(bars.horizontal), page, "\"拡大縮小\" cancelled: the view's scale stays");
+    }
     if (HWND dialog = OpenZoomDialog(run, zoomOutIndex)) {
+        CheckEqual(SendMessageA(GetDlgItem(dialog, IDC_STRICT_REDUCTION), BM_GETCHECK, 0, 0), BST_UNCHECKED,
+                   "\"厳密な縮小\" unchecked after the cancel");
+        CheckEqual(SendMessageA(GetDlgItem(dialog, IDC_ZOOM_ACTUAL - 1), BM_GETCHECK, 0, 0), BST_CHECKED,
+                   "opened from \"縮小\": \"1/2 倍\" preselected");
         ClickDialogButton(dialog, IDC_STRICT_REDUCTION);
         ClickDialogButton(dialog, IDC_ZOOM_ACTUAL - 1);
         AnswerDialog(dialog, IDOK);
