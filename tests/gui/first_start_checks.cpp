@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "check_groups.h"
 #include "checks.h"
@@ -13,6 +14,43 @@ constexpr int messageBoxTextId = 0xFFFF;
 bool HoldsDefaults(const std::vector<unsigned char>& bytes) {
     ResetSettings();
     return bytes.size() == sizeof settings && std::memcmp(bytes.data(), &settings, sizeof settings) == 0;
+}
+
+// A command line the directory cannot be taken from: an "Error" box with a single OK button,
+// then the program runs on with parameter.ini of the current directory (the test folder),
+// which the fixture marks with its window position.
+void CheckCommandLineWithoutDirectory() {
+    struct Case {
+        std::string commandLine;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"lumivert.exe C:\\pictures\\a.bmp", "コマンドラインが不正です(2)"},
+        {std::string(1, '"').append(TestFolder()).append("lumivert.exe"), "コマンドラインが不正です(1)"},
+    };
+    for (const Case& c : cases) {
+        WriteSettingsFixture([](Settings& s) {
+            s.windowX = 123;
+            s.windowY = 45;
+        });
+        ProgramRun run = StartProgram(c.commandLine.c_str());
+        if (!run.process) return;
+        HWND box = WaitForProgramWindow(run, "#32770", "Error");
+        Check(box != nullptr, "command line " + c.commandLine + ": an \"Error\" box");
+        if (!box) {
+            CloseProgram(run);
+            continue;
+        }
+        CheckText(TextOf(GetDlgItem(box, messageBoxTextId)), c.message, "its text");
+        Check(GetDlgItem(box, IDOK) && !GetDlgItem(box, IDCANCEL) && !GetDlgItem(box, IDNO), "OK is its only button");
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        run.mainWindow = WaitForProgramWindow(run, mainWindowClassName, nullptr);
+        RECT outer{};
+        GetWindowRect(run.mainWindow, &outer);
+        Check(run.mainWindow && outer.left == 123 && outer.top == 45,
+              "the main window opens where parameter.ini of the current directory puts it");
+        CheckEqual(CloseProgram(run), 0, "exit code");
+    }
 }
 
 } // namespace
@@ -40,4 +78,6 @@ void RunFirstStartChecks() {
     if (!StartAndFindMainWindow(run)) return;
     Check(FindProgramWindow(run, "#32770", nullptr) == nullptr, "second start shows no box");
     CheckEqual(CloseProgram(run), 0, "exit code of the second run");
+
+    CheckCommandLineWithoutDirectory();
 }

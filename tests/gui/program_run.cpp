@@ -53,10 +53,10 @@ bool WaitUntil(const std::function<bool()>& condition, int limitMs) {
     return true;
 }
 
-ProgramRun StartProgram() {
+ProgramRun StartProgram(const char* givenCommandLine) {
     ProgramRun run;
     const std::string exe = TestFolder() + "lumivert.exe";
-    std::string commandLine = "\"" + exe + "\"";
+    std::string commandLine = givenCommandLine ? givenCommandLine : "\"" + exe + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};

@@ -22,7 +22,8 @@ std::string SettingsPath();
 // Polls the condition until it holds or the limit passes; true when it held.
 bool WaitUntil(const std::function<bool()>& condition, int limitMs = 5000);
 
-ProgramRun StartProgram();
+// commandLine null: the program's quoted full path, as the system gives it.
+ProgramRun StartProgram(const char* commandLine = nullptr);
 // A visible top-level window of the program's process with this class (null: any) and caption.
 HWND FindProgramWindow(const ProgramRun& run, const char* className, const char* caption);
 HWND WaitForProgramWindow(const ProgramRun& run, const char* className, const char* caption);
