@@ -41,6 +41,8 @@ const uint16_t depths[] = {1, 4, 8, 16, 24, 32};
 // Offsets of the header fields; 26 and 28 (planes, bit count) are 16-bit.
 const size_t headerFields[] = {2, 6, 8, 10, 14, 18, 22, 26, 28, 30, 34, 38, 42, 46, 50};
 
+size_t RowBytes(int32_t width, int32_t bits) { return (size_t(width) * size_t(bits) + 31) / 32 * 4; }
+
 class Mutator {
 public:
     explicit Mutator(uint32_t seed) : random(seed) {}
@@ -69,8 +71,7 @@ public:
             RandomBytes(bmp.palette, 4 * size_t(bmp.clrUsed ? bmp.clrUsed : largest));
         }
         if (Below(4) == 0) bmp.offBits = 54 + uint32_t(bmp.palette.size()) + Below(64);
-        const size_t rowBytes = (size_t(bmp.width) * bits + 31) / 32 * 4;
-        RandomBytes(bmp.pixels, rowBytes * size_t(bmp.height));
+        RandomBytes(bmp.pixels, RowBytes(bmp.width, bits) * size_t(bmp.height));
         return MakeBmp(bmp);
     }
 
@@ -146,8 +147,7 @@ TEST_P(BmpReaderRobustnessTest, DamagedFilesAreDecodedOrRefusedWithOneMessage) {
         const auto& events = headlessUi.events;
         if (result == 1) {
             ASSERT_TRUE(events.empty());
-            const size_t rowBytes = (size_t(info.width) * size_t(info.bitCount) + 31) / 32 * 4;
-            ASSERT_GE(file.size(), 54 + rowBytes * size_t(info.height));
+            ASSERT_GE(file.size(), 54 + RowBytes(info.width, info.bitCount) * size_t(info.height));
         } else {
             ASSERT_TRUE(result == 0 || result == -1) << result;
             ASSERT_EQ(events.size(), 1u);
