@@ -3,6 +3,7 @@
 #include "check_groups.h"
 #include "checks.h"
 #include "main_window_controls.h"
+#include "painting_checks.h"
 #include "program_run.h"
 #include "screen_capture.h"
 #include "window_probe.h"
@@ -46,6 +47,11 @@ void RunToggleChecks() {
 
     Click(t.multiply);
     Check(PairIs(run, t, 0, 1), "clicking \"×\" turns it on and \"＋\" off");
+    // Both are repainted: the partner too, not only the button clicked.
+    SettleProgram(run.mainWindow);
+    const ScreenPixels switched = CaptureClientArea(run.mainWindow);
+    CheckToggleFrame(switched, RectInParent(t.add), false, addCaption);
+    CheckToggleFrame(switched, RectInParent(t.multiply), true, multiplyCaption);
     Click(t.multiply);
     SettleProgram(run.mainWindow);
     Check(PairIs(run, t, 0, 1), "clicking \"×\" while on changes nothing");
