@@ -138,6 +138,19 @@ void RecallPresetF(const ProgramRun& run, const Panel& panel, const std::string&
               "rendered with preset F: equals lumivert-cli with its values and --multiply");
 }
 
+// A list without a selection (-1) chooses the first effect, "No'1 ノーマル1".
+void ChooseNoEffectAndApply(const ProgramRun& run, const std::string& picture) {
+    HWND list = ChildWithId(run.mainWindow, effectListId);
+    SendMessageA(list, CB_SETCURSEL, WPARAM(-1), 0);
+    SendMessageA(run.mainWindow, WM_COMMAND, MAKEWPARAM(effectListId, CBN_SELCHANGE), LPARAM(list));
+    Check(RunBigButton(run, effectIndex), "\"ルミベール\" with no list selection runs to \"完了\"");
+    const std::string saved = InTestFolder("no-selection.bmp");
+    if (SaveThroughDialogs(run, saved))
+        Check(SameAsCli(saved, picture, {"--lightness", "800", "--saturation", "510", "--hue", "570", "--original-level",
+                                         "255", "--multiply", "--effect", "1"}),
+              "no list selection applies the first effect: equals lumivert-cli --effect 1");
+}
+
 } // namespace
 
 void RunSliderPresetChecks() {
@@ -162,6 +175,7 @@ void RunSliderPresetChecks() {
     TypeValues(run, panel);
     StoreAndRecallPreset(run, panel);
     RecallPresetF(run, panel, picture);
+    ChooseNoEffectAndApply(run, picture);
 
     CheckEqual(CloseProgram(run), 0, "exit code");
     const auto bytes = ReadFileBytes(SettingsPath());
