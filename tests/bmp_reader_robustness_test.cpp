@@ -93,6 +93,7 @@ public:
             const uint32_t height = Below(3) ? 1 + Below(100) : Value();
             Patch(file, 18, width, 4);
             Patch(file, 22, height, 4);
+            // 1200 bytes: a row of 300 pixels at 32 bits.
             if (Below(2) && width <= 300 && height <= 100) RandomBytes(file, 1200 * height);
             break;
         }
