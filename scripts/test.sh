@@ -13,3 +13,9 @@ cmake --build --preset windows -j "$jobs"
 cmake --preset native
 cmake --build --preset native -j "$jobs"
 ctest --preset native -j "$jobs"
+
+# The engine and the command line again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (the GUI tests need the Windows build and are not repeated).
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
