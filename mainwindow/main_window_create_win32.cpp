@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "app/settings.h"
@@ -11,6 +10,7 @@
 #include "controls/toggle_button.h"
 #include "image/workspace.h"
 #include "mainwindow/main_window_win32.h"
+#include "mainwindow/sliders_win32.h"
 #include "resources/resource_ids.h"
 #include "transform/effect_kernels.h"
 
@@ -55,12 +55,6 @@ HWND CreateChild(HWND parent, DWORD exStyle, const char* className, const char* 
 
 void GiveFont(HWND control) { SendMessageA(control, WM_SETFONT, WPARAM(uiFont), FALSE); }
 
-void SetNumber(HWND box, int32_t value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    SendMessageA(box, WM_SETTEXT, 0, LPARAM(text));
-}
-
 void CreateStatusBar(HWND window) {
     handles.statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM,
                                             programTitle, window, statusBarId);
@@ -84,7 +78,7 @@ void CreateSlidersAndBoxes(HWND window) {
         SendMessageA(slider, TBM_SETRANGEMAX, TRUE, sliderRanges[k].maximum);
         SendMessageA(slider, TBM_SETPAGESIZE, 0, 1);
         SendMessageA(slider, TBM_SETPOS, TRUE, stored);
-        SetNumber(handles.valueBoxes[k], ShownValue(k, stored));
+        ShowValue(k);
     }
 }
 

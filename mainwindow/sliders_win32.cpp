@@ -20,12 +20,6 @@ int SliderIndex(LPARAM lParam) {
     return -1;
 }
 
-void ShowValue(int i) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", int(ShownValue(i, RenderParamOf(workspace.renderParams, i))));
-    SendMessageA(handles.valueBoxes[i], WM_SETTEXT, 0, LPARAM(text));
-}
-
 // The thumb's position as the stored value, shown in the box.
 void TakeThumbPosition(int i) {
     RenderParamOf(workspace.renderParams, i) = int32_t(SendMessageA(handles.sliders[i], TBM_GETPOS, 0, 0));
@@ -33,6 +27,12 @@ void TakeThumbPosition(int i) {
 }
 
 } // namespace
+
+void ShowValue(int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", int(ShownValue(i, RenderParamOf(workspace.renderParams, i))));
+    SendMessageA(handles.valueBoxes[i], WM_SETTEXT, 0, LPARAM(text));
+}
 
 bool HandleSliderScroll(WPARAM wParam, LPARAM lParam) {
     const int i = SliderIndex(lParam);

@@ -8,6 +8,8 @@ bool HandleSliderScroll(WPARAM wParam, LPARAM lParam);
 // Slider i's stored value: clamped to its range, the thumb moved there and the shown value
 // written into its box.
 void SetSliderValue(int i, long long stored);
+// Writes slider i's stored value into its box in the shown form ("%d").
+void ShowValue(int i);
 
 // The numbers typed into the five boxes taken onto the sliders, then re-rendered.
 void ApplyValueBoxes();

@@ -65,14 +65,6 @@ POINT ViewCentre(const ProgramRun& run) {
     return POINT{settings.panelWidth + view.cx / 2, settings.toolbarHeight + view.cy / 2};
 }
 
-void MouseButton(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-    Sleep(30);
-}
-
 // A drag with the left button from one client point to another in a few steps.
 void Drag(const ProgramRun& run, POINT from, int dx, int dy, const char* screenshot) {
     MovePointerTo(run.mainWindow, from.x, from.y);

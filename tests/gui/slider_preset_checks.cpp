@@ -37,14 +37,6 @@ RECT ThumbRect(const ProgramRun& run, HWND slider) {
     return rect;
 }
 
-void MouseButton(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-    Sleep(40);
-}
-
 void ClickControl(HWND control) {
     const SIZE size = ClientSize(control);
     ClickAt(control, size.cx / 2, size.cy / 2);
@@ -62,7 +54,7 @@ void DragLightnessToTop(const ProgramRun& run, const Panel& panel) {
     const RECT thumb = ThumbRect(run, slider);
     const int x = (thumb.left + thumb.right) / 2, y = (thumb.top + thumb.bottom) / 2;
     MovePointerTo(slider, x, y);
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
+    MouseButton(MOUSEEVENTF_LEFTDOWN, 40);
     for (int step = 1; step <= 4; ++step) {
         POINT at{x, y - (y + 20) * step / 4};
         ClientToScreen(slider, &at);
@@ -71,7 +63,7 @@ void DragLightnessToTop(const ProgramRun& run, const Panel& panel) {
     }
     Check(WaitUntil([&] { return TextOf(panel.boxes[lightnessIndex]) == "999"; }),
           "while the \"明度\" thumb is dragged to the top its box shows 999");
-    MouseButton(MOUSEEVENTF_LEFTUP);
+    MouseButton(MOUSEEVENTF_LEFTUP, 40);
     CheckEqual(SendMessageA(slider, TBM_GETPOS, 0, 0), 0, "\"明度\" stored 0");
     WaitUntilIdle(run);
 }

@@ -17,12 +17,6 @@ POINT ScreenPoint(HWND window, int x, int y) {
     return point;
 }
 
-void SendMouse(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    SendInput(1, &input, sizeof input);
-}
 
 void PointerToScreen(POINT point) {
     SetCursorPos(point.x, point.y);
@@ -120,6 +114,14 @@ void MovePointerTo(HWND window, int x, int y) {
     PointerToScreen(ScreenPoint(window, x, y));
 }
 
+void MouseButton(DWORD flags, DWORD settleMilliseconds) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+    Sleep(settleMilliseconds);
+}
+
 void ClickAt(HWND window, int x, int y, bool rightButton) {
     MovePointerTo(window, x, y);
     // Press and release in one call: with a pause between them a busy machine can hold the
@@ -134,9 +136,7 @@ void ClickAt(HWND window, int x, int y, bool rightButton) {
 
 void PressAndRelease(HWND window, int x, int y, bool rightPress, int releaseX, int releaseY, bool rightRelease) {
     MovePointerTo(window, x, y);
-    SendMouse(rightPress ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-    Sleep(30);
+    MouseButton(rightPress ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
     if (releaseX != x || releaseY != y) PointerToScreen(ScreenPoint(window, releaseX, releaseY));
-    SendMouse(rightRelease ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
-    Sleep(30);
+    MouseButton(rightRelease ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
 }

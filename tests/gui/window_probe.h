@@ -35,5 +35,7 @@ void SettleProgram(HWND window);
 // Real input through the system: pointer to a client point of the window, clicks there.
 void MovePointerTo(HWND window, int x, int y);
 void ClickAt(HWND window, int x, int y, bool rightButton = false);
+// One button event (MOUSEEVENTF_LEFTDOWN ...), then a pause for the program to see it.
+void MouseButton(DWORD flags, DWORD settleMilliseconds = 30);
 // Press on one window point and release on another, with either button for each.
 void PressAndRelease(HWND window, int x, int y, bool rightPress, int releaseX, int releaseY, bool rightRelease);
