@@ -1,11 +1,9 @@
 #include "controls/toggle_button.h"
 
 #include "app/settings.h"
-#include "app/user_interface.h"
 #include "controls/drawing.h"
-#include "image/render.h"
 #include "mainwindow/main_window_win32.h"
-#include "mainwindow/view_geometry.h"
+#include "mainwindow/picture_refresh.h"
 
 namespace {
 
@@ -25,9 +23,7 @@ bool SwitchFamily(ToggleRecord& record, HWND partner, int32_t additive) {
     partnerRecord->state = 0;
     settings.additiveComposite = additive;
     InvalidateRect(partner, nullptr, FALSE);
-    RenderComposite();
-    RebuildView();
-    InvalidateView();
+    RenderAndShowPicture();
     return true;
 }
 
