@@ -1,7 +1,6 @@
 #include "image/loading.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "app/user_interface.h"
@@ -50,14 +49,10 @@ int ReadPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info,
                const char* progressFormat, uint8_t* destination) {
     ShowWaitCursor();
     ProgressLine(progressFormat, path);
-    if (!DecodeBmpPixels(file, path, info, destination)) {
-        std::fclose(file);
-        ShowDone();
-        return 0;
-    }
-    ShowDone();
+    const int decoded = DecodeBmpPixels(file, path, info, destination);
     std::fclose(file);
-    return 1;
+    ShowDone();
+    return decoded;
 }
 
 } // namespace
@@ -84,9 +79,7 @@ int LoadTargetImage(const char* path) {
     const int32_t n = workspace.workSize;
 
     ReleaseBuffer(workspace.backgroundPixels);
-    ReleaseBuffer(workspace.targetPixels);
-    ReleaseBuffer(workspace.renderedPixels);
-    ReleaseBuffer(workspace.workPlane);
+    ReleaseTargetBuffers();
 
     ShowWaitCursor();
     ProgressLine(allocatingText);
@@ -140,12 +133,12 @@ int LoadTargetAndShow(const char* path) {
         RenderAndShowPicture();
         return 0;
     }
+    // A new picture starts unshifted at one to one, centred in the view.
     workspace.zoomExponent = 0;
     workspace.shiftX = 0;
     workspace.shiftY = 0;
-    const double scale = std::pow(2.0, workspace.zoomExponent);
-    workspace.viewX = workspace.workSize / 2.0 - (workspace.viewWidth / scale) / 2.0;
-    workspace.viewY = workspace.workSize / 2.0 - (workspace.viewHeight / scale) / 2.0;
+    workspace.viewX = workspace.workSize / 2.0 - workspace.viewWidth / 2.0;
+    workspace.viewY = workspace.workSize / 2.0 - workspace.viewHeight / 2.0;
     RenderAndShowPicture();
     return 1;
 }

@@ -1,10 +1,10 @@
 #include "mainwindow/view_bitmap.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "app/user_interface.h"
 #include "image/workspace.h"
+#include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
 
 namespace {
@@ -19,7 +19,7 @@ uint8_t* AllocateViewPixels(int width, int height) {
 } // namespace
 
 ZoomButtonChange ResizeViewBitmap(int areaWidth, int areaHeight) {
-    const double s = std::ldexp(1.0, workspace.zoomExponent);
+    const double s = ZoomFactor(workspace.zoomExponent);
     ReleaseBuffer(workspace.viewPixels);
     const double centreX = workspace.viewX + (workspace.viewWidth / s) / 2;
     const double centreY = workspace.viewY + (workspace.viewHeight / s) / 2;

@@ -4,7 +4,7 @@
 #include "transform/fft.h"
 
 int ApplyEffect() {
-    if (!workspace.renderedPixels || !workspace.workPlane || !workspace.targetPixels) return 0;
+    if (!TargetLoaded()) return 0;
     ForwardFft2D(workspace.workPlane, workspace.workSize);
     ApplyEffectKernel(workspace.workPlane, workspace.workSize);
     InverseFft2D(workspace.workPlane, workspace.workSize);
