@@ -18,8 +18,6 @@ struct SaveRegion {
     bool rowsPadded; // the source rows already have the file's row length
 };
 
-size_t FileRowBytes(int32_t width) { return size_t(3) * size_t(width) + size_t(width % 4); }
-
 bool FileExists(const char* path) {
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return false;
@@ -48,7 +46,7 @@ bool RegionOfMode(int32_t mode, SaveRegion& region) {
             DefaultBeep();
             return false;
         }
-        region = {workspace.viewPixels, FileRowBytes(workspace.viewWidth), workspace.viewWidth,
+        region = {workspace.viewPixels, ViewRowBytes(workspace.viewWidth), workspace.viewWidth,
                   workspace.viewHeight, true};
         return true;
     default:
@@ -78,7 +76,7 @@ bool WriteHeaders(std::FILE* file, int32_t width, int32_t height, uint32_t image
 }
 
 bool WritePixels(std::FILE* file, const SaveRegion& region) {
-    const size_t rowBytes = FileRowBytes(region.width);
+    const size_t rowBytes = BmpRowBytes(region.width);
     if (region.rowsPadded) return WriteBlock(file, region.firstRow, rowBytes * size_t(region.height));
     const uint8_t padding[3] = {};
     const size_t paddingBytes = size_t(region.width % 4);
@@ -121,7 +119,7 @@ int WriteBmpFile(const char* path, int32_t mode) {
         ShowErrorMessage("%s は書き込みが禁止されています。", path);
         return 0;
     }
-    const uint32_t imageBytes = uint32_t(FileRowBytes(region.width) * size_t(region.height));
+    const uint32_t imageBytes = uint32_t(BmpRowBytes(region.width) * size_t(region.height));
     const bool written = WriteHeaders(file, region.width, region.height, imageBytes) &&
                          WritePixels(file, region);
     // Buffered bytes reach the disk only at the close, so a full disk may show only there.

@@ -53,8 +53,11 @@ bool TargetLoaded();
 inline int32_t PictureLeft(int32_t n, int32_t width) { return (n - width) / 2; }
 inline int32_t PictureBottom(int32_t n, int32_t height) { return (n - height) / 2; }
 
-inline size_t RenderStride(int32_t n) { return size_t(3) * size_t(n) + size_t(n % 4); }
-inline size_t ViewRowBytes(int32_t width) { return size_t(3) * size_t(width) + size_t(width % 4); }
+// A 24-bit BMP row: three bytes a pixel, padded to a multiple of four. Rendered and view rows
+// have this length, so a save can write them as they are.
+inline size_t BmpRowBytes(int32_t width) { return size_t(3) * size_t(width) + size_t(width % 4); }
+inline size_t RenderStride(int32_t n) { return BmpRowBytes(n); }
+inline size_t ViewRowBytes(int32_t width) { return BmpRowBytes(width); }
 inline size_t ColourBufferBytes(int32_t n) { return size_t(3) * size_t(n) * size_t(n); }
 inline size_t PlaneBytes(int32_t n) { return sizeof(float) * size_t(n) * size_t(n); }
 
