@@ -42,13 +42,7 @@ TEST_F(BrightnessTest, LuminanceOfKnownColoursAndTheirPlaces) {
 TEST_F(BrightnessTest, AnnouncesItselfAndEndsWithDone) {
     Load(64);
     ASSERT_EQ(BuildBrightnessPlane(), 1);
-    ASSERT_EQ(headlessUi.events.size(), 4u);
-    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
-    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
-    EXPECT_EQ(headlessUi.events[1].text, "変換対象数値データを作成しています。");
-    EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
-    EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
-    EXPECT_EQ(headlessUi.events[3].text, "完了");
+    EXPECT_EQ(EventLog(), AnnouncedStepLog("変換対象数値データを作成しています。"));
 }
 
 TEST_F(BrightnessTest, MissingBufferReturnsZeroAndTouchesNothing) {

@@ -95,13 +95,7 @@ TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {
     workspace.workSize = 64;
     settings.selectedEffect = 0;
     ApplyEffectKernel(plane.data(), 64);
-    ASSERT_EQ(headlessUi.events.size(), 4u);
-    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
-    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
-    EXPECT_EQ(headlessUi.events[1].text, "No'1 ノーマル1を演算中");
-    EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
-    EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
-    EXPECT_EQ(headlessUi.events[3].text, doneText);
+    EXPECT_EQ(EventLog(), AnnouncedStepLog("No'1 ノーマル1を演算中"));
     EXPECT_FLOAT_EQ(plane[0], 3.53f);
 }
 

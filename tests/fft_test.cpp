@@ -168,13 +168,7 @@ TEST_F(FftTest, EachTransformAnnouncesItselfAndEndsWithDone) {
         ResetHeadlessUi();
         std::vector<float> plane(64 * 64, 1.0f);
         c.transform(plane.data(), 64);
-        ASSERT_EQ(headlessUi.events.size(), 4u);
-        EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
-        EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
-        EXPECT_EQ(headlessUi.events[1].text, c.progress);
-        EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
-        EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
-        EXPECT_EQ(headlessUi.events[3].text, doneText);
+        EXPECT_EQ(EventLog(), AnnouncedStepLog(c.progress));
     }
 }
 

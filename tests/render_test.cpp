@@ -139,13 +139,7 @@ TEST_F(RenderTest, RefusesWithoutTargetBuffersAndTouchesNothing) {
 TEST_F(RenderTest, AnnouncesItselfAndEndsWithDone) {
     Allocate(64, true);
     ASSERT_EQ(RenderComposite(), 1);
-    ASSERT_EQ(headlessUi.events.size(), 4u);
-    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::waitCursor);
-    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::progress);
-    EXPECT_EQ(headlessUi.events[1].text, "表示用バッファをレンダリングしています。");
-    EXPECT_EQ(headlessUi.events[2].kind, UiEventKind::arrowCursor);
-    EXPECT_EQ(headlessUi.events[3].kind, UiEventKind::statusText);
-    EXPECT_EQ(headlessUi.events[3].text, "完了");
+    EXPECT_EQ(EventLog(), AnnouncedStepLog("表示用バッファをレンダリングしています。"));
 }
 
 TEST_F(RenderTest, FullSaturationIsGreyWhateverTheHue) {

@@ -89,3 +89,25 @@ std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y)) {
         }
     return MakeBmp(bmp);
 }
+
+std::vector<std::string> EventLog() {
+    std::vector<std::string> log;
+    for (const UiEvent& event : headlessUi.events) {
+        switch (event.kind) {
+        case UiEventKind::waitCursor: log.push_back("wait"); break;
+        case UiEventKind::arrowCursor: log.push_back("arrow"); break;
+        case UiEventKind::progress: log.push_back("progress " + event.text); break;
+        case UiEventKind::statusText: log.push_back("status " + event.text); break;
+        case UiEventKind::beep: log.push_back("beep"); break;
+        case UiEventKind::errorMessage: log.push_back("message " + event.text); break;
+        case UiEventKind::resizeDialog: log.push_back("resize dialog"); break;
+        case UiEventKind::invalidateView: log.push_back("invalidate"); break;
+        default: log.push_back("other " + event.text); break;
+        }
+    }
+    return log;
+}
+
+std::vector<std::string> AnnouncedStepLog(const std::string& progress) {
+    return {"wait", "progress " + progress, "arrow", "status 完了"};
+}

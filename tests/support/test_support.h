@@ -43,3 +43,9 @@ std::vector<uint8_t> MakeBmp(const BmpFields& bmp);
 // A 24-bit BMP of w x h whose pixel (x, y) (y from the bottom) is colour(x, y) = {b, g, r}.
 struct Bgr { uint8_t b, g, r; };
 std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y));
+
+// Readable form of the recorded events ("wait", "progress TEXT", "beep", ...), for comparing
+// whole sequences.
+std::vector<std::string> EventLog();
+// The log of one long step: wait cursor, its progress text, arrow cursor and "完了".
+std::vector<std::string> AnnouncedStepLog(const std::string& progress);
