@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
 namespace {
@@ -185,7 +186,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     if (!presetText.empty()) options.preset = ChoiceIndex(presetNames, presetText);
     if (!saveModeText.empty()) options.saveMode = ChoiceIndex(saveModeNames, saveModeText);
     if (!shiftText.empty()) ParsePair(shiftText, ',', options.shiftX, options.shiftY);
-    const bool visible = options.saveMode == 2;
+    const bool visible = options.saveMode == saveVisible;
     if (visible && !view->count()) return UsageError("--save-mode visible needs --view WxH");
     if (!visible && view->count()) return UsageError("--view applies only to --save-mode visible");
     if (!visible && zoom->count()) return UsageError("--zoom applies only to --save-mode visible");
