@@ -6,6 +6,7 @@
 #include "app/window_placement.h"
 #include "controls/big_button.h"
 #include "controls/toggle_button.h"
+#include "image/workspace.h"
 #include "mainwindow/main_window_win32.h"
 #include "resources/resource_ids.h"
 
@@ -47,6 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     // On failure the settings file is looked for in the current directory.
     GetProgramDirectory(programDirectory, sizeof programDirectory);
     LoadSettings();
+    workspace.transformDirection = 1;
     ClampSavedWindowToScreen();
     if (!RegisterProgramClasses()) return 0;
 
