@@ -1,0 +1,20 @@
+// Stand-in until the engine takes its inputs as arguments: one picture at a time over the
+// whole-program pipeline, which prints its own messages and progress on standard error.
+#include "cli/picture_run.h"
+
+#include <mutex>
+
+#include "cli/run.h"
+
+bool RunOnePicture(const CliOptions& options, const std::string& input, const std::string& output,
+                   const RunReport&) {
+    static std::mutex oneAtATime;
+    const std::lock_guard<std::mutex> lock(oneAtATime);
+    CliOptions single = options;
+    single.input = input;
+    single.output = output;
+    single.batchInputs.clear();
+    single.outputDir.clear();
+    single.verbose = false; // the batch prints its own line per picture
+    return RunPipeline(single) == 0;
+}
