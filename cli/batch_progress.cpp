@@ -112,7 +112,7 @@ int BatchProgress::Failed() const {
 // A line above the bar: the bar is wiped first and drawn again below it.
 void BatchProgress::PrintLine(const std::string& line) {
     std::string text;
-    if (barShown) text = "\r" + std::string(size_t(style.columns - 1), ' ') + "\r";
+    if (barShown) text.append("\r").append(size_t(style.columns - 1), ' ').append("\r");
     barShown = false;
     write(text + linePrefix + line + "\n");
     if (written + failed < total) DrawBar();
@@ -131,7 +131,7 @@ std::string BatchProgress::BarText() const {
     const int done = written + failed;
     const int cells = std::clamp(style.columns / 4, 10, 30);
     const int filled = total ? int(int64_t(cells) * done / total) : cells;
-    const std::string left = "[" + std::string(size_t(filled), '#') + std::string(size_t(cells - filled), '.') +
+    const std::string left = std::string("[").append(size_t(filled), '#').append(size_t(cells - filled), '.') +
                              "] " + std::to_string(done) + "/" + std::to_string(total) + " ";
     const double elapsed = seconds();
     const std::string rest = done ? "about " + ClockText(elapsed * (total - done) / done) + " left" : "";

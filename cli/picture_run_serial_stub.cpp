@@ -5,11 +5,15 @@
 #include <mutex>
 
 #include "cli/run.h"
+#include "transform/effect_kernels.h"
 
 bool RunOnePicture(const CliOptions& options, const std::string& input, const std::string& output,
                    const RunReport&) {
     static std::mutex oneAtATime;
     const std::lock_guard<std::mutex> lock(oneAtATime);
+    // Every picture draws the sequence a fresh process draws; the first call sees that state.
+    static const uint32_t freshRandomState = randomState;
+    randomState = freshRandomState;
     CliOptions single = options;
     single.input = input;
     single.output = output;
