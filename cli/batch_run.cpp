@@ -5,6 +5,7 @@
 #include <condition_variable> // also the durations: <chrono> does not build with CP932 literals
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "cli/messages.h"
@@ -30,7 +31,8 @@ void RunPictures(const std::vector<BatchPicture>& pictures, int jobs, const Pict
     std::atomic<size_t> next{0};
     std::mutex mutex;
     std::condition_variable allDone;
-    int workersLeft = std::clamp(jobs, 1, std::max(1, int(pictures.size())));
+    const int wanted = std::clamp(jobs, 1, std::max(1, int(pictures.size())));
+    int workersLeft = wanted;
 
     const auto work = [&] {
         for (size_t k; (k = next++) < pictures.size();) {
@@ -45,7 +47,18 @@ void RunPictures(const std::vector<BatchPicture>& pictures, int jobs, const Pict
         if (--workersLeft == 0) allDone.notify_one();
     };
     std::vector<std::thread> workers;
-    for (int k = workersLeft; k > 0; --k) workers.emplace_back(work);
+    try {
+        while (int(workers.size()) < wanted) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // The system gives fewer threads than asked: those running share the pictures, and
+        // with none at all this thread does them.
+        const std::lock_guard<std::mutex> lock(mutex);
+        workersLeft -= wanted - int(workers.size());
+    }
+    if (workers.empty()) {
+        workersLeft = 1;
+        work();
+    }
     {
         std::unique_lock<std::mutex> lock(mutex);
         while (!allDone.wait_for(lock, tickInterval, [&] { return workersLeft == 0; })) {
