@@ -40,6 +40,18 @@ std::string TailWithin(const std::string& text, int columns) {
     return "..." + text.substr(at);
 }
 
+// The start of text within columns.
+std::string HeadWithin(const std::string& text, int columns) {
+    size_t end = 0;
+    for (int used = 0; end < text.size();) {
+        const size_t bytes = CharacterBytes(uint8_t(text[end]));
+        used += CodePointColumns(CodePoint(text, end, bytes));
+        if (used > columns) break;
+        end += bytes;
+    }
+    return text.substr(0, end);
+}
+
 } // namespace
 
 int DisplayColumns(const std::string& utf8) {
@@ -137,6 +149,8 @@ std::string BatchProgress::BarText() const {
     const std::string rest = done ? "about " + ClockText(elapsed * (total - done) / done) + " left" : "";
     const std::string right = "  " + ClockText(elapsed) + " elapsed" + (rest.empty() ? "" : ", " + rest);
     const std::string& current = running.empty() ? lastFinished : running.back();
-    const int room = style.columns - 1 - DisplayColumns(left) - DisplayColumns(right);
-    return left + TailWithin(current, room) + right;
+    const int width = style.columns - 1;
+    const int room = width - DisplayColumns(left) - DisplayColumns(right);
+    // On a narrow terminal the name goes first, then whatever does not fit at the end.
+    return HeadWithin(left + TailWithin(current, room) + right, width);
 }

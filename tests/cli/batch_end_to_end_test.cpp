@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +148,43 @@ TEST_F(BatchCliTest, MissingFolderIsMadeAndVerboseGivesALinePerPicture) {
 
     EXPECT_EQ(Run({a, "--output-dir", a + "/sub"}), 1);
     EXPECT_NE(err.find("cannot make the output folder " + a + "/sub"), std::string::npos) << err;
+}
+
+// On a terminal the bar is drawn in place and gives way to the summary.
+TEST_F(BatchCliTest, OnATerminalABarGivesWayToTheSummary) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    winsize size{};
+    size.ws_col = 50;
+    size.ws_row = 20;
+    ASSERT_EQ(ioctl(terminal, TIOCSWINSZ, &size), 0);
+    const std::string side = ptsname(terminal);
+    const std::vector<std::string> args = {LUMIVERT_CLI_PATH, Picture("a.bmp", 64, 64), Picture("b.bmp", 64, 64),
+                                           "--output-dir", ScratchPath("out")};
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, side.c_str(), O_RDWR | O_NOCTTY, 0);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, LUMIVERT_CLI_PATH, &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+    // Read until the program has gone and with it the terminal's other side.
+    std::string shown;
+    char buffer[4096];
+    for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, size_t(got));
+    close(terminal);
+    int status = -1;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << shown;
+
+    // 50 columns: a bar of 12 cells; the bar is wiped with spaces before the summary line.
+    EXPECT_NE(shown.find("\r[............] 0/2 "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\r[############] 2/2 "), std::string::npos) << shown;
+    EXPECT_TRUE(shown.ends_with("\r" + std::string(49, ' ') + "\rlumivert-cli: 2 written, 0 failed\r\n")) << shown;
 }
 
 // Interrupted in the middle: each output is whole or absent, and no temporary file stays.

@@ -91,6 +91,28 @@ TEST(BatchProgressTest, LongNamesAreCutFromTheFrontToFitTheTerminal) {
     EXPECT_NE(bar.find(Utf8(u8"夜景.bmp  0:00 elapsed")), std::string::npos) << bar;
 }
 
+// A bar one column too wide wraps, and every redraw then starts a new line.
+TEST(BatchProgressTest, EveryBarFitsEvenANarrowTerminal) {
+    for (const int columns : {20, 35, 50, 51, 120}) {
+        std::vector<std::string> writes;
+        double now = 0;
+        BatchProgress progress(200, {true, false, columns}, [&](const std::string& text) { writes.push_back(text); },
+                               [&] { return now; });
+        for (int k = 0; k < 200; ++k) {
+            const std::string name = Utf8(u8"写真/") + std::string(size_t(k % 40), 'x') + ".bmp";
+            progress.Started(name);
+            now = 37.0 * k;
+            progress.Finished(name, "out.bmp", true);
+        }
+        for (const std::string& text : writes) {
+            const bool bar = text.front() == '\r' && text.find('\n') == std::string::npos;
+            if (bar) {
+                EXPECT_LE(DisplayColumns(text.substr(1)), columns - 1) << columns << ": " << text;
+            }
+        }
+    }
+}
+
 TEST(BatchProgressTest, ClockAndColumns) {
     EXPECT_EQ(ClockText(0), "0:00");
     EXPECT_EQ(ClockText(59.6), "1:00");
