@@ -7,8 +7,7 @@
 # Environment: PICTURES (200), RUNS (medians of 5), EFFECT (3).
 set -euo pipefail
 shopt -s inherit_errexit
-cd "$(dirname "$0")/.."
-cli=$(realpath "${1:-build/native/cli/lumivert-cli}")
+cli=$(realpath -m "${1:-$(dirname "$0")/../build/native/cli/lumivert-cli}")
 pictures=${PICTURES:-200}
 runs=${RUNS:-5}
 effect=${EFFECT:-3}
