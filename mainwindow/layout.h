@@ -14,6 +14,11 @@ struct LayoutRect {
 
 inline constexpr int effectListDroppedHeight = 480;
 
+// Every position, size and painting coordinate is brought into +-layoutCoordinateLimit, so
+// any stored layout values give a defined layout. The limit is far beyond any screen and
+// leaves room for a caller to add two of them (x + width) in int.
+inline constexpr int layoutCoordinateLimit = 1 << 29;
+
 struct MainWindowLayout {
     LayoutRect statusBar;
     LayoutRect viewScrollV;
