@@ -68,6 +68,10 @@ MainWindowLayout ComputeMainWindowLayout(int clientWidth, int clientHeight, int 
     layout.sliderCellsBottom = Clamped(ye - applyButtonHeight);
     layout.presetGroupTop = Clamped(ch - sh - 2 * my - lh - 2 * rh);
     layout.statusBarTop = Clamped(ch - sh);
+    layout.panelWidth = Clamped(P);
+    layout.toolbarHeight = Clamped(T);
+    layout.presetMarginX = Clamped(mx);
+    layout.presetMarginY = Clamped(my);
     return layout;
 }
 

@@ -38,7 +38,11 @@ struct MainWindowLayout {
     LayoutRect valueBoxes[5];
     LayoutRect applyValuesButton;
 
-    // Painting coordinates.
+    // Painting coordinates, and the settings they are painted from, in range.
+    int panelWidth;
+    int toolbarHeight;
+    int presetMarginX;
+    int presetMarginY;
     int panelColumns[6];        // p0 = 0 .. p5 = panelWidth: slider cells and labels
     int presetColumns[8];       // x0 = mx .. x7 = panelWidth - mx
     int sliderCellsBottom;      // yb: top of the apply button
