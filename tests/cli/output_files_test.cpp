@@ -17,6 +17,7 @@
 
 namespace {
 
+// Any uid but root will do; this is Debian's nobody.
 constexpr uid_t nobody = 65534;
 
 Bgr Gradient(int x, int y) { return Bgr{uint8_t(x), uint8_t(y), 100}; }
@@ -36,6 +37,9 @@ protected:
 
     // Starts lumivert-cli with its standard error in errPath; asOrdinaryUser drops root first.
     pid_t Start(const std::vector<std::string>& args, bool asOrdinaryUser = false) {
+        std::vector<char*> argv{const_cast<char*>(LUMIVERT_CLI_PATH)};
+        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
         const pid_t pid = fork();
         if (pid != 0) return pid;
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -43,9 +47,6 @@ protected:
         if (asOrdinaryUser && getuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(126);
-        std::vector<char*> argv{const_cast<char*>(LUMIVERT_CLI_PATH)};
-        for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
     }
