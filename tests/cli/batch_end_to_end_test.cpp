@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/test_support.h"
@@ -187,36 +188,46 @@ TEST_F(BatchCliTest, OnATerminalABarGivesWayToTheSummary) {
     EXPECT_TRUE(shown.ends_with("\r" + std::string(49, ' ') + "\rlumivert-cli: 2 written, 0 failed\r\n")) << shown;
 }
 
-// Interrupted in the middle: each output is whole or absent, and no temporary file stays.
+// Whether a temporary is there right now (none is before the folder is).
+bool TemporaryIn(const std::string& folder) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (entry->path().extension() == ".tmp") return true;
+    return false;
+}
+
+// Interrupted in the middle, while a picture is being written if the timing allows: each
+// output is whole or absent, and no temporary file stays.
 TEST_F(BatchCliTest, InterruptLeavesNoTemporaryFile) {
     const std::vector<std::string> options = {"--size", "2048", "--effect", "3"};
     const std::string picture = Picture("picture.bmp", 64, 64);
     const std::vector<uint8_t> whole = SingleRun(options, picture);
     constexpr int count = 40;
-    std::vector<std::string> args = options;
+    std::vector<std::string> inputs;
     for (int k = 0; k < count; ++k) {
-        const std::string input = ScratchPath(std::to_string(k) + ".bmp");
-        std::filesystem::copy_file(picture, input);
-        args.push_back(input);
+        inputs.push_back(ScratchPath(std::to_string(k) + ".bmp"));
+        std::filesystem::copy_file(picture, inputs.back());
     }
-    const std::string out = ScratchPath("out");
-    args.insert(args.end(), {"--output-dir", out, "--jobs", "2"});
-    const pid_t pid = Start(args);
-    // Once the first picture is written, the run is under way.
-    const auto running = [pid] {
-        siginfo_t ended{};
-        return waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
-    };
-    while (!std::filesystem::exists(out + "/0.bmp") && !std::filesystem::exists(out + "/1.bmp") && running())
-        usleep(1000);
-    kill(pid, SIGINT);
-    const int status = Finish(pid);
-    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
-    const std::vector<std::string> names = Names(out);
-    EXPECT_LT(names.size(), size_t(count));
-    for (const std::string& name : names) {
-        EXPECT_TRUE(name.ends_with(".bmp") && name.find('.') == name.rfind('.')) << name;
-        EXPECT_EQ(ReadWholeFile(out + "/" + name), whole) << name;
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const std::string out = ScratchPath("out-" + std::to_string(signal));
+        std::vector<std::string> args = options;
+        args.insert(args.end(), inputs.begin(), inputs.end());
+        args.insert(args.end(), {"--output-dir", out, "--jobs", "2"});
+        const pid_t pid = Start(args);
+        const auto running = [pid] {
+            siginfo_t ended{};
+            return waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+        };
+        while (!TemporaryIn(out) && running()) std::this_thread::yield();
+        kill(pid, signal);
+        const int status = Finish(pid);
+        EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;
+        const std::vector<std::string> names = Names(out);
+        EXPECT_LT(names.size(), size_t(count));
+        for (const std::string& name : names) {
+            EXPECT_TRUE(name.ends_with(".bmp") && name.find('.') == name.rfind('.')) << name;
+            EXPECT_EQ(ReadWholeFile(out + "/" + name), whole) << name;
+        }
     }
 }
 
