@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/progress_reporter.h"
+
 static_assert(std::endian::native == std::endian::little, "the settings file is little-endian");
 
 constexpr size_t directoryFieldBytes = 1024;
@@ -72,12 +74,24 @@ static_assert(offsetof(PresetRecord, backgroundLevel) == 16);
 static_assert(offsetof(PresetRecord, additiveComposite) == 20);
 static_assert(offsetof(PresetRecord, effect) == 24);
 
+// The values of a first start.
+Settings DefaultSettings();
+
+// The whole record from a file of exactly its size, or into a file; a failure leaves the
+// record as it was (reading) and is reported by its settings message.
+Result ReadSettingsFile(const char* path, Settings& into, ProgressReporter& reporter);
+Result WriteSettingsFile(const char* path, const Settings& from, ProgressReporter& reporter);
+
+// The window program's record and where it lives.
 extern Settings settings;
 // Executable's directory with its trailing backslash; empty when unknown.
 extern char programDirectory[directoryFieldBytes];
 
+// parameter.ini beside the executable into settings; a missing or damaged file gives the
+// defaults, written back.
 void LoadSettings();
 void SaveSettings();
+// The window's record from or to a file, its failure shown; 1 on success.
 int ReadSettingsFile(const char* path);
 int WriteSettingsFile(const char* path);
 void ResetSettings();

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <random>
 
-#include "app/headless_ui.h"
+#include "app/user_interface_headless.h"
 #include "app/settings.h"
 #include "image/workspace.h"
 #include "transform/fft.h"

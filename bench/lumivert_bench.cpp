@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "app/headless_ui.h"
+#include "app/user_interface_headless.h"
 #include "app/settings.h"
 #include "bench_scene.h"
 #include "image/render.h"

@@ -3,7 +3,7 @@
 #include "app/settings.h"
 #include "controls/drawing.h"
 #include "mainwindow/main_window_win32.h"
-#include "mainwindow/picture_refresh.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 

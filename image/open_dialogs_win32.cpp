@@ -5,7 +5,7 @@
 #include "app/settings.h"
 #include "image/dialog_paths.h"
 #include "image/file_dialog_win32.h"
-#include "image/loading.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 

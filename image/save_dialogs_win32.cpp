@@ -8,6 +8,7 @@
 #include "image/file_dialog_win32.h"
 #include "image/workspace.h"
 #include "mainwindow/modal_dialog_win32.h"
+#include "mainwindow/window_steps.h"
 #include "resources/resource_ids.h"
 
 namespace {

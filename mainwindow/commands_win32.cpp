@@ -12,7 +12,7 @@
 #include "image/save_dialogs_win32.h"
 #include "image/workspace.h"
 #include "mainwindow/main_window_win32.h"
-#include "mainwindow/picture_refresh.h"
+#include "mainwindow/window_steps.h"
 #include "mainwindow/sliders_win32.h"
 #include "mainwindow/slider_values.h"
 #include "mainwindow/view_geometry.h"

@@ -6,6 +6,7 @@
 #include "image/workspace.h"
 #include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 

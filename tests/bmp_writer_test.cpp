@@ -2,6 +2,7 @@
 
 #include "image/bmp_writer.h"
 #include "image/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 
 namespace {

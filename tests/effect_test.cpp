@@ -7,6 +7,7 @@
 
 #include "app/settings.h"
 #include "image/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"
 #include "transform/effect.h"
@@ -37,18 +38,18 @@ TEST_F(EffectTest, InverseDirectionDividesAndReplacesZeroAndNotANumber) {
         SCOPED_TRACE(c.what);
         settings.selectedEffect = c.kind;
         workspace.transformDirection = 1;
-        const double v = DirectedKernel(c.a, c.b, 0.5, c.s);
-        const double kernel = EffectKernel(c.a, c.b, 0.5, c.s);
+        const double v = DirectedKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
+        const double kernel = EffectKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
         EXPECT_EQ(std::memcmp(&v, &kernel, sizeof v), 0);
         workspace.transformDirection = 0;
-        const double inverse = DirectedKernel(c.a, c.b, 0.5, c.s);
+        const double inverse = DirectedKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
         if (v == 0.0 || std::isnan(v))
             EXPECT_EQ(inverse, 1e21);
         else
             EXPECT_EQ(inverse, 1.0 / v);
     }
     settings.selectedEffect = 12;
-    EXPECT_TRUE(std::signbit(EffectKernel(0, 0, 0.0, -1.0))); // the case above really is -0
+    EXPECT_TRUE(std::signbit(EffectKernel(WindowKernel(), 0, 0, 0.0, -1.0))); // the case above really is -0
 }
 
 // Records each evaluation and answers with its number plus two, so every element of a
@@ -193,13 +194,13 @@ TEST_P(KernelStageMatchesReference, EveryDirectionSizeAndWorkerCount) {
                 const std::vector<float> spectrum = RandomSpectrum(n, unsigned(n + direction));
                 std::vector<float> expected = spectrum;
                 std::vector<float> actual = spectrum;
-                randomState = 12345;
+                windowRandom.state = 12345;
                 ReferenceApplyEffectKernel(expected.data(), n);
-                const uint32_t stateAfterReference = randomState;
-                randomState = 12345;
+                const uint32_t stateAfterReference = windowRandom.state;
+                windowRandom.state = 12345;
                 ApplyEffectKernel(actual.data(), n);
                 EXPECT_EQ(FirstDifference(actual, expected), -1);
-                EXPECT_EQ(randomState, stateAfterReference);
+                EXPECT_EQ(windowRandom.state, stateAfterReference);
             }
         }
     }

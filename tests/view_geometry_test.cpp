@@ -3,6 +3,7 @@
 
 #include "app/settings.h"
 #include "image/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/view_bitmap.h"
 #include "mainwindow/view_coordinates.h"

@@ -11,6 +11,7 @@
 #include "image/loading.h"
 #include "image/render.h"
 #include "image/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 #include "transform/effect.h"
 

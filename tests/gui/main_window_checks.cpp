@@ -50,11 +50,6 @@ void CheckClassesAndTitle(HWND mainWindow) {
         Check(Toggle(mainWindow, caption) != nullptr, std::string("toggle \"") + caption + "\"");
 }
 
-Settings DefaultSettings() {
-    ResetSettings();
-    return settings;
-}
-
 // Where the children belong with the default settings at the test's client size.
 MainWindowLayout ExpectedLayout(HWND mainWindow) {
     RECT statusRect{};
