@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "app/cp932_bytes.h"
+
 namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool Cp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 } // namespace
 
@@ -22,7 +22,7 @@ std::string WithBmpExtension(const std::string& name) {
 void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path) {
     size_t lastBackslash = 0;
     for (size_t i = 0; i < path.size(); ++i) {
-        if (Cp932LeadByte(static_cast<unsigned char>(path[i]))) {
+        if (IsCp932Lead(static_cast<uint8_t>(path[i]))) {
             ++i; // its trail byte may be 0x5C (as in "表")
             continue;
         }
