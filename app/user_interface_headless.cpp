@@ -2,7 +2,7 @@
 
 #include "app/seam_reporter.h"
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 
 HeadlessUi headlessUi;
 

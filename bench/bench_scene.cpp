@@ -5,7 +5,7 @@
 
 #include "app/user_interface_headless.h"
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "transform/fft.h"
 
 namespace {

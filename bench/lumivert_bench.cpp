@@ -15,7 +15,7 @@
 #include "app/settings.h"
 #include "bench_scene.h"
 #include "image/render.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "ratio_table.h"
 #include "transform/effect.h"
 #include "transform/effect_kernels.h"

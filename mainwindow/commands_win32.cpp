@@ -4,13 +4,13 @@
 
 #include "app/settings.h"
 #include "app/user_interface.h"
-#include "controls/big_button.h"
-#include "controls/toggle_button.h"
+#include "controls/big_button_win32.h"
+#include "controls/toggle_button_win32.h"
 #include "image/bmp_writer.h"
 #include "image/brightness.h"
-#include "image/open_dialogs_win32.h"
-#include "image/save_dialogs_win32.h"
-#include "image/workspace.h"
+#include "mainwindow/open_dialogs_win32.h"
+#include "mainwindow/save_dialogs_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/window_steps.h"
 #include "mainwindow/sliders_win32.h"
@@ -18,7 +18,7 @@
 #include "mainwindow/view_geometry.h"
 #include "transform/effect.h"
 #include "transform/effect_kernels.h"
-#include "transform/method_dialog_win32.h"
+#include "mainwindow/method_dialog_win32.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mainwindow/drag.h"
 
 #include "image/non_negative_remainder.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
 #include "mainwindow/window_steps.h"

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "app/settings.h"
-#include "controls/big_button.h"
+#include "controls/big_button_win32.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/view_bitmap.h"
 

@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "app/settings.h"
-#include "controls/drawing.h"
-#include "image/workspace.h"
+#include "controls/drawing_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
 
 namespace {

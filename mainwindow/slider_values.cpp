@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "transform/effect_kernels.h"
 
 const SliderRange sliderRanges[sliderCount] = {

@@ -2,7 +2,7 @@
 
 #include "app/seam_reporter.h"
 #include "image/loading.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/view_geometry.h"
 #include "mainwindow/window_steps.h"
 

@@ -7,7 +7,7 @@
 #include "image/brightness.h"
 #include "image/file_exists.h"
 #include "image/render.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/view_geometry.h"
 #include "transform/effect.h"
 

@@ -3,7 +3,7 @@
 
 #include "app/seam_reporter.h"
 #include "image/bmp_reader.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "support/test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "support/test_support.h"
 #include "mainwindow/window_steps.h"
 #include "transform/effect_kernels.h"

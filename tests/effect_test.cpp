@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"

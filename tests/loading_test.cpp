@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "image/loading.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/settings.h"
 #include "image/render.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 #include "transform/parallel.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/slider_values.h"
 #include "support/test_support.h"
 

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/view_bitmap.h"

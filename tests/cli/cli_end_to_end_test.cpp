@@ -10,7 +10,7 @@
 #include "image/bmp_writer.h"
 #include "image/loading.h"
 #include "image/render.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 #include "transform/effect.h"

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 
 void EngineTest::SetUp() {
     ResetWorkspace();

@@ -1,4 +1,4 @@
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 
 Workspace workspace;
 RandomGenerator windowRandom;

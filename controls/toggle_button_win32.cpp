@@ -1,7 +1,7 @@
-#include "controls/toggle_button.h"
+#include "controls/toggle_button_win32.h"
 
 #include "app/settings.h"
-#include "controls/drawing.h"
+#include "controls/drawing_win32.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/window_steps.h"
 
