@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/settings.h"
+#include "app/text_with_path.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/reference_effect.h"
@@ -89,6 +90,49 @@ TEST(VisitingOrder, TenEvaluationsOfFourByFourInOrder) {
     // Rows from y = 0; each element holds the number of its evaluation plus two.
     const std::vector<float> factors = {11, 2, 10, 2, 6, 3, 7, 3, 8, 4, 9, 4, 6, 5, 7, 5};
     EXPECT_EQ(plane, factors);
+}
+
+// The window's effect: three announced steps in order, the transforms' own through the seam.
+TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
+    workspace.workSize = 64;
+    workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(64)));
+    workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(64)));
+    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(64) * 64));
+    settings.selectedEffect = 2;
+    ASSERT_EQ(ApplyEffect(), 1);
+    std::vector<std::string> expected = AnnouncedStepLog("ＦＦＴを実行しています。");
+    for (const char* progress : {"No'3 星を演算中", "逆ＦＦＴを実行しています。"}) {
+        const std::vector<std::string> step = AnnouncedStepLog(progress);
+        expected.insert(expected.end(), step.begin(), step.end());
+    }
+    EXPECT_EQ(EventLog(), expected);
+}
+
+// Another reporter gets the same calls, the transforms' included, and the window's record
+// none of them.
+TEST_F(EffectTest, EffectOnAPictureReportsToItsOwnReporter) {
+    struct Recorder : ProgressReporter {
+        std::vector<std::string> log;
+        void WaitCursor() override { log.push_back("wait"); }
+        void Progress(const char* format, const char* path) override {
+            log.push_back("progress " + TextWithPath(format, path));
+        }
+        void ArrowCursor() override { log.push_back("arrow"); }
+        void Status(const char* text) override { log.push_back(std::string("status ") + text); }
+    } recorder;
+    Picture picture;
+    picture.workSize = 64;
+    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(64)));
+    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(64)));
+    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(64) * 64));
+    RandomGenerator random;
+    ASSERT_TRUE(ApplyEffect(picture, 28, false, random, recorder));
+    EXPECT_TRUE(headlessUi.events.empty());
+    ASSERT_EQ(recorder.log.size(), 12u);
+    EXPECT_EQ(recorder.log[1], "progress ＦＦＴを実行しています。");
+    EXPECT_EQ(recorder.log[5], "progress No'13 ランダム1を演算中");
+    EXPECT_EQ(recorder.log[9], "progress 逆ＦＦＴを実行しています。");
+    EXPECT_NE(random.state, RandomGenerator{}.state); // the kind drew from the generator passed in
 }
 
 TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {
