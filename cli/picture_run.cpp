@@ -136,7 +136,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     RandomGenerator random;
     for (const EffectStep& step : run.effects) {
         ApplyEffect(picture, effectOrder[step.number - 1], !step.inverse, random, reporter);
-        clock.Lap("effect " + std::to_string(step.number) + (step.inverse ? ":inverse" : ""));
+        clock.Lap("effect " + std::to_string(step.number) + (step.inverse ? " inverse" : ""));
     }
 
     const int64_t n = picture.workSize;
