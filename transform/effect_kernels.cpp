@@ -65,6 +65,7 @@ constexpr auto libraryKernels = LibraryKernels(std::make_index_sequence<kernelSl
 
 double EffectKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s) {
     const KernelInputs inputs{s, choice.workSize};
+    // Without a generator of the choice, the draws come from whatever this thread has bound.
     if (!choice.random) return libraryKernels[size_t(KernelSlot(choice.kind))](a, b, theta, inputs);
     const DrawingFrom drawing(*choice.random);
     return libraryKernels[size_t(KernelSlot(choice.kind))](a, b, theta, inputs);

@@ -45,7 +45,8 @@ constexpr auto inverseStages = StagesOfDirection<false>(std::make_index_sequence
 void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice) {
     const KernelInputs inputs{(1.0 / n) / n, choice.workSize};
     const auto& stages = choice.forward ? forwardStages : inverseStages;
-    RandomGenerator unused;
-    const DrawingFrom drawing(choice.random ? *choice.random : unused);
+    // The kinds that draw take choice.random; without one they start a sequence of their own.
+    RandomGenerator fresh;
+    const DrawingFrom drawing(choice.random ? *choice.random : fresh);
     stages[size_t(KernelSlot(choice.kind))](plane, n, inputs);
 }
