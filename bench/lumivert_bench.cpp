@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "bench_scene.h"
 #include "image/render.h"
+#include "mainwindow/window_steps.h"
 #include "mainwindow/workspace.h"
 #include "ratio_table.h"
 #include "transform/effect.h"
