@@ -4,6 +4,7 @@
 // (app/result_messages.h) turns any of them into the program's own message.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 enum class ReadError : uint16_t {
     cannotOpen = 100,
@@ -45,12 +46,17 @@ class Result {
 public:
     Result() = default;
     template <class Error>
+        requires std::is_enum_v<Error>
     Result(Error error, std::string path = {}, int32_t number = 0)
         : code(uint16_t(error)), path(std::move(path)), number(number) {}
 
     bool ok() const { return code == 0; }
     explicit operator bool() const { return ok(); }
-    template <class Error> bool Is(Error error) const { return code == uint16_t(error); }
+    template <class Error>
+        requires std::is_enum_v<Error>
+    bool Is(Error error) const {
+        return code == uint16_t(error);
+    }
 
     uint16_t code = 0;
     std::string path;
