@@ -3,14 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/seam_reporter.h"
-
-Settings settings;
-char programDirectory[directoryFieldBytes];
 
 namespace {
-
-constexpr const char* settingsFileName = "parameter.ini";
 
 constexpr PresetRecord defaultPresets[6] = {
     {369, 699, 350, 0, 0, 1, 0},     // A
@@ -20,8 +14,6 @@ constexpr PresetRecord defaultPresets[6] = {
     {289, 229, 380, 0, 0, 1, 11},    // E
     {199, 489, 30, -255, 0, 0, 32},  // F
 };
-
-std::string SettingsPath() { return DirectoryText(programDirectory) + settingsFileName; }
 
 } // namespace
 
@@ -73,17 +65,3 @@ Result WriteSettingsFile(const char* path, const Settings& from, ProgressReporte
     return {};
 }
 
-void ResetSettings() { settings = DefaultSettings(); }
-
-int ReadSettingsFile(const char* path) { return ReadSettingsFile(path, settings, SeamReporter()).ok(); }
-
-int WriteSettingsFile(const char* path) { return WriteSettingsFile(path, settings, SeamReporter()).ok(); }
-
-void LoadSettings() {
-    const std::string path = SettingsPath();
-    if (ReadSettingsFile(path.c_str())) return;
-    ResetSettings();
-    WriteSettingsFile(path.c_str());
-}
-
-void SaveSettings() { WriteSettingsFile(SettingsPath().c_str()); }

@@ -82,19 +82,5 @@ Settings DefaultSettings();
 Result ReadSettingsFile(const char* path, Settings& into, ProgressReporter& reporter);
 Result WriteSettingsFile(const char* path, const Settings& from, ProgressReporter& reporter);
 
-// The window program's record and where it lives.
-extern Settings settings;
-// Executable's directory with its trailing backslash; empty when unknown.
-extern char programDirectory[directoryFieldBytes];
-
-// parameter.ini beside the executable into settings; a missing or damaged file gives the
-// defaults, written back.
-void LoadSettings();
-void SaveSettings();
-// The window's record from or to a file, its failure shown; 1 on success.
-int ReadSettingsFile(const char* path);
-int WriteSettingsFile(const char* path);
-void ResetSettings();
-
 // A directory field as text, never reading past its 1024 bytes (a damaged file may lack the zero).
 std::string DirectoryText(const char (&field)[directoryFieldBytes]);

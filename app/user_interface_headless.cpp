@@ -1,7 +1,7 @@
 #include "app/user_interface_headless.h"
 
 #include "app/seam_reporter.h"
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 
 HeadlessUi headlessUi;

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "app/program_directory.h"
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/window_placement.h"
 #include "controls/big_button_win32.h"
 #include "controls/toggle_button_win32.h"

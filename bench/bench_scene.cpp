@@ -4,7 +4,7 @@
 #include <random>
 
 #include "app/user_interface_headless.h"
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 #include "transform/fft.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/user_interface_headless.h"
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "bench_scene.h"
 #include "image/render.h"
 #include "mainwindow/window_steps.h"

@@ -1,6 +1,6 @@
 #include "controls/toggle_button_win32.h"
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "controls/drawing_win32.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/window_steps.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/user_interface.h"
 #include "controls/big_button_win32.h"
 #include "controls/toggle_button_win32.h"

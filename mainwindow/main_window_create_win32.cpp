@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "controls/big_button_win32.h"
 #include "controls/toggle_button_win32.h"
 #include "mainwindow/workspace.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/main_window_win32.h"
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "controls/big_button_win32.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/commands_win32.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "image/dialog_paths.h"
 #include "mainwindow/file_dialog_win32.h"
 #include "mainwindow/window_steps.h"

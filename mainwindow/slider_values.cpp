@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 #include "transform/effect_kernels.h"
 

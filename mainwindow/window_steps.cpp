@@ -1,7 +1,7 @@
 #include "mainwindow/window_steps.h"
 
 #include "app/seam_reporter.h"
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/user_interface.h"
 #include "image/bmp_writer.h"
 #include "image/brightness.h"

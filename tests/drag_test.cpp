@@ -1,6 +1,6 @@
 #include "mainwindow/drag.h"
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/view_bitmap.h"

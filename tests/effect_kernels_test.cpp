@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 #include "support/test_support.h"
 #include "mainwindow/window_steps.h"

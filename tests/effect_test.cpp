@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/text_with_path.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"

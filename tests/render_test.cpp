@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "image/render.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"

@@ -1,7 +1,7 @@
 #include <climits>
 #include <string>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/slider_values.h"
 #include "support/test_support.h"

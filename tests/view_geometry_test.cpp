@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "mainwindow/layout.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "image/bmp_writer.h"
 #include "image/loading.h"
 #include "image/render.h"

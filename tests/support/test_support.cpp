@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/workspace.h"
 
 void EngineTest::SetUp() {
