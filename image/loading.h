@@ -9,7 +9,7 @@
 // Smallest power of two from 64 to 8192 holding a picture whose longer side is m.
 int32_t ChooseWorkSize(int32_t m);
 
-// The picture becomes the opened file's at work size n: its sizes and resolution are taken,
+// The picture becomes the opened file's at work size n (a power of two, 64..8192): its sizes and resolution are taken,
 // every old buffer is released and the target buffers are allocated (zero-filled) under
 // their progress text. On failure no buffer is left.
 Result PrepareTarget(Picture& picture, const BmpHeaderInfo& info, int32_t n, ProgressReporter& reporter);
@@ -21,7 +21,8 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter);
 Result ReadTargetPixels(BmpFile& bmp, const char* path, Picture& picture, ProgressReporter& reporter);
 Result ReadBackgroundPixels(BmpFile& bmp, const char* path, Picture& picture, ProgressReporter& reporter);
 
-// The whole read of a target at work size n (0: chosen from the picture's size).
+// The whole read of a target at work size n, a power of two from 64 to 8192 (0: chosen from
+// the picture's size).
 Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter);
 // The whole read of a background into a picture with a target.
 Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter);
