@@ -6,6 +6,7 @@
 struct RunReport {
     std::function<void(const std::string&)> message;  // an error about this picture
     std::function<void(const std::string&)> progress; // a progress text; may be empty
+    std::function<void(const std::string&)> timing;   // "STAGE: SECONDS s" per stage; may be empty
 };
 // Reads input, applies the options, writes output atomically. True when written.
 // Safe to call from several threads at once; touches no global record.
