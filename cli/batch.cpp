@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <thread> // also the clocks: <chrono> does not build with the program's execution character set
+#include <thread>
 
 #include "cli/batch_plan.h"
 #include "cli/batch_progress.h"
@@ -10,6 +10,7 @@
 #include "cli/messages.h"
 #include "cli/output_folder.h"
 #include "cli/picture_run.h"
+#include "cli/stage_clock.h"
 #include "cli/terminal_width.h"
 
 namespace {
@@ -36,13 +37,17 @@ int RunBatch(const CliOptions& options) {
     style.bar = StandardErrorIsTerminal();
     style.verbose = options.verbose;
     if (style.bar) style.columns = TerminalColumns();
-    const auto start = std::chrono::steady_clock::now();
-    BatchProgress progress(int(plan.pictures.size()), style, WriteStandardError, [start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    });
+    const double start = SteadySeconds();
+    BatchProgress progress(int(plan.pictures.size()), style, WriteStandardError,
+                           [start] { return SteadySeconds() - start; });
     RunPictures(plan.pictures, options.jobs ? options.jobs : DefaultJobs(),
-                [&options](const BatchPicture& picture, const RunReport& report) {
-                    return RunOnePicture(options, picture.input, picture.output, report);
+                [&](const BatchPicture& picture, const RunReport& report) {
+                    RunReport timed = report;
+                    if (options.timings)
+                        timed.timing = [&](const std::string& text) {
+                            progress.Message(PathToUtf8(picture.input) + ": time of " + text);
+                        };
+                    return RunOnePicture(options, picture.input, picture.output, timed);
                 },
                 progress);
     progress.End();

@@ -39,7 +39,8 @@ void RunPictures(const std::vector<BatchPicture>& pictures, int jobs, const Pict
             const BatchPicture& picture = pictures[k];
             const std::string input = PathToUtf8(picture.input);
             progress.Started(input);
-            const RunReport report{[&](const std::string& line) { progress.Message(line); }, nullptr};
+            RunReport report;
+            report.message = [&](const std::string& line) { progress.Message(line); };
             const bool written = RunCaught(run, picture, report);
             progress.Finished(input, PathToUtf8(picture.output), written);
         }

@@ -139,13 +139,18 @@ TEST_F(BatchCliTest, ClashesAreRefusedBeforeAnyWork) {
     EXPECT_EQ(ReadWholeFile(first), before);
 }
 
-TEST_F(BatchCliTest, MissingFolderIsMadeAndVerboseGivesALinePerPicture) {
+TEST_F(BatchCliTest, MissingFolderIsMadeAndVerboseAndTimingsNameEachPicture) {
     const std::string a = Picture("a.bmp", 64, 64), b = Picture("b.bmp", 64, 64);
     const std::string out = ScratchPath("made/deeper");
     EXPECT_EQ(Run({"--verbose", a, b, "--output-dir", out, "--jobs", "1"}), 0);
     EXPECT_EQ(err, "lumivert-cli: 1/2 " + a + " -> " + out + "/a.bmp\n" + "lumivert-cli: 2/2 " + b + " -> " + out +
                        "/b.bmp\nlumivert-cli: 2 written, 0 failed\n");
     EXPECT_EQ(Names(out), (std::vector<std::string>{"a.bmp", "b.bmp"}));
+
+    // --timings: each picture's stages, named by the picture.
+    EXPECT_EQ(Run({"--timings", a, b, "--output-dir", out}), 0);
+    for (const std::string& input : {a, b})
+        EXPECT_NE(err.find("lumivert-cli: " + input + ": time of "), std::string::npos) << err;
 
     EXPECT_EQ(Run({a, "--output-dir", a + "/sub"}), 1);
     EXPECT_NE(err.find("cannot make the output folder " + a + "/sub"), std::string::npos) << err;
