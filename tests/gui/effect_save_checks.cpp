@@ -150,9 +150,7 @@ void LoadBackground(const ProgramRun& run, const std::string& picture) {
     const auto boxes = ChildrenOfClass(run.mainWindow, "Edit");
     if (boxes.size() != 5) return;
     SendMessageA(boxes[4], WM_SETTEXT, 0, LPARAM("200"));
-    HWND apply = ChildWithId(run.mainWindow, applyValuesCommand);
-    ClickAt(apply, ClientSize(apply).cx / 2, ClientSize(apply).cy / 2);
-    WaitUntilIdle(run);
+    ClickControl(run, ChildWithId(run.mainWindow, applyValuesCommand));
     const std::string composite = InTestFolder("background-composite.bmp");
     if (SaveThroughDialogs(run, composite))
         Check(SameAsCli(composite, picture, {"--size", "256", "--effect", starEffect, "--background", background,

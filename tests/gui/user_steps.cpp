@@ -63,10 +63,29 @@ std::string WritePatternPicture(const std::string& name, int width, int height) 
     return path;
 }
 
+bool PressAndHold(const ProgramRun& run, HWND window, int x, int y, bool rightButton) {
+    MovePointerTo(window, x, y);
+    MouseButton(rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0);
+    const bool held = WaitUntil([&] { return PointerCapture(run) == window; });
+    if (!held) std::printf("     the press at (%d, %d) was not taken\n", x, y);
+    return held;
+}
+
+bool ReleaseHeld(const ProgramRun& run, HWND window, bool rightButton) {
+    MouseButton(rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0);
+    const bool released = WaitUntil([&] { return PointerCapture(run) != window; });
+    WaitUntilIdle(run);
+    return released;
+}
+
+void ClickControl(const ProgramRun& run, HWND control, bool rightButton) {
+    const SIZE size = ClientSize(control);
+    PressAndHold(run, control, size.cx / 2, size.cy / 2, rightButton);
+    ReleaseHeld(run, control, rightButton);
+}
+
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton) {
-    HWND button = BigButton(run.mainWindow, index);
-    const SIZE size = ClientSize(button);
-    ClickAt(button, size.cx / 2, size.cy / 2, rightButton);
+    ClickControl(run, BigButton(run.mainWindow, index), rightButton);
 }
 
 bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name) {
@@ -99,10 +118,7 @@ void ClickDialogButton(HWND dialog, int buttonId) {
     SendMessageTimeoutA(GetDlgItem(dialog, buttonId), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
 }
 
-void WaitUntilIdle(const ProgramRun& run) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(run.mainWindow, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 60000, &ignored);
-}
+void WaitUntilIdle(const ProgramRun& run) { WaitUntilAnswered(run.mainWindow); }
 
 bool RunBigButton(const ProgramRun& run, int index) {
     // A marker the command must replace; the hover text comes first, "完了" last.
@@ -173,7 +189,6 @@ bool SameAsCli(const std::string& written, const std::string& input, const std::
 }
 
 void TakeScreenshot(const ProgramRun& run, const std::string& name) {
-    Sleep(700); // Wine repaints asynchronously
-    Check(SaveAsBmp(CaptureClientArea(run.mainWindow), InTestFolder("shot-" + name + ".bmp")),
+    Check(SaveAsBmp(CaptureAfterRepaint(run.mainWindow), InTestFolder("shot-" + name + ".bmp")),
           "screenshot " + name);
 }

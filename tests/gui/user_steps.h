@@ -11,6 +11,16 @@
 // A 24-bit picture with a colour pattern (so effects, shifts and crops show), in the test folder.
 std::string WritePatternPicture(const std::string& name, int width, int height);
 
+// Presses a mouse button on a client point of the window and waits until the window holds the
+// pointer (a button, a thumb or a dragged picture took the press); true when it does.
+bool PressAndHold(const ProgramRun& run, HWND window, int x, int y, bool rightButton = false);
+// Releases it and waits until the window lets the pointer go and the program is idle again
+// (what the release started has ended or opened a modal window); true when it let go.
+bool ReleaseHeld(const ProgramRun& run, HWND window, bool rightButton = false);
+// Presses a control in its middle, releases it once it holds the pointer and returns when the
+// program is idle again, so that what follows sees the click's outcome. (An answered message
+// alone proves nothing: sent messages are answered before input still queued.)
+void ClickControl(const ProgramRun& run, HWND control, bool rightButton = false);
 // Releases a big button (index of main_window_controls.h) with the left or right button.
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false);
 
