@@ -51,6 +51,8 @@ protected:
             _exit(126);
         const rlimit oneProcess{1, 1};
         if (withoutThreads && setrlimit(RLIMIT_NPROC, &oneProcess) != 0) _exit(126);
+        // The leak check at exit needs a thread of its own.
+        if (withoutThreads) setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
