@@ -1,0 +1,293 @@
+// The picture seam on libvips.
+#include <vips/vips.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "image/picture_file.h"
+#include "image/picture_region.h"
+#include "image/picture_signature.h"
+
+struct PlatformPicture {
+    VipsImage* image = nullptr;
+    int32_t orientation = 1;
+    SampleLayout layout;
+    ~PlatformPicture() {
+        if (image) g_object_unref(image);
+    }
+};
+
+void PlatformPictureDeleter::operator()(PlatformPicture* picture) const { delete picture; }
+
+namespace {
+
+constexpr int64_t largestPixelCount = int64_t(1) << 31;
+constexpr int32_t stripRows = 64;
+
+// Once per process. No operation cache: a file changed on disk must be read again. One
+// thread per operation: the engine shares the cores between pictures itself. Warnings of
+// the decoders are not the program's messages.
+bool StartVips() {
+    static bool started = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        started = vips_init("lumivert") == 0;
+        if (!started) return;
+        vips_cache_set_max(0);
+        vips_concurrency_set(1);
+        g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING,
+                          [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    });
+    return started;
+}
+
+PictureError Failure(PictureFailure failure, const std::string& path,
+                     const std::string& formatName = "") {
+    vips_error_clear();
+    return {failure, path, formatName};
+}
+
+struct Loader {
+    const char* nickname;
+    const char* formatName;
+};
+
+// Loaders that recognise their files by content; the rest (csv, matrix, raw, vector and
+// scientific formats) are not pictures of this program. ImageMagick serves BMP files only.
+constexpr Loader loaders[] = {
+    {"pngload", "PNG"},   {"jpegload", "JPEG"},   {"tiffload", "TIFF"}, {"webpload", "WebP"},
+    {"heifload", "HEIF"}, {"jxlload", "JPEG XL"}, {"gifload", "GIF"},   {"magickload", "BMP"},
+};
+
+const Loader* FindLoader(const std::string& path) {
+    const char* name = vips_foreign_find_load(path.c_str());
+    if (!name) return nullptr;
+    const VipsObjectClass* loaderClass = vips_class_find("VipsForeignLoad", name);
+    const char* nickname = loaderClass ? loaderClass->nickname : name;
+    for (const Loader& loader : loaders)
+        if (std::strcmp(loader.nickname, nickname) == 0) return &loader;
+    return nullptr;
+}
+
+bool Readable(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
+}
+
+// Where each sample of a pixel is; false for data this program does not take.
+bool LayoutOf(VipsImage* image, SampleLayout& layout) {
+    switch (image->BandFmt) {
+    case VIPS_FORMAT_UCHAR: layout.type = SampleType::u8; break;
+    case VIPS_FORMAT_USHORT: layout.type = SampleType::u16; break;
+    case VIPS_FORMAT_FLOAT: layout.type = SampleType::f32; break;
+    default: return false;
+    }
+    const int bands = image->Bands;
+    layout.samplesPerPixel = bands;
+    if (image->Type == VIPS_INTERPRETATION_CMYK && bands >= 4) {
+        layout.cmyk = true;
+        layout.alpha = bands >= 5 ? 4 : -1;
+    } else if (bands < 3) {
+        layout.red = layout.green = layout.blue = 0;
+        layout.alpha = bands == 2 ? 1 : -1;
+    } else {
+        layout.alpha = bands >= 4 && vips_image_hasalpha(image) ? 3 : -1;
+    }
+    return true;
+}
+
+// Doubles arrive as floats, coded images decoded: the placing code takes three sample types.
+VipsImage* Prepared(VipsImage* image) {
+    VipsImage* out = image;
+    g_object_ref(out);
+    if (out->Coding != VIPS_CODING_NONE) {
+        VipsImage* decoded = nullptr;
+        const int failed = vips_image_decode(out, &decoded);
+        g_object_unref(out);
+        if (failed) return nullptr;
+        out = decoded;
+    }
+    if (out->BandFmt == VIPS_FORMAT_DOUBLE) {
+        VipsImage* cast = nullptr;
+        const int failed = vips_cast_float(out, &cast, nullptr);
+        g_object_unref(out);
+        if (failed) return nullptr;
+        out = cast;
+    }
+    return out;
+}
+
+std::vector<uint8_t> RgbProfile(VipsImage* image) {
+    const void* data = nullptr;
+    size_t length = 0;
+    if (!vips_image_get_typeof(image, VIPS_META_ICC_NAME) ||
+        vips_image_get_blob(image, VIPS_META_ICC_NAME, &data, &length) || length < 20)
+        return {};
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    // Only a profile of RGB data fits the B, G, R rows the program writes.
+    if (std::memcmp(bytes + 16, "RGB ", 4) != 0) return {};
+    return std::vector<uint8_t>(bytes, bytes + length);
+}
+
+std::string FormatNameOf(const Loader& loader, VipsImage* image) {
+    const char* compression = nullptr;
+    if (std::strcmp(loader.nickname, "heifload") == 0 &&
+        vips_image_get_typeof(image, "heif-compression") &&
+        !vips_image_get_string(image, "heif-compression", &compression) &&
+        std::strcmp(compression, "av1") == 0)
+        return "AVIF";
+    return loader.formatName;
+}
+
+// libvips gives 1 pixel per millimetre where a file holds no resolution.
+double Dpi(double pixelsPerMillimetre) {
+    return pixelsPerMillimetre == 1.0 ? 0.0 : pixelsPerMillimetre * 25.4;
+}
+double PixelsPerMillimetre(double dpi) { return (dpi > 0.0 ? dpi : 72.0) / 25.4; }
+
+} // namespace
+
+PictureOpening OpenPicture(const std::string& path) {
+    PictureOpening opening;
+    opening.picture.path = path;
+    if (!Readable(path)) {
+        opening.error = Failure(PictureFailure::cannotOpen, path);
+        return opening;
+    }
+    if (!StartVips()) {
+        opening.error = Failure(PictureFailure::noMemory, path);
+        return opening;
+    }
+    const Loader* loader = FindLoader(path);
+    if (!loader || (std::strcmp(loader->nickname, "magickload") == 0 && FormatBySignature(path) != "BMP")) {
+        // A known format the decoder did not even recognise is damaged.
+        const std::string known = FormatBySignature(path);
+        opening.error = known.empty() ? Failure(PictureFailure::unknownFormat, path)
+                                      : Failure(PictureFailure::damaged, path, known);
+        return opening;
+    }
+    VipsImage* loaded = vips_image_new_from_file(path.c_str(), "access", VIPS_ACCESS_SEQUENTIAL,
+                                                 "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr);
+    if (!loaded) {
+        opening.error = Failure(PictureFailure::damaged, path, loader->formatName);
+        return opening;
+    }
+    const std::string formatName = FormatNameOf(*loader, loaded);
+    auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
+    platform->orientation = vips_image_get_orientation(loaded);
+    if (int64_t(loaded->Xsize) * int64_t(loaded->Ysize) > largestPixelCount) {
+        g_object_unref(loaded);
+        opening.error = Failure(PictureFailure::tooManyPixels, path, formatName);
+        return opening;
+    }
+    PictureInfo& info = opening.picture.info;
+    info.formatName = formatName;
+    info.dpiX = Dpi(loaded->Xres);
+    info.dpiY = Dpi(loaded->Yres);
+    info.iccProfile = RgbProfile(loaded);
+    platform->image = Prepared(loaded);
+    g_object_unref(loaded);
+    if (!platform->image || !LayoutOf(platform->image, platform->layout)) {
+        opening.error = Failure(PictureFailure::unknownFormat, path);
+        return opening;
+    }
+    const VipsImage* image = platform->image;
+    info.width = UprightWidth(image->Xsize, image->Ysize, platform->orientation);
+    info.height = UprightHeight(image->Xsize, image->Ysize, platform->orientation);
+    opening.picture.platform = std::move(platform);
+    return opening;
+}
+
+PictureError DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+    const PlatformPicture& source = *picture.platform;
+    const RegionPlan plan =
+        PlanPictureRegion(source.image->Xsize, source.image->Ysize, source.orientation, n);
+    if (plan.width <= 0 || plan.height <= 0) return {};
+    VipsRegion* region = vips_region_new(source.image);
+    if (!region) return Failure(PictureFailure::noMemory, picture.path);
+    PictureError error;
+    for (int32_t top = plan.top; top < plan.top + plan.height; top += stripRows) {
+        const int32_t rows = std::min(stripRows, plan.top + plan.height - top);
+        VipsRect strip = {plan.left, top, plan.width, rows};
+        if (vips_region_prepare(region, &strip)) {
+            error = Failure(PictureFailure::damaged, picture.path, picture.info.formatName);
+            break;
+        }
+        PlaceStoredRows(plan, source.layout, VIPS_REGION_ADDR(region, plan.left, top),
+                        VIPS_REGION_LSKIP(region), top, rows, destination);
+    }
+    g_object_unref(region);
+    return error;
+}
+
+namespace {
+
+// Rendered rows, bottom first and B, G, R, as the top-first R, G, B image a saver reads.
+int GenerateUpright(VipsRegion* out, void*, void* a, void*, gboolean*) {
+    const auto& rows = *static_cast<const PictureRows*>(a);
+    const VipsRect& r = out->valid;
+    for (int32_t y = r.top; y < r.top + r.height; ++y) {
+        const uint8_t* in = rows.bottomRow + rows.stride * size_t(rows.height - 1 - y) + 3 * size_t(r.left);
+        auto* o = reinterpret_cast<uint8_t*>(VIPS_REGION_ADDR(out, r.left, y));
+        for (int32_t x = 0; x < r.width; ++x, in += 3, o += 3) {
+            o[0] = in[2];
+            o[1] = in[1];
+            o[2] = in[0];
+        }
+    }
+    return 0;
+}
+
+int Save(VipsImage* image, const std::string& path, const PictureOutput& output) {
+    const char* p = path.c_str();
+    const int q = output.quality;
+    switch (output.format) {
+    case PictureFormat::png: return vips_pngsave(image, p, nullptr);
+    case PictureFormat::jpeg: return vips_jpegsave(image, p, "Q", q, nullptr);
+    case PictureFormat::tiff: return vips_tiffsave(image, p, nullptr);
+    case PictureFormat::webp: return vips_webpsave(image, p, "Q", q, nullptr);
+    case PictureFormat::heic:
+        return vips_heifsave(image, p, "Q", q, "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC, nullptr);
+    case PictureFormat::avif:
+        return vips_heifsave(image, p, "Q", q, "compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1, nullptr);
+    case PictureFormat::jxl: return vips_jxlsave(image, p, "Q", q, nullptr);
+    case PictureFormat::bmp: break;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool PlatformWritesFormat(PictureFormat) { return true; }
+
+PictureError EncodePicture(const std::string& path, const PictureRows& rows,
+                           const PictureOutput& output) {
+    const std::string formatName = FormatDisplayName(output.format);
+    if (output.format == PictureFormat::bmp)
+        return Failure(PictureFailure::notWritable, path, formatName);
+    std::FILE* probe = std::fopen(path.c_str(), "wb");
+    if (!probe) return Failure(PictureFailure::cannotCreate, path);
+    std::fclose(probe);
+    if (!StartVips()) {
+        std::remove(path.c_str());
+        return Failure(PictureFailure::noMemory, path);
+    }
+
+    VipsImage* image = vips_image_new();
+    vips_image_init_fields(image, rows.width, rows.height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
+                           VIPS_INTERPRETATION_sRGB, PixelsPerMillimetre(output.dpiX),
+                           PixelsPerMillimetre(output.dpiY));
+    if (!output.iccProfile.empty())
+        vips_image_set_blob_copy(image, VIPS_META_ICC_NAME, output.iccProfile.data(),
+                                 output.iccProfile.size());
+    const bool saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
+                       !vips_image_generate(image, nullptr, GenerateUpright, nullptr,
+                                            const_cast<PictureRows*>(&rows), nullptr) &&
+                       !Save(image, path, output);
+    g_object_unref(image);
+    if (saved) return {};
+    std::remove(path.c_str());
+    return Failure(PictureFailure::writeFailed, path, formatName);
+}
