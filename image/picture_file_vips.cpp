@@ -7,6 +7,7 @@
 
 #include "image/picture_file.h"
 #include "image/picture_region.h"
+#include "image/picture_rules.h"
 #include "image/picture_signature.h"
 
 struct PlatformPicture {
@@ -21,9 +22,6 @@ struct PlatformPicture {
 void PlatformPictureDeleter::operator()(PlatformPicture* picture) const { delete picture; }
 
 namespace {
-
-constexpr int64_t largestPixelCount = int64_t(1) << 31;
-constexpr int32_t stripRows = 64;
 
 // Once per process. No operation cache: a file changed on disk must be read again. One
 // thread per operation: the engine shares the cores between pictures itself. Warnings of
@@ -42,6 +40,7 @@ bool StartVips() {
     return started;
 }
 
+// After StartVips only: the error buffer is libvips'.
 PictureError Failure(PictureFailure failure, const std::string& path,
                      const std::string& formatName = "") {
     vips_error_clear();
@@ -68,12 +67,6 @@ const Loader* FindLoader(const std::string& path) {
     for (const Loader& loader : loaders)
         if (std::strcmp(loader.nickname, nickname) == 0) return &loader;
     return nullptr;
-}
-
-bool Readable(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file) std::fclose(file);
-    return file != nullptr;
 }
 
 // Where each sample of a pixel is; false for data this program does not take.
@@ -123,11 +116,10 @@ std::vector<uint8_t> RgbProfile(VipsImage* image) {
     const void* data = nullptr;
     size_t length = 0;
     if (!vips_image_get_typeof(image, VIPS_META_ICC_NAME) ||
-        vips_image_get_blob(image, VIPS_META_ICC_NAME, &data, &length) || length < 20)
+        vips_image_get_blob(image, VIPS_META_ICC_NAME, &data, &length))
         return {};
     const auto* bytes = static_cast<const uint8_t*>(data);
-    // Only a profile of RGB data fits the B, G, R rows the program writes.
-    if (std::memcmp(bytes + 16, "RGB ", 4) != 0) return {};
+    if (!IsRgbProfile(bytes, length)) return {};
     return std::vector<uint8_t>(bytes, bytes + length);
 }
 
@@ -152,20 +144,18 @@ double PixelsPerMillimetre(double dpi) { return (dpi > 0.0 ? dpi : 72.0) / 25.4;
 PictureOpening OpenPicture(const std::string& path) {
     PictureOpening opening;
     opening.picture.path = path;
-    if (!Readable(path)) {
-        opening.error = Failure(PictureFailure::cannotOpen, path);
+    if (!StartVips()) {
+        opening.error = {PictureFailure::noMemory, path, ""};
         return opening;
     }
-    if (!StartVips()) {
-        opening.error = Failure(PictureFailure::noMemory, path);
+    if (!FileReadable(path)) {
+        opening.error = Failure(PictureFailure::cannotOpen, path);
         return opening;
     }
     const Loader* loader = FindLoader(path);
     if (!loader || (std::strcmp(loader->nickname, "magickload") == 0 && FormatBySignature(path) != "BMP")) {
-        // A known format the decoder did not even recognise is damaged.
-        const std::string known = FormatBySignature(path);
-        opening.error = known.empty() ? Failure(PictureFailure::unknownFormat, path)
-                                      : Failure(PictureFailure::damaged, path, known);
+        vips_error_clear();
+        opening.error = UnrecognisedPicture(path);
         return opening;
     }
     VipsImage* loaded = vips_image_new_from_file(path.c_str(), "access", VIPS_ACCESS_SEQUENTIAL,
@@ -177,7 +167,7 @@ PictureOpening OpenPicture(const std::string& path) {
     const std::string formatName = FormatNameOf(*loader, loaded);
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     platform->orientation = vips_image_get_orientation(loaded);
-    if (int64_t(loaded->Xsize) * int64_t(loaded->Ysize) > largestPixelCount) {
+    if (TooManyPixels(loaded->Xsize, loaded->Ysize)) {
         g_object_unref(loaded);
         opening.error = Failure(PictureFailure::tooManyPixels, path, formatName);
         return opening;
@@ -208,15 +198,20 @@ PictureError DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_
     VipsRegion* region = vips_region_new(source.image);
     if (!region) return Failure(PictureFailure::noMemory, picture.path);
     PictureError error;
-    for (int32_t top = plan.top; top < plan.top + plan.height; top += stripRows) {
-        const int32_t rows = std::min(stripRows, plan.top + plan.height - top);
-        VipsRect strip = {plan.left, top, plan.width, rows};
+    // Strips from the first row on: asked for a row further down first, a sequential decoder
+    // would hold every row above it at once (540 MB above a 30000 x 20000 JPEG's middle).
+    for (int32_t top = 0; top < plan.top + plan.height; top += decodeStripRows) {
+        const int32_t rows = std::min(decodeStripRows, plan.top + plan.height - top);
+        const bool above = top + rows <= plan.top;
+        VipsRect strip = {plan.left, top, above ? 1 : plan.width, rows};
         if (vips_region_prepare(region, &strip)) {
             error = Failure(PictureFailure::damaged, picture.path, picture.info.formatName);
             break;
         }
-        PlaceStoredRows(plan, source.layout, VIPS_REGION_ADDR(region, plan.left, top),
-                        VIPS_REGION_LSKIP(region), top, rows, destination);
+        if (above) continue;
+        const int32_t first = std::max(top, plan.top);
+        PlaceStoredRows(plan, source.layout, VIPS_REGION_ADDR(region, plan.left, first),
+                        VIPS_REGION_LSKIP(region), first, top + rows - first, destination);
     }
     g_object_unref(region);
     return error;
@@ -265,15 +260,12 @@ bool PlatformWritesFormat(PictureFormat) { return true; }
 PictureError EncodePicture(const std::string& path, const PictureRows& rows,
                            const PictureOutput& output) {
     const std::string formatName = FormatDisplayName(output.format);
+    if (!StartVips()) return {PictureFailure::noMemory, path, ""};
     if (output.format == PictureFormat::bmp)
         return Failure(PictureFailure::notWritable, path, formatName);
     std::FILE* probe = std::fopen(path.c_str(), "wb");
     if (!probe) return Failure(PictureFailure::cannotCreate, path);
     std::fclose(probe);
-    if (!StartVips()) {
-        std::remove(path.c_str());
-        return Failure(PictureFailure::noMemory, path);
-    }
 
     VipsImage* image = vips_image_new();
     vips_image_init_fields(image, rows.width, rows.height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,

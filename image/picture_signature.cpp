@@ -49,3 +49,9 @@ std::string FormatBySignature(const std::string& path) {
     }
     return "";
 }
+
+bool FileReadable(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file) std::fclose(file);
+    return file != nullptr;
+}
