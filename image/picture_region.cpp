@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/workspace.h"
+#include "image/picture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "image/bmp_reader.h"
-#include "image/workspace.h"
+#include "image/picture.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
@@ -57,13 +57,10 @@ TEST_F(PictureDecodeTest, PlacementEqualsTheBmpReaders) {
             }
         SaveFixture(png, pngPath);
 
-        workspace.workSize = c.n;
         std::vector<uint8_t> fromBmp(3 * size_t(c.n) * c.n, 0);
-        BmpHeaderInfo header;
-        std::FILE* file = OpenBmpFile(bmpPath.c_str(), header);
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(DecodeBmpPixels(file, bmpPath.c_str(), header, fromBmp.data()), 1);
-        std::fclose(file);
+        BmpFile bmp;
+        ASSERT_TRUE(OpenBmpFile(bmpPath.c_str(), bmp, SilentReporter()));
+        ASSERT_TRUE(DecodeBmpPixels(bmp, bmpPath.c_str(), c.n, fromBmp.data(), SilentReporter()));
 
         const DecodedPicture fromPng = DecodeFile(pngPath, c.n);
         ASSERT_FALSE(fromPng.error) << int(fromPng.error.failure);

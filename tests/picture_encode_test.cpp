@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "image/picture_file.h"
-#include "image/workspace.h"
+#include "image/picture.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"

@@ -1,6 +1,6 @@
 #include "support/picture_decoding.h"
 
-#include "image/workspace.h"
+#include "image/picture.h"
 
 Bgr DecodedPicture::At(int32_t x, int32_t y) const {
     const int32_t row = info.height - 1 - y + PictureBottom(n, info.height);
