@@ -40,11 +40,10 @@ bool StartVips() {
     return started;
 }
 
-// After StartVips only: the error buffer is libvips'.
-PictureError Failure(PictureFailure failure, const std::string& path,
-                     const std::string& formatName = "") {
+// A failure, with libvips' error buffer emptied (after StartVips only: the buffer is libvips').
+Result Failure(Result result) {
     vips_error_clear();
-    return {failure, path, formatName};
+    return result;
 }
 
 struct Loader {
@@ -141,63 +140,46 @@ double PixelsPerMillimetre(double dpi) { return (dpi > 0.0 ? dpi : 72.0) / 25.4;
 
 } // namespace
 
-PictureOpening OpenPicture(const std::string& path) {
-    PictureOpening opening;
-    opening.picture.path = path;
-    if (!StartVips()) {
-        opening.error = {PictureFailure::noMemory, path, ""};
-        return opening;
-    }
-    if (!FileReadable(path)) {
-        opening.error = Failure(PictureFailure::cannotOpen, path);
-        return opening;
-    }
+Result OpenPicture(const std::string& path, OpenedPicture& picture) {
+    picture.path = path;
+    if (!StartVips()) return Result(MemoryError::exhausted);
+    if (!FileReadable(path)) return Failure(Result(ReadError::cannotOpen, path));
     const Loader* loader = FindLoader(path);
-    if (!loader || (std::strcmp(loader->nickname, "magickload") == 0 && FormatBySignature(path) != "BMP")) {
-        vips_error_clear();
-        opening.error = UnrecognisedPicture(path);
-        return opening;
-    }
+    if (!loader || (std::strcmp(loader->nickname, "magickload") == 0 && FormatBySignature(path) != "BMP"))
+        return Failure(UnrecognisedPicture(path));
     VipsImage* loaded = vips_image_new_from_file(path.c_str(), "access", VIPS_ACCESS_SEQUENTIAL,
                                                  "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr);
-    if (!loaded) {
-        opening.error = Failure(PictureFailure::damaged, path, loader->formatName);
-        return opening;
-    }
-    const std::string formatName = FormatNameOf(*loader, loaded);
-    auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
-    platform->orientation = vips_image_get_orientation(loaded);
+    if (!loaded) return Failure(DamagedPicture(path, loader->formatName));
     if (TooManyPixels(loaded->Xsize, loaded->Ysize)) {
         g_object_unref(loaded);
-        opening.error = Failure(PictureFailure::tooManyPixels, path, formatName);
-        return opening;
+        return Failure(Result(ReadError::tooManyPixels, path));
     }
-    PictureInfo& info = opening.picture.info;
-    info.formatName = formatName;
+    auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
+    platform->orientation = vips_image_get_orientation(loaded);
+    PictureInfo& info = picture.info;
+    info.formatName = FormatNameOf(*loader, loaded);
     info.dpiX = Dpi(loaded->Xres);
     info.dpiY = Dpi(loaded->Yres);
     info.iccProfile = RgbProfile(loaded);
     platform->image = Prepared(loaded);
     g_object_unref(loaded);
-    if (!platform->image || !LayoutOf(platform->image, platform->layout)) {
-        opening.error = Failure(PictureFailure::unknownFormat, path);
-        return opening;
-    }
+    if (!platform->image || !LayoutOf(platform->image, platform->layout))
+        return Failure(Result(ReadError::unknownFormat, path));
     const VipsImage* image = platform->image;
     info.width = UprightWidth(image->Xsize, image->Ysize, platform->orientation);
     info.height = UprightHeight(image->Xsize, image->Ysize, platform->orientation);
-    opening.picture.platform = std::move(platform);
-    return opening;
+    picture.platform = std::move(platform);
+    return {};
 }
 
-PictureError DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
     const PlatformPicture& source = *picture.platform;
     const RegionPlan plan =
         PlanPictureRegion(source.image->Xsize, source.image->Ysize, source.orientation, n);
     if (plan.width <= 0 || plan.height <= 0) return {};
     VipsRegion* region = vips_region_new(source.image);
-    if (!region) return Failure(PictureFailure::noMemory, picture.path);
-    PictureError error;
+    if (!region) return Failure(Result(MemoryError::exhausted));
+    Result result;
     // Strips from the first row on: asked for a row further down first, a sequential decoder
     // would hold every row above it at once (540 MB above a 30000 x 20000 JPEG's middle).
     for (int32_t top = 0; top < plan.top + plan.height; top += decodeStripRows) {
@@ -205,7 +187,7 @@ PictureError DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_
         const bool above = top + rows <= plan.top;
         VipsRect strip = {plan.left, top, above ? 1 : plan.width, rows};
         if (vips_region_prepare(region, &strip)) {
-            error = Failure(PictureFailure::damaged, picture.path, picture.info.formatName);
+            result = Failure(DamagedPicture(picture.path, picture.info.formatName));
             break;
         }
         if (above) continue;
@@ -214,17 +196,17 @@ PictureError DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_
                         VIPS_REGION_LSKIP(region), first, top + rows - first, destination);
     }
     g_object_unref(region);
-    return error;
+    return result;
 }
 
 namespace {
 
 // Rendered rows, bottom first and B, G, R, as the top-first R, G, B image a saver reads.
 int GenerateUpright(VipsRegion* out, void*, void* a, void*, gboolean*) {
-    const auto& rows = *static_cast<const PictureRows*>(a);
+    const auto& rows = *static_cast<const SaveRegion*>(a);
     const VipsRect& r = out->valid;
     for (int32_t y = r.top; y < r.top + r.height; ++y) {
-        const uint8_t* in = rows.bottomRow + rows.stride * size_t(rows.height - 1 - y) + 3 * size_t(r.left);
+        const uint8_t* in = rows.firstRow + rows.stride * size_t(rows.height - 1 - y) + 3 * size_t(r.left);
         auto* o = reinterpret_cast<uint8_t*>(VIPS_REGION_ADDR(out, r.left, y));
         for (int32_t x = 0; x < r.width; ++x, in += 3, o += 3) {
             o[0] = in[2];
@@ -257,14 +239,13 @@ int Save(VipsImage* image, const std::string& path, const PictureOutput& output)
 
 bool PlatformWritesFormat(PictureFormat) { return true; }
 
-PictureError EncodePicture(const std::string& path, const PictureRows& rows,
+Result EncodePicture(const std::string& path, const SaveRegion& rows,
                            const PictureOutput& output) {
-    const std::string formatName = FormatDisplayName(output.format);
-    if (!StartVips()) return {PictureFailure::noMemory, path, ""};
+    if (!StartVips()) return Result(MemoryError::exhausted);
     if (output.format == PictureFormat::bmp)
-        return Failure(PictureFailure::notWritable, path, formatName);
+        return Result(WriteError::formatNotWritable, path, FormatNameNumber(FormatDisplayName(output.format)));
     std::FILE* probe = std::fopen(path.c_str(), "wb");
-    if (!probe) return Failure(PictureFailure::cannotCreate, path);
+    if (!probe) return Result(WriteError::writeProtected, path);
     std::fclose(probe);
 
     VipsImage* image = vips_image_new();
@@ -276,10 +257,10 @@ PictureError EncodePicture(const std::string& path, const PictureRows& rows,
                                  output.iccProfile.size());
     const bool saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
                        !vips_image_generate(image, nullptr, GenerateUpright, nullptr,
-                                            const_cast<PictureRows*>(&rows), nullptr) &&
+                                            const_cast<SaveRegion*>(&rows), nullptr) &&
                        !Save(image, path, output);
     g_object_unref(image);
     if (saved) return {};
     std::remove(path.c_str());
-    return Failure(PictureFailure::writeFailed, path, formatName);
+    return Failure(Result(WriteError::writeFailed, path));
 }

@@ -177,62 +177,40 @@ std::string FormatNameOf(const std::string& path, IWICBitmapDecoder* decoder) {
     return "WIC";
 }
 
-PictureError Failure(PictureFailure failure, const std::string& path, const std::string& formatName = "") {
-    return {failure, path, formatName};
-}
-
 } // namespace
 
-PictureOpening OpenPicture(const std::string& path) {
-    PictureOpening opening;
-    opening.picture.path = path;
-    if (!FileReadable(path)) {
-        opening.error = Failure(PictureFailure::cannotOpen, path);
-        return opening;
-    }
+Result OpenPicture(const std::string& path, OpenedPicture& picture) {
+    picture.path = path;
+    if (!FileReadable(path)) return Result(ReadError::cannotOpen, path);
     const ComPtr<IWICImagingFactory> factory = Factory();
-    if (!factory) {
-        opening.error = Failure(PictureFailure::noMemory, path);
-        return opening;
-    }
+    if (!factory) return Result(MemoryError::exhausted);
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, &decoder))) {
-        opening.error = UnrecognisedPicture(path);
-        return opening;
-    }
+                                                  WICDecodeMetadataCacheOnDemand, &decoder)))
+        return UnrecognisedPicture(path);
     const std::string formatName = FormatNameOf(path, decoder.Get());
     ComPtr<IWICBitmapFrameDecode> frame;
     UINT width = 0, height = 0;
-    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height))) {
-        opening.error = Failure(PictureFailure::damaged, path, formatName);
-        return opening;
-    }
-    if (TooManyPixels(width, height)) {
-        opening.error = Failure(PictureFailure::tooManyPixels, path, formatName);
-        return opening;
-    }
+    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
+        return DamagedPicture(path, formatName);
+    if (TooManyPixels(width, height)) return Result(ReadError::tooManyPixels, path);
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
-    if (!TakeSource(factory.Get(), frame.Get(), *platform)) {
-        opening.error = Failure(PictureFailure::unknownFormat, path);
-        return opening;
-    }
+    if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);
     platform->orientation = OrientationOf(frame.Get());
-    PictureInfo& info = opening.picture.info;
+    PictureInfo& info = picture.info;
     info.formatName = formatName;
     if (FAILED(frame->GetResolution(&info.dpiX, &info.dpiY))) info.dpiX = info.dpiY = 0.0;
     info.iccProfile = RgbProfileOf(factory.Get(), frame.Get());
     info.width = UprightWidth(int32_t(width), int32_t(height), platform->orientation);
     info.height = UprightHeight(int32_t(width), int32_t(height), platform->orientation);
-    opening.picture.platform = std::move(platform);
-    return opening;
+    picture.platform = std::move(platform);
+    return {};
 }
 
-PictureError DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
     const PlatformPicture& source = *picture.platform;
     UINT width = 0, height = 0;
-    if (FAILED(source.source->GetSize(&width, &height)))
-        return Failure(PictureFailure::damaged, picture.path, picture.info.formatName);
+    if (FAILED(source.source->GetSize(&width, &height))) return DamagedPicture(picture.path, picture.info.formatName);
     const RegionPlan plan = PlanPictureRegion(int32_t(width), int32_t(height), source.orientation, n);
     if (plan.width <= 0 || plan.height <= 0) return {};
     const size_t rowBytes = size_t(plan.width) * source.bytesPerPixel;
@@ -240,13 +218,13 @@ PictureError DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_
     try {
         strip.resize(rowBytes * decodeStripRows);
     } catch (const std::bad_alloc&) {
-        return Failure(PictureFailure::noMemory, picture.path);
+        return Result(MemoryError::exhausted);
     }
     for (int32_t top = plan.top; top < plan.top + plan.height; top += decodeStripRows) {
         const int32_t rows = std::min(decodeStripRows, plan.top + plan.height - top);
         const WICRect rect = {plan.left, top, plan.width, rows};
         if (FAILED(source.source->CopyPixels(&rect, UINT(rowBytes), UINT(rowBytes * rows), strip.data())))
-            return Failure(PictureFailure::damaged, picture.path, picture.info.formatName);
+            return DamagedPicture(picture.path, picture.info.formatName);
         PlaceStoredRows(plan, source.layout, strip.data(), rowBytes, top, rows, destination);
     }
     return {};
@@ -273,7 +251,7 @@ bool SetQuality(IPropertyBag2* properties, int32_t quality) {
 }
 
 // Every step of one frame; false at the first that fails.
-bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const PictureRows& rows,
+bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const SaveRegion& rows,
                 const PictureOutput& output) {
     ComPtr<IWICBitmapFrameEncode> frame;
     ComPtr<IPropertyBag2> properties;
@@ -295,7 +273,7 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const P
         }
     }
     for (int32_t y = 0; y < rows.height; ++y) {
-        const uint8_t* row = rows.bottomRow + rows.stride * size_t(rows.height - 1 - y);
+        const uint8_t* row = rows.firstRow + rows.stride * size_t(rows.height - 1 - y);
         if (FAILED(frame->WritePixels(1, UINT(rows.stride), UINT(rows.stride), const_cast<BYTE*>(row))))
             return false;
     }
@@ -308,18 +286,18 @@ bool PlatformWritesFormat(PictureFormat format) {
     return format == PictureFormat::bmp || ContainerOf(format) != nullptr;
 }
 
-PictureError EncodePicture(const std::string& path, const PictureRows& rows, const PictureOutput& output) {
-    const std::string formatName = FormatDisplayName(output.format);
+Result EncodePicture(const std::string& path, const SaveRegion& rows, const PictureOutput& output) {
     const GUID* container = ContainerOf(output.format);
-    if (!container) return Failure(PictureFailure::notWritable, path, formatName);
+    if (!container)
+        return Result(WriteError::formatNotWritable, path, FormatNameNumber(FormatDisplayName(output.format)));
     const ComPtr<IWICImagingFactory> factory = Factory();
-    if (!factory) return Failure(PictureFailure::noMemory, path);
+    if (!factory) return Result(MemoryError::exhausted);
     bool written = false;
     {
         ComPtr<IWICStream> stream;
         if (FAILED(factory->CreateStream(&stream)) ||
             FAILED(stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE)))
-            return Failure(PictureFailure::cannotCreate, path);
+            return Result(WriteError::writeProtected, path);
         ComPtr<IWICBitmapEncoder> encoder;
         written = SUCCEEDED(factory->CreateEncoder(*container, nullptr, &encoder)) &&
                   SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
@@ -327,5 +305,5 @@ PictureError EncodePicture(const std::string& path, const PictureRows& rows, con
     } // the stream closes the file here
     if (written) return {};
     std::remove(path.c_str());
-    return Failure(PictureFailure::writeFailed, path, formatName);
+    return Result(WriteError::writeFailed, path);
 }

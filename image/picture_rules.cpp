@@ -8,7 +8,11 @@ bool IsRgbProfile(const uint8_t* bytes, size_t length) {
     return length >= 20 && std::memcmp(bytes + 16, "RGB ", 4) == 0;
 }
 
-PictureError UnrecognisedPicture(const std::string& path) {
+Result UnrecognisedPicture(const std::string& path) {
     const std::string known = FormatBySignature(path);
-    return {known.empty() ? PictureFailure::unknownFormat : PictureFailure::damaged, path, known};
+    return known.empty() ? Result(ReadError::unknownFormat, path) : DamagedPicture(path, known);
+}
+
+Result DamagedPicture(const std::string& path, const std::string& formatName) {
+    return Result(ReadError::damagedPicture, path, FormatNameNumber(formatName));
 }

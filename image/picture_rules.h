@@ -16,4 +16,7 @@ inline bool TooManyPixels(int64_t width, int64_t height) { return width * height
 bool IsRgbProfile(const uint8_t* bytes, size_t length);
 
 // A file no decoder recognised: damaged when its first bytes say a known format.
-PictureError UnrecognisedPicture(const std::string& path);
+Result UnrecognisedPicture(const std::string& path);
+
+// A damaged picture of the named format.
+Result DamagedPicture(const std::string& path, const std::string& formatName);

@@ -9,6 +9,7 @@
 
 #include "image/bmp_reader.h"
 #include "image/picture.h"
+#include "app/result_messages.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
@@ -63,7 +64,7 @@ TEST_F(PictureDecodeTest, PlacementEqualsTheBmpReaders) {
         ASSERT_TRUE(DecodeBmpPixels(bmp, bmpPath.c_str(), c.n, fromBmp.data(), SilentReporter()));
 
         const DecodedPicture fromPng = DecodeFile(pngPath, c.n);
-        ASSERT_FALSE(fromPng.error) << int(fromPng.error.failure);
+        ASSERT_TRUE(fromPng.result) << fromPng.result.code;
         EXPECT_EQ(fromPng.info.width, c.w);
         EXPECT_EQ(fromPng.info.height, c.h);
         EXPECT_EQ(fromPng.info.formatName, "PNG");
@@ -105,7 +106,7 @@ TEST_F(PictureDecodeTest, SampleKindsArriveAsEightBitBgr) {
         const std::string path = ScratchPath(c.name);
         SaveFixture(c.picture, path, c.options);
         const DecodedPicture d = DecodeFile(path, 8);
-        ASSERT_FALSE(d.error) << int(d.error.failure);
+        ASSERT_TRUE(d.result) << d.result.code;
         ASSERT_EQ(d.info.width, int(c.expected.size()));
         for (size_t x = 0; x < c.expected.size(); ++x) EXPECT_EQ(d.At(int(x), 0), c.expected[x]) << x;
     };
@@ -123,7 +124,7 @@ TEST_F(PictureDecodeTest, FirstFrameOfSeveral) {
         const std::string path = ScratchPath(name);
         SaveFixture(frames, path);
         const DecodedPicture d = DecodeFile(path, 4);
-        ASSERT_FALSE(d.error) << int(d.error.failure);
+        ASSERT_TRUE(d.result) << d.result.code;
         EXPECT_EQ(d.info.height, 1);
         EXPECT_EQ(d.At(0, 0), (Bgr{0, 0, 255}));
     }
@@ -144,7 +145,7 @@ TEST_F(PictureDecodeTest, CmykJpeg) {
     const std::string path = ScratchPath("cmyk.jpg");
     SaveFixture(cmyk, path, "Q=100");
     const DecodedPicture d = DecodeFile(path, 16);
-    ASSERT_FALSE(d.error) << int(d.error.failure);
+    ASSERT_TRUE(d.result) << d.result.code;
     EXPECT_EQ(d.info.formatName, "JPEG");
     EXPECT_LE(LargestDifference(d.At(3, 3), Bgr{255, 255, 0}), 2);
     // 127 * (191 / 255) = 95.1
@@ -169,7 +170,7 @@ TEST_F(PictureDecodeTest, EveryExifOrientationComesInUpright) {
         const std::string path = ScratchPath("phone.jpg");
         SaveFixture(stored, path, "Q=100");
         const DecodedPicture d = DecodeFile(path, 32);
-        ASSERT_FALSE(d.error) << int(d.error.failure);
+        ASSERT_TRUE(d.result) << d.result.code;
         const std::string layout = upright[orientation];
         const int columns = int(layout.find('/'));
         EXPECT_EQ(d.info.width, 8 * columns);
@@ -202,8 +203,8 @@ TEST_F(PictureDecodeTest, TurnedPicturesCropLikeUprightOnes) {
         SaveAutorotated(tagged, turned);
         for (int32_t n : {4, 16}) {
             const DecodedPicture a = DecodeFile(tagged, n), b = DecodeFile(turned, n);
-            ASSERT_FALSE(a.error);
-            ASSERT_FALSE(b.error);
+            ASSERT_TRUE(a.result);
+            ASSERT_TRUE(b.result);
             EXPECT_EQ(a.info.width, b.info.width);
             EXPECT_EQ(a.info.height, b.info.height);
             EXPECT_EQ(a.pixels, b.pixels) << "n " << n;
@@ -219,7 +220,7 @@ TEST_F(PictureDecodeTest, ProfileAndResolutionAreRead) {
     const std::string path = ScratchPath("profiled.tif");
     SaveFixture(p, path);
     const DecodedPicture d = DecodeFile(path, 4);
-    ASSERT_FALSE(d.error);
+    ASSERT_TRUE(d.result);
     EXPECT_EQ(d.info.iccProfile, p.icc);
     EXPECT_NEAR(d.info.dpiX, 300.0, 1e-4);
     EXPECT_NEAR(d.info.dpiY, 300.0, 1e-4);
@@ -248,10 +249,9 @@ TEST_F(PictureDecodeTest, DamagedFilesNameTheirFormat) {
         bytes.resize(bytes.size() * 6 / 10);
         WriteWholeFile(path, bytes);
         const DecodedPicture d = DecodeFile(path, 64);
-        EXPECT_EQ(d.error.failure, PictureFailure::damaged);
-        EXPECT_EQ(d.error.path, path);
-        EXPECT_EQ(d.error.formatName, c.format);
-        EXPECT_EQ(PictureErrorText(d.error), std::string("%s は ") + c.format + " ファイルですが、データが壊れています。");
+        EXPECT_TRUE(d.result.Is(ReadError::damagedPicture)) << d.result.code;
+        EXPECT_EQ(d.result.path, path);
+        EXPECT_EQ(MessageOf(d.result).text, std::string("%s は ") + c.format + " ファイルですが、データが壊れています。");
     }
 }
 
@@ -261,13 +261,15 @@ TEST_F(PictureDecodeTest, UnreadableFiles) {
     WriteWholeFile(ScratchPath("table.csv"), {'1', ',', '2', '\n', '3', ',', '4', '\n'});
     WriteWholeFile(ScratchPath("empty.jpg"), {});
     for (const char* name : {"text.png", "table.csv", "empty.jpg"}) {
-        const PictureOpening o = OpenPicture(ScratchPath(name));
-        EXPECT_EQ(o.error.failure, PictureFailure::unknownFormat) << name;
-        EXPECT_EQ(PictureErrorText(o.error), "%s は読み込めない画像形式です。");
+        OpenedPicture picture;
+        const Result opened = OpenPicture(ScratchPath(name), picture);
+        EXPECT_TRUE(opened.Is(ReadError::unknownFormat)) << name;
+        EXPECT_EQ(MessageOf(opened).text, "%s は読み込めない画像形式です。");
     }
-    const PictureOpening missing = OpenPicture(ScratchPath("missing.png"));
-    EXPECT_EQ(missing.error.failure, PictureFailure::cannotOpen);
-    EXPECT_EQ(PictureErrorText(missing.error), "%s を開けません。");
+    OpenedPicture picture;
+    const Result missing = OpenPicture(ScratchPath("missing.png"), picture);
+    EXPECT_TRUE(missing.Is(ReadError::cannotOpen));
+    EXPECT_EQ(MessageOf(missing).text, "%s を開けません。");
 }
 
 // The JPEG's frame header says width x height; nothing else is needed to refuse it.
@@ -286,13 +288,14 @@ TEST_F(PictureDecodeTest, MoreThanTwoToTheThirtyOnePixelsIsRefusedBeforeDecoding
             }
         const std::string path = ScratchPath("huge.jpg");
         WriteWholeFile(path, patched);
-        const PictureOpening o = OpenPicture(path);
+        OpenedPicture picture;
+        const Result opened = OpenPicture(path, picture);
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        EXPECT_EQ(o.error.failure == PictureFailure::tooManyPixels, c.refused);
+        EXPECT_EQ(opened.Is(ReadError::tooManyPixels), c.refused);
         if (c.refused)
-            EXPECT_EQ(PictureErrorText(o.error), "%s は画素数が許容範囲（ 2147483648 画素 ）を超えています。");
+            EXPECT_EQ(MessageOf(opened).text, "%s は画素数が許容範囲（ 2147483648 画素 ）を超えています。");
         else
-            EXPECT_EQ(o.picture.info.width, c.w);
+            EXPECT_EQ(picture.info.width, c.w);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "image/picture_file.h"
 #include "image/picture.h"
+#include "app/result_messages.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
@@ -28,7 +29,7 @@ protected:
                 p[1] = uint8_t(60 + 3 * y);
                 p[2] = uint8_t(200 - 2 * x - y);
             }
-        rows.bottomRow = pixels.data();
+        rows.firstRow = pixels.data();
     }
     // The rendered colour of (x, y from the top).
     Bgr Rendered(int32_t x, int32_t y) const {
@@ -45,7 +46,7 @@ protected:
             }
         return largest;
     }
-    PictureRows rows;
+    SaveRegion rows{};
     std::vector<uint8_t> pixels;
 };
 
@@ -70,9 +71,9 @@ TEST_F(PictureEncodeTest, RoundTripPerFormat) {
         const std::string path = ScratchPath("result.tmp");
         PictureOutput output;
         output.format = c.format;
-        ASSERT_FALSE(EncodePicture(path, rows, output));
+        ASSERT_TRUE(EncodePicture(path, rows, output));
         const DecodedPicture d = DecodeFile(path, 64);
-        ASSERT_FALSE(d.error) << int(d.error.failure);
+        ASSERT_TRUE(d.result) << d.result.code;
         EXPECT_EQ(d.info.formatName, c.readAs);
         EXPECT_EQ(d.info.width, rows.width);
         EXPECT_EQ(d.info.height, rows.height);
@@ -93,9 +94,9 @@ TEST_F(PictureEncodeTest, ProfileAndResolutionAreCarried) {
         SCOPED_TRACE(FormatDisplayName(format));
         output.format = format;
         const std::string path = ScratchPath("profiled");
-        ASSERT_FALSE(EncodePicture(path, rows, output));
+        ASSERT_TRUE(EncodePicture(path, rows, output));
         const DecodedPicture d = DecodeFile(path, 4);
-        ASSERT_FALSE(d.error);
+        ASSERT_TRUE(d.result);
         EXPECT_EQ(d.info.iccProfile, output.iccProfile);
         EXPECT_NEAR(d.info.dpiX, 300.0, 0.013);
         EXPECT_NEAR(d.info.dpiY, 150.0, 0.013);
@@ -113,18 +114,18 @@ TEST_F(PictureEncodeTest, TurnedInputIsWrittenUprightWithoutTag) {
     const std::string input = ScratchPath("turned.tif");
     SaveFixture(stored, input);
     const DecodedPicture in = DecodeFile(input, 4);
-    ASSERT_FALSE(in.error);
+    ASSERT_TRUE(in.result);
     // The work area's region of the picture, as the trimmed save writes it.
     rows.width = in.info.width;
     rows.height = in.info.height;
     rows.stride = 3 * 4;
-    rows.bottomRow = in.pixels.data() + rows.stride * PictureBottom(4, rows.height) + 3 * PictureLeft(4, rows.width);
+    rows.firstRow = in.pixels.data() + rows.stride * PictureBottom(4, rows.height) + 3 * PictureLeft(4, rows.width);
     PictureOutput output;
     output.format = PictureFormat::tiff;
     const std::string path = ScratchPath("saved.tif");
-    ASSERT_FALSE(EncodePicture(path, rows, output));
+    ASSERT_TRUE(EncodePicture(path, rows, output));
     const DecodedPicture out = DecodeFile(path, 4);
-    ASSERT_FALSE(out.error);
+    ASSERT_TRUE(out.result);
     EXPECT_EQ(out.info.width, 2);
     EXPECT_EQ(out.pixels, in.pixels);
 }
@@ -135,9 +136,9 @@ TEST_F(PictureEncodeTest, QualityTradesSizeForFidelity) {
     PictureOutput output;
     output.format = PictureFormat::jpeg;
     output.quality = 10;
-    ASSERT_FALSE(EncodePicture(ScratchPath("low.jpg"), rows, output));
+    ASSERT_TRUE(EncodePicture(ScratchPath("low.jpg"), rows, output));
     output.quality = 100;
-    ASSERT_FALSE(EncodePicture(ScratchPath("high.jpg"), rows, output));
+    ASSERT_TRUE(EncodePicture(ScratchPath("high.jpg"), rows, output));
     EXPECT_LT(std::filesystem::file_size(ScratchPath("low.jpg")) * 2,
               std::filesystem::file_size(ScratchPath("high.jpg")));
     EXPECT_GT(LargestDifference(DecodeFile(ScratchPath("low.jpg"), 64)),
@@ -148,16 +149,16 @@ TEST_F(PictureEncodeTest, FailuresLeaveNothing) {
     Render(2, 2);
     PictureOutput output;
     const std::string nowhere = ScratchPath("missing/result.png");
-    const PictureError noFolder = EncodePicture(nowhere, rows, output);
-    EXPECT_EQ(noFolder.failure, PictureFailure::cannotCreate);
-    EXPECT_EQ(PictureErrorText(noFolder), "%s は書き込みが禁止されています。");
+    const Result noFolder = EncodePicture(nowhere, rows, output);
+    EXPECT_TRUE(noFolder.Is(WriteError::writeProtected));
+    EXPECT_EQ(MessageOf(noFolder).text, "%s は書き込みが禁止されています。");
 
     // BMP is the program's own writer, never the platform's.
     output.format = PictureFormat::bmp;
     const std::string bmp = ScratchPath("result.bmp");
-    const PictureError notHere = EncodePicture(bmp, rows, output);
-    EXPECT_EQ(notHere.failure, PictureFailure::notWritable);
-    EXPECT_EQ(PictureErrorText(notHere), "%s は BMP 形式では保存できません。");
+    const Result notHere = EncodePicture(bmp, rows, output);
+    EXPECT_TRUE(notHere.Is(WriteError::formatNotWritable));
+    EXPECT_EQ(MessageOf(notHere).text, "%s は BMP 形式では保存できません。");
     EXPECT_FALSE(std::filesystem::exists(bmp));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "image/picture_route.h"
+#include "app/result_messages.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
@@ -74,7 +75,7 @@ TEST_F(PictureRouteTest, PngNamedBmpOpensAsPng) {
     std::filesystem::rename(ScratchPath("photo.png"), path);
     ASSERT_EQ(RoutePicture(path), PictureRoute::platform);
     const DecodedPicture d = DecodeFile(path, 4);
-    ASSERT_FALSE(d.error);
+    ASSERT_TRUE(d.result);
     EXPECT_EQ(d.info.formatName, "PNG");
     EXPECT_EQ(d.At(0, 0), (Bgr{0, 0, 255}));
 }
@@ -105,7 +106,7 @@ TEST_F(PictureRouteTest, BmpVariantsDecodeThroughThePlatform) {
         WriteWholeFile(path, MakeBmp(c.bmp));
         ASSERT_EQ(RoutePicture(path), PictureRoute::bmpVariant);
         const DecodedPicture d = DecodeFile(path, 4);
-        ASSERT_FALSE(d.error) << int(d.error.failure);
+        ASSERT_TRUE(d.result) << d.result.code;
         EXPECT_EQ(d.info.formatName, "BMP");
         EXPECT_EQ(d.At(0, 0), c.top[0]);
         EXPECT_EQ(d.At(1, 0), c.top[1]);

@@ -197,7 +197,9 @@ TEST_F(CliTest, UnreadablePictureGivesItsMessageInUtf8AndNoOutput) {
     BmpFields tooWide;
     tooWide.width = 9000;
     const Case cases[] = {
-        {std::vector<uint8_t>(60, 'x'), u8" は Bitmap ファイルではありません。"},
+        {std::vector<uint8_t>(60, 'x'), u8" は読み込めない画像形式です。"},
+        {{'B', 'M', 'x'}, u8" はファイルヘッダが切れています。"},
+        {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}, u8" は PNG ファイルですが、データが壊れています。"},
         {MakeBmp(tooWide), u8" は画像サイズが許容範囲（ 1x1 \uFF5E 8192x8192 ）を超えています。"},
     };
     for (const Case& c : cases) {

@@ -11,11 +11,11 @@ Bgr DecodedPicture::At(int32_t x, int32_t y) const {
 DecodedPicture DecodeFile(const std::string& path, int32_t n) {
     DecodedPicture decoded;
     decoded.n = n;
-    PictureOpening opening = OpenPicture(path);
-    decoded.error = opening.error;
-    if (decoded.error) return decoded;
-    decoded.info = opening.picture.info;
+    OpenedPicture picture;
+    decoded.result = OpenPicture(path, picture);
+    if (!decoded.result) return decoded;
+    decoded.info = picture.info;
     decoded.pixels.assign(3 * size_t(n) * n, 0);
-    decoded.error = DecodePictureRegion(opening.picture, n, decoded.pixels.data());
+    decoded.result = DecodePictureRegion(picture, n, decoded.pixels.data());
     return decoded;
 }

@@ -8,7 +8,7 @@
 #include "support/test_support.h"
 
 struct DecodedPicture {
-    PictureError error;
+    Result result;
     PictureInfo info;
     int32_t n = 0;
     std::vector<uint8_t> pixels; // N rows of 3N bytes, bottom row first
