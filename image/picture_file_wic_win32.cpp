@@ -3,11 +3,13 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
 #include "image/picture_file.h"
+#include "image/picture_file_wic_win32.h"
 #include "image/picture_region.h"
 #include "image/picture_rules.h"
 #include "image/picture_signature.h"
@@ -228,6 +230,45 @@ Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* des
         PlaceStoredRows(plan, source.layout, strip.data(), rowBytes, top, rows, destination);
     }
     return {};
+}
+
+namespace {
+
+// A decoder's list as WIC gives it, ".bmp,.dib,.rle", into extensions, ASCII lower case.
+void AddExtensions(const wchar_t* list, std::vector<std::string>& extensions) {
+    std::string extension;
+    for (const wchar_t* c = list;; ++c) {
+        if (*c != L',' && *c != L'\0') {
+            if (*c < 0x80) extension += char(*c >= L'A' && *c <= L'Z' ? *c - L'A' + L'a' : *c);
+            continue;
+        }
+        if (extension.size() > 1 && std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+            extensions.push_back(extension);
+        extension.clear();
+        if (*c == L'\0') return;
+    }
+}
+
+} // namespace
+
+std::vector<std::string> DecoderExtensions() {
+    std::vector<std::string> extensions;
+    const ComPtr<IWICImagingFactory> factory = Factory();
+    ComPtr<IEnumUnknown> decoders;
+    if (!factory || FAILED(factory->CreateComponentEnumerator(WICDecoder, WICComponentEnumerateDefault, &decoders)))
+        return extensions;
+    ComPtr<IUnknown> component;
+    ULONG fetched = 0;
+    while (decoders->Next(1, &component, &fetched) == S_OK && fetched == 1) {
+        ComPtr<IWICBitmapCodecInfo> info;
+        UINT length = 0;
+        if (FAILED(component.As(&info)) || FAILED(info->GetFileExtensions(0, nullptr, &length)) || length == 0)
+            continue;
+        std::wstring list(length, L'\0');
+        if (FAILED(info->GetFileExtensions(length, list.data(), &length))) continue;
+        AddExtensions(list.c_str(), extensions);
+    }
+    return extensions;
 }
 
 namespace {

@@ -128,7 +128,7 @@ TEST_F(CliTest, ValueOptionsReachTheEngineAsStoredValues) {
     settings.selectedEffect = 2; // "No'3 星"
     ASSERT_EQ(ApplyEffect(), 1);
     ASSERT_EQ(RenderComposite(), 1);
-    ASSERT_EQ(WriteBmpFile(ScratchPath("engine.bmp").c_str(), saveInternal), 1);
+    ASSERT_EQ(WritePictureFile(ScratchPath("engine.bmp").c_str(), OutputFormat{}, saveInternal), 1);
     EXPECT_EQ(viaCli, ReadWholeFile(ScratchPath("engine.bmp")));
 }
 
