@@ -10,6 +10,11 @@
 
 // A 24-bit picture with a colour pattern (so effects, shifts and crops show), in the test folder.
 std::string WritePatternPicture(const std::string& name, int width, int height);
+// The same pattern in the format of the name's extension (PNG, JPEG, TIFF), written by WIC.
+std::string WritePatternPictureAs(const std::string& name, int width, int height);
+
+// Drops the files on the main window from inside the program, as Explorer would.
+void DropFiles(const ProgramRun& run, const std::vector<std::string>& paths);
 
 // Releases a big button (index of main_window_controls.h) with the left or right button.
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false);
@@ -41,8 +46,8 @@ SIZE ViewAreaSize(HWND mainWindow);
 
 // Runs lumivert-cli.exe from the test folder; its exit code (-1 when it could not start).
 int RunCli(const std::vector<std::string>& arguments);
-// lumivert-cli writes reference <output> for <input> with these options; true when both
-// files exist and are byte-identical.
+// lumivert-cli writes a reference beside <written> (same extension, so the same format) for
+// <input> with these options; true when both files exist and are byte-identical.
 bool SameAsCli(const std::string& written, const std::string& input, const std::vector<std::string>& options);
 
 std::string InTestFolder(const std::string& name);
