@@ -11,13 +11,10 @@
 #include "main_window_controls.h"
 #include "mainwindow/main_window_win32.h"
 #include "program_run.h"
-#include "resources/resource_ids.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
-
-constexpr const char* resizeDialogTitle = "ﾘｻｲｽﾞ";
 
 bool Loaded(const ProgramRun& run) { return ControlState(run, BigButton(run.mainWindow, saveIndex)) == 1; }
 
@@ -37,13 +34,7 @@ void CheckPngThroughDialog(const ProgramRun& run, const std::string& png) {
 }
 
 void CheckJpegThroughDialog(const ProgramRun& run, const std::string& jpeg) {
-    if (!OpenThroughDialog(run, jpeg, true)) return;
-    HWND resize = WaitForProgramWindow(run, "#32770", resizeDialogTitle);
-    Check(resize != nullptr, "a right release opens \"ﾘｻｲｽﾞ\" for the JPEG");
-    if (!resize) return;
-    ClickDialogButton(resize, IDC_RESIZE_FIRST + 2);
-    AnswerDialog(resize, IDOK);
-    WaitUntilIdle(run);
+    if (!OpenAtSizeThroughDialog(run, jpeg, 2, "a right release with the JPEG")) return;
     CheckSave(run, "from-jpeg.jpg", "from-jpeg.jpg", jpeg, {"--size", "256"},
               "the JPEG at 256 saved as from-jpeg.jpg (quality 92) equals lumivert-cli --size 256");
 }

@@ -7,6 +7,7 @@
 #include "main_window_controls.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/main_window_win32.h"
+#include "resources/resource_ids.h"
 #include "screen_capture.h"
 #include "window_probe.h"
 
@@ -127,6 +128,17 @@ bool ChooseFileName(const ProgramRun& run, const char* title, const std::string&
 bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool rightButton) {
     ReleaseBigButton(run, loadTargetIndex, rightButton);
     return ChooseFileName(run, "読み込み", path);
+}
+
+bool OpenAtSizeThroughDialog(const ProgramRun& run, const std::string& path, int choice, const std::string& what) {
+    if (!OpenThroughDialog(run, path, true)) return false;
+    HWND resize = WaitForProgramWindow(run, "#32770", "ﾘｻｲｽﾞ");
+    Check(resize != nullptr, what + ": \"ﾘｻｲｽﾞ\" opens");
+    if (!resize) return false;
+    ClickDialogButton(resize, IDC_RESIZE_FIRST + choice);
+    AnswerDialog(resize, IDOK);
+    WaitUntilIdle(run);
+    return true;
 }
 
 HWND WaitForMessageBox(const ProgramRun& run) { return WaitForProgramWindow(run, "#32770", programTitle); }

@@ -23,6 +23,9 @@ void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false
 bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name);
 // "元画像読込" and the open dialog; with the right button the resize dialog follows.
 bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool rightButton = false);
+// A right release of "元画像読込", the file, then choice (0 = 64 X 64 ...) in "ﾘｻｲｽﾞ" and OK;
+// false when a step did not happen. what names the step in the check of the dialog.
+bool OpenAtSizeThroughDialog(const ProgramRun& run, const std::string& path, int choice, const std::string& what);
 // A message box of the program: its text (id 0xFFFF); null when none appears in time.
 HWND WaitForMessageBox(const ProgramRun& run);
 std::string MessageBoxText(HWND box);
