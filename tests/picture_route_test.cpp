@@ -2,6 +2,10 @@
 // variants it refuses go to the platform, and a picture's name says nothing.
 #include <gtest/gtest.h>
 
+#include "app/seam_reporter.h"
+#include "app/text_with_path.h"
+#include "app/user_interface_headless.h"
+#include "image/loading.h"
 #include "image/picture_route.h"
 #include "app/result_messages.h"
 #include "support/picture_decoding.h"
@@ -111,6 +115,39 @@ TEST_F(PictureRouteTest, BmpVariantsDecodeThroughThePlatform) {
         EXPECT_EQ(d.At(0, 0), c.top[0]);
         EXPECT_EQ(d.At(1, 0), c.top[1]);
     }
+}
+
+// Whole loads: a target and a background of other formats; a variant the platform cannot
+// read either keeps the own reader's message, and a picture a decoder refuses names its file.
+TEST_F(PictureRouteTest, LoadsGoByContent) {
+    const std::string png = ScratchPath("target.png"), jpeg = ScratchPath("background.jpg");
+    SaveFixture(Fixture16(2, 1, 3, {65535, 0, 0, 0, 0, 65535}), png);
+    SaveFixture(RgbFixture(2, 1, [](int, int) { return Rgb{0, 255, 0}; }), jpeg, "Q=100");
+    Picture picture;
+    ASSERT_TRUE(ReadTarget(png.c_str(), 0, picture, SeamReporter()));
+    EXPECT_EQ(picture.workSize, 64);
+    EXPECT_EQ(picture.sourceWidth, 2);
+    const uint8_t* row = picture.targetPixels + 3 * 64 * PictureBottom(64, 1) + 3 * PictureLeft(64, 2);
+    EXPECT_EQ((Bgr{row[0], row[1], row[2]}), (Bgr{0, 0, 255}));
+    ASSERT_TRUE(ReadBackground(jpeg.c_str(), picture, SeamReporter()));
+    row = picture.backgroundPixels + 3 * 64 * PictureBottom(64, 1) + 3 * PictureLeft(64, 1);
+    EXPECT_LE(std::abs(row[1] - 255) + row[0] + row[2], 6);
+    EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
+
+    BmpFields garbled = RedBlue();
+    garbled.infoSize = 124;
+    garbled.width = -5;
+    const std::string variant = ScratchPath("garbled.bmp");
+    WriteWholeFile(variant, MakeBmp(garbled));
+    EXPECT_FALSE(ReadTarget(variant.c_str(), 0, picture, SeamReporter()));
+    const std::string cut = ScratchPath("cut.png");
+    std::vector<uint8_t> bytes = ReadWholeFile(png);
+    bytes.resize(bytes.size() - 20);
+    WriteWholeFile(cut, bytes);
+    EXPECT_FALSE(ReadTarget(cut.c_str(), 0, picture, SeamReporter()));
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+              (std::vector<std::string>{TextWithPath("%s は Windows の Bitmap ファイルではありません。", variant.c_str()),
+                                        TextWithPath("%s は PNG ファイルですが、データが壊れています。", cut.c_str())}));
 }
 
 } // namespace
