@@ -22,6 +22,4 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumivert developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Named as well: the pictures go through libvips whatever the linker records.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14)")
 include(CPack)
