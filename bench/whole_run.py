@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+"""Times whole `lumivert-cli --effect 1` runs against the FFTW peer, side by side.
+
+    whole_run.py --cli CLI --peer PEER --pictures DIR --work DIR [--cpu 3] [--runs 5]
+
+For N = 4096 and 8192, on one core (both pinned with taskset; the peer with one thread) and on
+every core: the runs of the two programs alternate, and the table gives the medians of the wall
+times and of the peak resident memory, with lumivert's ratio to the peer. The peer's planning
+wisdom is made once per thread count, outside the timed runs, and kept in the work folder.
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def timed(command):
+    """Wall seconds and peak resident MiB of one run of command."""
+    start = time.perf_counter()
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL)
+    _, status, usage = os.wait4(process.pid, 0)
+    seconds = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"failed: {' '.join(command)}")
+    return seconds, usage.ru_maxrss / 1024.0
+
+
+def channels_agree(first, second):
+    """True when two BMP files of the same size differ by at most 1 in every byte after the header."""
+    with open(first, 'rb') as a, open(second, 'rb') as b:
+        x, y = a.read(), b.read()
+    if len(x) != len(y):
+        return False
+    return all(abs(p - q) <= 1 for p, q in zip(x[54:], y[54:]))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--cli', required=True)
+    parser.add_argument('--peer', required=True)
+    parser.add_argument('--pictures', required=True)
+    parser.add_argument('--work', required=True)
+    parser.add_argument('--cpu', default='3')
+    parser.add_argument('--runs', type=int, default=5)
+    parser.add_argument('--sizes', default='4096,8192')
+    options = parser.parse_args()
+    os.makedirs(options.work, exist_ok=True)
+    print(f'load before: {os.getloadavg()[0]:.2f} (1-minute average), {os.cpu_count()} cores')
+    rows = []
+    for n in [int(s) for s in options.sizes.split(',')]:
+        picture = os.path.join(options.pictures, f'big{n}.bmp')
+        ours_out = os.path.join(options.work, f'lumivert{n}.bmp')
+        peer_out = os.path.join(options.work, f'peer{n}.bmp')
+        for mode in ('one core', 'all cores'):
+            pin = ['taskset', '-c', options.cpu] if mode == 'one core' else []
+            threads = '1' if mode == 'one core' else '0'
+            wisdom = os.path.join(options.work, f'peer-wisdom-{threads}.txt')
+            peer = pin + [options.peer, '--measure', '--threads', threads, '--wisdom', wisdom,
+                          picture, peer_out]
+            ours = pin + [options.cli, '--effect', '1', picture, ours_out]
+            if not os.path.exists(wisdom):
+                print(f'making the peer\'s wisdom for {threads} threads (once)', flush=True)
+                timed(peer)
+            times = {'ours': [], 'peer': []}
+            memory = {'ours': [], 'peer': []}
+            for _ in range(options.runs):
+                for name, command in (('peer', peer), ('ours', ours)):
+                    seconds, mib = timed(command)
+                    times[name].append(seconds)
+                    memory[name].append(mib)
+            if not channels_agree(ours_out, peer_out):
+                print(f'warning: N = {n}: the two outputs differ by more than 1 somewhere')
+            rows.append((n, mode, statistics.median(times['ours']), statistics.median(times['peer']),
+                         statistics.median(memory['ours']), statistics.median(memory['peer'])))
+            print(f'N = {n}, {mode}: done', flush=True)
+    print(f'load after: {os.getloadavg()[0]:.2f}')
+    print(f'\nWhole runs, medians of {options.runs} alternating runs each (one core: both pinned to '
+          f'CPU {options.cpu})')
+    print('| N | cores | lumivert-cli | peer | ratio | peak memory lumivert | peer | ratio |')
+    print('|---|---|---|---|---|---|---|---|')
+    for n, mode, ours, peer, ours_mib, peer_mib in rows:
+        print(f'| {n} | {mode} | {ours:.3f} s | {peer:.3f} s | {ours / peer:.2f}x | '
+              f'{ours_mib:.0f} MiB | {peer_mib:.0f} MiB | {ours_mib / peer_mib:.2f}x |')
+
+
+if __name__ == '__main__':
+    main()
