@@ -2,6 +2,7 @@
 // The kernel stage of the compass kinds (24..27): the elements and values of
 // MultiplyInParallel, with the compass sums of each row computed for the whole row at once
 // (transform/compass_cos.h). A factor here also has FromCompassSums(a, b, first, second).
+#include <atomic>
 #include <vector>
 
 #include "transform/compass_cos.h"
@@ -19,25 +20,24 @@ template <class Factor> void MultiplyCompassRows(float* plane, int n, const Fact
     for (int t = 0; t < terms.count; ++t)
         for (int v = 1; v <= h - 1; ++v)
             firstTerms[t].push_back(std::cos(term[t]->scale * (term[t]->aFactor * v)));
-    // Rows dealt out in turn, as in MultiplyInParallel.
-    const int workers = WorkerCount();
-    ParallelFor(workers, [&](int begin, int end) {
+    // Rows handed out one at a time, so a worker slowed by anything else on its core takes
+    // fewer of them.
+    std::atomic<int> nextRow{0};
+    ParallelFor(WorkerCount(), [&](int, int) {
         std::vector<double> sums[2];
-        for (int worker = begin; worker < end; ++worker) {
-            for (int u = worker; u <= h; u += workers) {
-                for (int t = 0; t < terms.count; ++t) {
-                    sums[t] = firstTerms[t];
-                    AddCompassDirections(path, *term[t], u, count, sums[t].data());
-                }
-                float* upper = Row(plane, n, u);
-                float* lower = Row(plane, n, n - u);
-                const bool mirrored = u >= 1 && u <= h - 1;
-                for (int v = 1; v <= h - 1; ++v) {
-                    const double second = terms.count == 2 ? sums[1][size_t(v - 1)] : 0.0;
-                    const double k = factor.FromCompassSums(v, u, sums[0][size_t(v - 1)], second);
-                    ScaleRowElement(upper, n, v, k);
-                    if (mirrored) ScaleRowElement(lower, n, v, k);
-                }
+        for (int u = nextRow++; u <= h; u = nextRow++) {
+            for (int t = 0; t < terms.count; ++t) {
+                sums[t] = firstTerms[t];
+                AddCompassDirections(path, *term[t], u, count, sums[t].data());
+            }
+            float* upper = Row(plane, n, u);
+            float* lower = Row(plane, n, n - u);
+            const bool mirrored = u >= 1 && u <= h - 1;
+            for (int v = 1; v <= h - 1; ++v) {
+                const double second = terms.count == 2 ? sums[1][size_t(v - 1)] : 0.0;
+                const double k = factor.FromCompassSums(v, u, sums[0][size_t(v - 1)], second);
+                ScaleRowElement(upper, n, v, k);
+                if (mirrored) ScaleRowElement(lower, n, v, k);
             }
         }
     });

@@ -1,5 +1,6 @@
 // Lane passes in AVX2: four lanes per register. Called only where the processor has it.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>

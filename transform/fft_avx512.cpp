@@ -1,5 +1,6 @@
 // Lane passes in AVX-512: all eight lanes in one register. Called only where the processor has it.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>

@@ -9,6 +9,7 @@
 // Each instruction-set source includes this after its target pragma (and the standard
 // headers before it), so everything here is compiled for that set and kept internal to it.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -226,25 +227,29 @@ template <int L, class Kernel> void InverseRealColumns(const Context& c, const B
 
 int BlocksFor(int count, int lanes) { return (count + lanes - 1) / lanes; }
 
-// Runs perBlock(b, p, q) for every block b, each worker with its own work vectors.
+// Runs perBlock(b, p, q) for every block b, each worker with its own work vectors. The
+// blocks are handed out one at a time, so a worker whose core is busy with something else
+// takes fewer of them and none waits at the end for a long queue of another.
 template <int L, class PerBlock> void RunBlocks(int blockCount, int n, const PerBlock& perBlock) {
-    ParallelFor(blockCount, [&](int begin, int end) {
+    std::atomic<int> next{0};
+    ParallelFor(std::min(WorkerCount(), blockCount), [&](int, int) {
         const AlignedDoubles p = AllocateAligned(size_t(n) * L);
         const AlignedDoubles q = AllocateAligned(size_t(n) * L);
-        for (int b = begin; b < end; ++b) perBlock(b, p.get(), q.get());
+        for (int b = next++; b < blockCount; b = next++) perBlock(b, p.get(), q.get());
     });
 }
 
-// Column passes: the complex columns 1..h-1, then the real columns 0 and h.
+// Column passes: the real columns 0 and h, the slowest block, first; then the complex
+// columns 1..h-1.
 template <int L, class ComplexBlock, class RealBlock>
 void ColumnPasses(const Context& c, const ComplexBlock& complexBlock, const RealBlock& realBlock) {
     const int h = c.h;
-    const int complexBlocks = BlocksFor(h - 1, L);
-    RunBlocks<L>(complexBlocks + BlocksFor(2, L), c.n, [&](int b, double* p, double* q) {
-        if (b < complexBlocks)
-            complexBlock(MakeBlock<L>(b * L, h - 1, [](int i) { return i + 1; }), p, q);
+    const int realBlocks = BlocksFor(2, L);
+    RunBlocks<L>(realBlocks + BlocksFor(h - 1, L), c.n, [&](int b, double* p, double* q) {
+        if (b < realBlocks)
+            realBlock(MakeBlock<L>(b * L, 2, [h](int i) { return i * h; }), p, q);
         else
-            realBlock(MakeBlock<L>((b - complexBlocks) * L, 2, [h](int i) { return i * h; }), p, q);
+            complexBlock(MakeBlock<L>((b - realBlocks) * L, h - 1, [](int i) { return i + 1; }), p, q);
     });
 }
 

@@ -1,5 +1,6 @@
 // Lane passes in SSE2, present on every 64-bit x86 processor: two lanes per register.
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
 #include <memory>
