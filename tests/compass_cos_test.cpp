@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/window_steps.h"
+#include "mainwindow/workspace.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"
 #include "transform/compass_cos.h"
-#include "transform/effect.h"
 #include "transform/kernel_formulas.h"
 #include "transform/parallel.h"
 
@@ -54,7 +54,9 @@ TEST(CompassCos, EveryArgumentOfTheCompassKindsGivesTheLibraryBits) {
 }
 
 // The kernel stage of every compass kind on either path equals the plain one bit for bit.
-TEST(CompassCos, KernelStageOnEitherPathMatchesTheReference) {
+using CompassStageTest = EngineTest;
+
+TEST_F(CompassStageTest, OnEitherCosPathMatchesTheReference) {
     const CompassCosPath selected = SelectedCompassCosPath();
     std::mt19937 generator(7);
     std::uniform_real_distribution<float> value(-2.0f, 2.0f);
