@@ -2,6 +2,7 @@
 #include "cli/picture_run.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/settings.h"
@@ -91,15 +92,16 @@ bool BuildVisibleView(const CliOptions& options, const Picture& picture, bool st
     return true;
 }
 
-bool WriteOutput(const CliOptions& options, const Picture& picture, const View* view,
-                 const std::string& output, RunReporter& reporter) {
+// Writes output through a fresh temporary file that replaces it at the end.
+bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
+                 RunReporter& reporter) {
     const std::string temporary = FreshTemporaryPath(output);
     if (temporary.empty()) {
         reporter.Failure(Result(WriteError::writeProtected, output));
         return false;
     }
     reporter.ShowPathAs(temporary, output);
-    if (!WriteBmp(temporary.c_str(), picture, view, options.saveMode, reporter)) {
+    if (!write(temporary.c_str())) {
         RemoveTemporary(temporary);
         return false;
     }
@@ -142,14 +144,25 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const int64_t n = picture.workSize;
     const RenderValues values{run.params, run.additive, int32_t(NonNegativeRemainder(options.shiftX, n)),
                               int32_t(NonNegativeRemainder(options.shiftY, n))};
+    if (options.saveMode != saveVisible) {
+        // Rendered a block of rows at a time as the file is written: no rendered copy.
+        const CompositeRenderer renderer(picture, values);
+        const AnnouncedStep step(reporter, renderingText);
+        const bool written = WriteOutput(
+            output,
+            [&](const char* path) { return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter); },
+            reporter);
+        if (written) clock.Lap("render and write");
+        return written;
+    }
     RenderComposite(picture, values, reporter);
     clock.Lap("render");
-
     VisibleView visible;
-    const bool showsView = options.saveMode == saveVisible;
-    if (showsView && !BuildVisibleView(options, picture, run.strictReduction, visible, reporter)) return false;
-    if (showsView) clock.Lap("view");
-    const bool written = WriteOutput(options, picture, showsView ? &visible.view : nullptr, output, reporter);
+    if (!BuildVisibleView(options, picture, run.strictReduction, visible, reporter)) return false;
+    clock.Lap("view");
+    const bool written = WriteOutput(
+        output, [&](const char* path) { return WriteBmp(path, picture, &visible.view, saveVisible, reporter); },
+        reporter);
     if (written) clock.Lap("write");
     return written;
 }

@@ -4,6 +4,7 @@
 
 #include "app/progress_reporter.h"
 #include "image/picture.h"
+#include "image/render.h"
 #include "image/view.h"
 
 enum SaveMode : int32_t { saveInternal = 0, saveTrimmed = 1, saveVisible = 2 };
@@ -20,3 +21,9 @@ TrimmedRegion TrimmedSaveRegion(int32_t n, int32_t sourceWidth, int32_t sourceHe
 // mode or when there is no rendered picture.
 Result WriteBmp(const char* path, const Picture& picture, const View* view, int32_t mode,
                 ProgressReporter& reporter);
+
+// The internal or trimmed mode as WriteBmp writes it, with the rows rendered by renderer a
+// block at a time as they go out: the whole rendered work area is never held at once.
+// Fails with nothingToWrite for another mode or without the target's buffers.
+Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer,
+                        int32_t mode, ProgressReporter& reporter);
