@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Times whole `lumivert-cli --effect 1` runs against the FFTW peer, side by side.
 
-    whole_run.py --cli CLI --peer PEER --pictures DIR --work DIR [--cpu 3] [--runs 5]
+    whole_run.py --cli [LABEL=]CLI ... --peer PEER --pictures DIR --work DIR [--cpu 3] [--runs 5]
 
 For N = 4096 and 8192, on one core (both pinned with taskset; the peer with one thread) and on
-every core: the runs of the two programs alternate, and the table gives the medians of the wall
-times and of the peak resident memory, with lumivert's ratio to the peer. The peer's planning
-wisdom is made once per thread count, outside the timed runs, and kept in the work folder.
+every core: the runs of the programs alternate, and the table gives the medians of the wall
+times and of the peak resident memory, with each lumivert-cli's ratio to the peer (--cli may be
+given more than once, e.g. a build from before a change beside one from after it). The peer's planning
+wisdom is made once per size and thread count, outside the timed runs, and kept in the work
+folder.
 """
 import argparse
 import os
@@ -38,7 +40,7 @@ def channels_agree(first, second):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('--cli', required=True)
+    parser.add_argument('--cli', required=True, action='append')
     parser.add_argument('--peer', required=True)
     parser.add_argument('--pictures', required=True)
     parser.add_argument('--work', required=True)
@@ -48,40 +50,45 @@ def main():
     options = parser.parse_args()
     os.makedirs(options.work, exist_ok=True)
     print(f'load before: {os.getloadavg()[0]:.2f} (1-minute average), {os.cpu_count()} cores')
+    clis = [c.split('=', 1) if '=' in c else ['lumivert-cli', c] for c in options.cli]
     rows = []
     for n in [int(s) for s in options.sizes.split(',')]:
         picture = os.path.join(options.pictures, f'big{n}.bmp')
-        ours_out = os.path.join(options.work, f'lumivert{n}.bmp')
         peer_out = os.path.join(options.work, f'peer{n}.bmp')
         for mode in ('one core', 'all cores'):
             pin = ['taskset', '-c', options.cpu] if mode == 'one core' else []
             threads = '1' if mode == 'one core' else '0'
-            wisdom = os.path.join(options.work, f'peer-wisdom-{threads}.txt')
-            peer = pin + [options.peer, '--measure', '--threads', threads, '--wisdom', wisdom,
-                          picture, peer_out]
-            ours = pin + [options.cli, '--effect', '1', picture, ours_out]
+            wisdom = os.path.join(options.work, f'peer-wisdom-{threads}-{n}.txt')
+            programs = {'peer': pin + [options.peer, '--measure', '--threads', threads, '--wisdom', wisdom,
+                                       picture, peer_out]}
+            outputs = {}
+            for i, (label, cli) in enumerate(clis):
+                outputs[label] = os.path.join(options.work, f'lumivert{n}-{i}.bmp')
+                programs[label] = pin + [cli, '--effect', '1', picture, outputs[label]]
             if not os.path.exists(wisdom):
-                print(f'making the peer\'s wisdom for {threads} threads (once)', flush=True)
-                timed(peer)
-            times = {'ours': [], 'peer': []}
-            memory = {'ours': [], 'peer': []}
+                print(f'making the peer\'s wisdom for N = {n}, {threads} threads (once)', flush=True)
+                timed(programs['peer'])
+            times = {name: [] for name in programs}
+            memory = {name: [] for name in programs}
             for _ in range(options.runs):
-                for name, command in (('peer', peer), ('ours', ours)):
+                for name, command in programs.items():
                     seconds, mib = timed(command)
                     times[name].append(seconds)
                     memory[name].append(mib)
-            if not channels_agree(ours_out, peer_out):
-                print(f'warning: N = {n}: the two outputs differ by more than 1 somewhere')
-            rows.append((n, mode, statistics.median(times['ours']), statistics.median(times['peer']),
-                         statistics.median(memory['ours']), statistics.median(memory['peer'])))
-            print(f'N = {n}, {mode}: done', flush=True)
+            peer_time, peer_mib = statistics.median(times['peer']), statistics.median(memory['peer'])
+            for label, _ in clis:
+                if not channels_agree(outputs[label], peer_out):
+                    print(f'warning: N = {n}: {label} and the peer differ by more than 1 somewhere')
+                rows.append((n, mode, label, statistics.median(times[label]), peer_time,
+                             statistics.median(memory[label]), peer_mib))
+            print(f'N = {n}, {mode}: done (load {os.getloadavg()[0]:.1f})', flush=True)
     print(f'load after: {os.getloadavg()[0]:.2f}')
-    print(f'\nWhole runs, medians of {options.runs} alternating runs each (one core: both pinned to '
-          f'CPU {options.cpu})')
-    print('| N | cores | lumivert-cli | peer | ratio | peak memory lumivert | peer | ratio |')
-    print('|---|---|---|---|---|---|---|---|')
-    for n, mode, ours, peer, ours_mib, peer_mib in rows:
-        print(f'| {n} | {mode} | {ours:.3f} s | {peer:.3f} s | {ours / peer:.2f}x | '
+    print(f'\nWhole runs, medians of {options.runs} alternating runs each (one core: all pinned to '
+          f'CPU {options.cpu}, the peer with one thread)')
+    print('| N | cores | program | time | peer | ratio | peak memory | peer | ratio |')
+    print('|---|---|---|---|---|---|---|---|---|')
+    for n, mode, label, ours, peer, ours_mib, peer_mib in rows:
+        print(f'| {n} | {mode} | {label} | {ours:.3f} s | {peer:.3f} s | {ours / peer:.2f}x | '
               f'{ours_mib:.0f} MiB | {peer_mib:.0f} MiB | {ours_mib / peer_mib:.2f}x |')
 
 
