@@ -2,10 +2,11 @@
 """Times whole `lumivert-cli --effect 1` runs against the FFTW peer, side by side.
 
     whole_run.py --cli [LABEL=]CLI ... --peer PEER --pictures DIR --work DIR [--cpu 3] [--runs 5]
+                 [--sizes 4096,8192] [--modes one,all]
 
 For N = 4096 and 8192, on one core (both pinned with taskset; the peer with one thread) and on
 every core: the runs of the programs alternate, and the table gives the medians of the wall
-times and of the peak resident memory, with each lumivert-cli's ratio to the peer (--cli may be
+times, of the processor times (user + system) and of the peak resident memory, with each lumivert-cli's ratio to the peer (--cli may be
 given more than once, e.g. a build from before a change beside one from after it). The peer's planning
 wisdom is made once per size and thread count, outside the timed runs, and kept in the work
 folder.
@@ -19,14 +20,14 @@ import time
 
 
 def timed(command):
-    """Wall seconds and peak resident MiB of one run of command."""
+    """Wall seconds, processor seconds (user + system) and peak resident MiB of one run."""
     start = time.perf_counter()
     process = subprocess.Popen(command, stdout=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
     seconds = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"failed: {' '.join(command)}")
-    return seconds, usage.ru_maxrss / 1024.0
+    return seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024.0
 
 
 def channels_agree(first, second):
@@ -47,6 +48,10 @@ def main():
     parser.add_argument('--cpu', default='3')
     parser.add_argument('--runs', type=int, default=5)
     parser.add_argument('--sizes', default='4096,8192')
+    parser.add_argument('--modes', default='one,all', help='one core, all cores or both')
+    # FFTW_MEASURE planning on every core can take longer than a session on a busy machine.
+    parser.add_argument('--peer-all-cores-estimate', action='store_true',
+                        help='plan the peer\'s all-core runs with FFTW_ESTIMATE (no wisdom)')
     options = parser.parse_args()
     os.makedirs(options.work, exist_ok=True)
     print(f'load before: {os.getloadavg()[0]:.2f} (1-minute average), {os.cpu_count()} cores')
@@ -55,40 +60,48 @@ def main():
     for n in [int(s) for s in options.sizes.split(',')]:
         picture = os.path.join(options.pictures, f'big{n}.bmp')
         peer_out = os.path.join(options.work, f'peer{n}.bmp')
-        for mode in ('one core', 'all cores'):
+        for mode in [{'one': 'one core', 'all': 'all cores'}[m] for m in options.modes.split(',')]:
             pin = ['taskset', '-c', options.cpu] if mode == 'one core' else []
             threads = '1' if mode == 'one core' else '0'
             wisdom = os.path.join(options.work, f'peer-wisdom-{threads}-{n}.txt')
-            programs = {'peer': pin + [options.peer, '--measure', '--threads', threads, '--wisdom', wisdom,
-                                       picture, peer_out]}
+            estimate = mode == 'all cores' and options.peer_all_cores_estimate
+            planning = [] if estimate else ['--measure', '--wisdom', wisdom]
+            programs = {'peer': pin + [options.peer, *planning, '--threads', threads, picture, peer_out]}
             outputs = {}
             for i, (label, cli) in enumerate(clis):
                 outputs[label] = os.path.join(options.work, f'lumivert{n}-{i}.bmp')
                 programs[label] = pin + [cli, '--effect', '1', picture, outputs[label]]
-            if not os.path.exists(wisdom):
+            if not estimate and not os.path.exists(wisdom):
                 print(f'making the peer\'s wisdom for N = {n}, {threads} threads (once)', flush=True)
                 timed(programs['peer'])
             times = {name: [] for name in programs}
+            cpu = {name: [] for name in programs}
             memory = {name: [] for name in programs}
             for _ in range(options.runs):
                 for name, command in programs.items():
-                    seconds, mib = timed(command)
+                    seconds, processor, mib = timed(command)
                     times[name].append(seconds)
+                    cpu[name].append(processor)
                     memory[name].append(mib)
             peer_time, peer_mib = statistics.median(times['peer']), statistics.median(memory['peer'])
+            peer_cpu = statistics.median(cpu['peer'])
             for label, _ in clis:
                 if not channels_agree(outputs[label], peer_out):
                     print(f'warning: N = {n}: {label} and the peer differ by more than 1 somewhere')
                 rows.append((n, mode, label, statistics.median(times[label]), peer_time,
+                             statistics.median(cpu[label]), peer_cpu,
                              statistics.median(memory[label]), peer_mib))
             print(f'N = {n}, {mode}: done (load {os.getloadavg()[0]:.1f})', flush=True)
     print(f'load after: {os.getloadavg()[0]:.2f}')
     print(f'\nWhole runs, medians of {options.runs} alternating runs each (one core: all pinned to '
           f'CPU {options.cpu}, the peer with one thread)')
-    print('| N | cores | program | time | peer | ratio | peak memory | peer | ratio |')
-    print('|---|---|---|---|---|---|---|---|---|')
-    for n, mode, label, ours, peer, ours_mib, peer_mib in rows:
+    # On a loaded machine a pinned run shares its core with others, and a program with more
+    # threads gets more turns there: the processor time is then the fairer one-core figure.
+    print('| N | cores | program | wall | peer | ratio | processor | peer | ratio | peak memory | peer | ratio |')
+    print('|---|---|---|---|---|---|---|---|---|---|---|---|')
+    for n, mode, label, ours, peer, ours_cpu, peer_cpu, ours_mib, peer_mib in rows:
         print(f'| {n} | {mode} | {label} | {ours:.3f} s | {peer:.3f} s | {ours / peer:.2f}x | '
+              f'{ours_cpu:.3f} s | {peer_cpu:.3f} s | {ours_cpu / peer_cpu:.2f}x | '
               f'{ours_mib:.0f} MiB | {peer_mib:.0f} MiB | {ours_mib / peer_mib:.2f}x |')
 
 
