@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whichever of the build and test packages are missing.
-# Usage: install-packages.sh [build|all]   (build: the native build and its tests only)
+# Usage: install-packages.sh [build|bench|all]   (build: the native build and its tests only;
+#   bench: the build and what the whole-run benchmark's picture maker needs)
 set -euo pipefail
 
 # libvips reads and writes the pictures on Linux; dpkg-dev gives CPack the Debian package's
@@ -11,7 +12,10 @@ windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xauth x11-utils x11-apps xdotool imagemagick fonts-ipafont-gothic locales
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libfreetype6 libfontconfig1)
 
+bench_packages=(python3-numpy)
+
 wanted=("${build_packages[@]}")
+[ "${1:-all}" = bench ] && wanted+=("${bench_packages[@]}")
 [ "${1:-all}" = all ] && wanted+=("${windows_packages[@]}")
 
 missing=()
