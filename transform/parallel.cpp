@@ -123,10 +123,31 @@ int WorkerCount() {
 
 void SetWorkerCount(int count) { requestedWorkers = std::max(0, count); }
 
+namespace {
+
+std::atomic<int> runningCalls{0};
+
+// Counts a call while it runs, so calls side by side (the pictures of a batch) know of each other.
+class RunningCall {
+public:
+    RunningCall() : calls(runningCalls.fetch_add(1) + 1) {}
+    ~RunningCall() { runningCalls.fetch_sub(1); }
+    const int calls;
+};
+
+} // namespace
+
 void ParallelFor(int count, const std::function<void(int, int)>& body) {
     if (count <= 0) return;
-    const int workers = std::min(WorkerCount(), count);
-    if (workers == 1 || WorkerPool::insideCall) {
+    if (WorkerPool::insideCall) {
+        body(0, count);
+        return;
+    }
+    // Calls side by side share the cores: each takes its part, so many small pictures run on
+    // their own threads instead of handing chunks to each other, and a lone one takes them all.
+    const RunningCall call;
+    const int workers = std::min(std::max(1, WorkerCount() / call.calls), count);
+    if (workers == 1) {
         body(0, count);
         return;
     }
