@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whichever of the build and test packages are missing.
-# Usage: install-packages.sh [build|all]   (build: the native build and its tests only)
+# Usage: install-packages.sh [build|all|fuzz]   (build: the native build and its tests only;
+# fuzz: clang and libFuzzer for scripts/fuzz.sh)
 set -euo pipefail
 
 build_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfftw3-dev python3)
@@ -8,8 +9,14 @@ windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xauth x11-utils x11-apps xdotool imagemagick fonts-ipafont-gothic locales
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libfreetype6 libfontconfig1)
 
+# libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes for clang 14.
+fuzz_packages=(clang libclang-rt-14-dev)
+
 wanted=("${build_packages[@]}")
-[ "${1:-all}" = all ] && wanted+=("${windows_packages[@]}")
+case "${1:-all}" in
+  all) wanted+=("${windows_packages[@]}" "${fuzz_packages[@]}") ;;
+  fuzz) wanted+=("${fuzz_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

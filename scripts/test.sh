@@ -19,3 +19,6 @@ ctest --preset native -j "$jobs"
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+# Each fuzz target for a short while, so that they keep building and running.
+for target in $(scripts/fuzz.sh --list); do scripts/fuzz.sh "$target" 20; done
