@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "image/cp932_path.h"
+
 namespace {
 
 constexpr const char* noCommandLineText = "コマンドラインがありません";
@@ -30,11 +32,10 @@ ProgramDirectoryResult ParseProgramDirectory(const char* commandLine, size_t cap
     }
 
     // The path's first character is never taken as the separator.
-    const char* backslash = pathEnd - 1;
-    while (backslash > pathStart && *backslash != '\\') --backslash;
-    if (backslash <= pathStart) return Failure(noBackslashText);
+    const size_t backslash = LastBackslash(std::string_view(pathStart, size_t(pathEnd - pathStart)));
+    if (backslash == 0) return Failure(noBackslashText);
 
-    const size_t length = size_t(backslash - pathStart) + 1;
+    const size_t length = backslash + 1;
     if (length + 1 > capacity) return Failure(bufferTooShortText);
     return ProgramDirectoryResult{std::string(pathStart, length), nullptr};
 }

@@ -4,6 +4,7 @@
 
 #include "app/headless_ui.h"
 #include "app/settings.h"
+#include "app/user_interface.h"
 #include "cli/atomic_output.h"
 #include "cli/cp932.h"
 #include "cli/messages.h"
@@ -121,6 +122,10 @@ void ShowView(const CliOptions& options) {
 
 bool WriteOutput(const CliOptions& options) {
     const std::string temporary = FreshTemporaryPath(options.output);
+    if (temporary.empty()) {
+        ShowErrorMessage("%s は書き込みが禁止されています。", options.output.c_str());
+        return false;
+    }
     reporting.temporaryPath = temporary;
     reporting.outputPath = options.output;
     if (!Succeeded(WriteBmpFile(temporary.c_str(), options.saveMode), "writing", options.output)) {

@@ -2,6 +2,11 @@
 
 #include <cstdio>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "app/user_interface.h"
 #include "image/little_endian.h"
 #include "image/workspace.h"
@@ -18,10 +23,18 @@ struct SaveRegion {
     bool rowsPadded; // the source rows already have the file's row length
 };
 
+// Whether the file opens for reading, which is when a save asks before overwriting it.
 bool FileExists(const char* path) {
+#ifdef _WIN32
     std::FILE* file = std::fopen(path, "rb");
     if (!file) return false;
     std::fclose(file);
+#else
+    // Without waiting: an open of a FIFO for reading would wait for a writer.
+    const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    close(file);
+#endif
     return true;
 }
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "image/cp932_path.h"
+
 namespace {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-bool Cp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 } // namespace
 
@@ -20,14 +20,7 @@ std::string WithBmpExtension(const std::string& name) {
 }
 
 void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path) {
-    size_t lastBackslash = 0;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (Cp932LeadByte(static_cast<unsigned char>(path[i]))) {
-            ++i; // its trail byte may be 0x5C (as in "表")
-            continue;
-        }
-        if (path[i] == '\\') lastBackslash = i;
-    }
+    const size_t lastBackslash = LastBackslash(path);
     const size_t length = lastBackslash + 1;
     if (lastBackslash == 0 || length >= sizeof field) return;
     // Bytes after the zero keep the rest of an earlier, longer directory, as the record allows.

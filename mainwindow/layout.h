@@ -14,6 +14,11 @@ struct LayoutRect {
 
 inline constexpr int effectListDroppedHeight = 480;
 
+// Every position, size and painting coordinate is brought into +-layoutCoordinateLimit, so
+// any stored layout values give a defined layout. The limit is far beyond any screen and
+// leaves room for a caller to add two of them (x + width) in int.
+inline constexpr int layoutCoordinateLimit = 1 << 29;
+
 struct MainWindowLayout {
     LayoutRect statusBar;
     LayoutRect viewScrollV;
@@ -33,7 +38,11 @@ struct MainWindowLayout {
     LayoutRect valueBoxes[5];
     LayoutRect applyValuesButton;
 
-    // Painting coordinates.
+    // Painting coordinates, and the settings they are painted from, in range.
+    int panelWidth;
+    int toolbarHeight;
+    int presetMarginX;
+    int presetMarginY;
     int panelColumns[6];        // p0 = 0 .. p5 = panelWidth: slider cells and labels
     int presetColumns[8];       // x0 = mx .. x7 = panelWidth - mx
     int sliderCellsBottom;      // yb: top of the apply button

@@ -18,17 +18,17 @@ const SliderLabel sliderLabels[sliderCount] = {
 
 void PaintBackgrounds(HDC dc, const MainWindowLayout& layout, int clientWidth) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const int T = settings.toolbarHeight;
-    const int P = settings.panelWidth;
+    const int T = layout.toolbarHeight;
+    const int P = layout.panelWidth;
     const LayoutRect& corner = layout.scrollCorner;
     FillWithColour(dc, face, 0, 0, clientWidth, T);
     FillWithColour(dc, face, corner.x, corner.y, corner.x + corner.width, corner.y + corner.height);
     FillWithColour(dc, face, 0, T, P, layout.statusBarTop);
 }
 
-void PaintToolbarEdges(HDC dc, int clientWidth) {
+void PaintToolbarEdges(HDC dc, const MainWindowLayout& layout, int clientWidth) {
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-    const int T = settings.toolbarHeight;
+    const int T = layout.toolbarHeight;
     DrawLineInColour(dc, shadow, 0, 0, clientWidth, 0);
     DrawLineInColour(dc, shadow, 0, T - 1, clientWidth, T - 1);
     DrawLineInColour(dc, GetSysColor(COLOR_BTNHIGHLIGHT), 0, 1, clientWidth, 1);
@@ -38,8 +38,8 @@ void PaintToolbarEdges(HDC dc, int clientWidth) {
 void PaintSliderCells(HDC dc, const MainWindowLayout& layout) {
     const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-    const int T = settings.toolbarHeight;
-    const int P = settings.panelWidth;
+    const int T = layout.toolbarHeight;
+    const int P = layout.panelWidth;
     const int yb = layout.sliderCellsBottom;
     const int* c = layout.panelColumns;
     DrawLineInColour(dc, light, 0, T, P, T);
@@ -52,9 +52,9 @@ void PaintSliderCells(HDC dc, const MainWindowLayout& layout) {
 void PaintPresetFrame(HDC dc, const MainWindowLayout& layout) {
     const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
-    const int P = settings.panelWidth;
-    const int mx = settings.presetMarginX;
-    const int my = settings.presetMarginY;
+    const int P = layout.panelWidth;
+    const int mx = layout.presetMarginX;
+    const int my = layout.presetMarginY;
     const int yg = layout.presetGroupTop;
     const int yz = layout.statusBarTop;
     DrawLineInColour(dc, light, 0, yg, P - 1, yg);
@@ -74,7 +74,7 @@ void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
     SelectFont(dc, paintFontFace, paintFontHeight, 0);
     for (int k = 0; k < sliderCount; ++k) {
         const SliderLabel& label = sliderLabels[k];
-        TextOutA(dc, layout.panelColumns[k] + label.indent, settings.toolbarHeight + 3, label.text,
+        TextOutA(dc, layout.panelColumns[k] + label.indent, layout.toolbarHeight + 3, label.text,
                  int(lstrlenA(label.text)));
     }
     RestoreFont(dc);
@@ -106,7 +106,7 @@ void PaintMainWindow(HWND window) {
     GetClientRect(window, &client);
     const MainWindowLayout layout = CurrentLayout(window);
     PaintBackgrounds(dc, layout, client.right);
-    PaintToolbarEdges(dc, client.right);
+    PaintToolbarEdges(dc, layout, client.right);
     PaintSliderCells(dc, layout);
     PaintPresetFrame(dc, layout);
     PaintSliderLabels(dc, layout);

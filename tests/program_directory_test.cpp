@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         DirectoryCase{"\\tool.exe", nullptr, "コマンドラインが不正です(2)"},
         DirectoryCase{"\"\" x\\y", nullptr, "コマンドラインが不正です(2)"},
         DirectoryCase{"   ", nullptr, "コマンドラインが不正です(2)"},
-        DirectoryCase{"\\\\server\\share\\t.exe", "\\\\server\\share\\", nullptr}));
+        DirectoryCase{"\\\\server\\share\\t.exe", "\\\\server\\share\\", nullptr},
+        // "表" and "ソ" end in the byte of a backslash: the exe's own name is not cut there.
+        DirectoryCase{"C:\\Tool\\表示.exe", "C:\\Tool\\", nullptr},
+        DirectoryCase{"\"C:\\ソフト\\表示.exe\" a.bmp", "C:\\ソフト\\", nullptr},
+        DirectoryCase{"表示.exe", nullptr, "コマンドラインが不正です(2)"}));
 
 TEST(ProgramDirectory, NullCommandLineCountsAsEmpty) {
     EXPECT_EQ(std::string(ParseProgramDirectory(nullptr, 1024).failureText),

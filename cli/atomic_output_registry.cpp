@@ -1,0 +1,114 @@
+#include "cli/atomic_output_registry.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A handler may only read a slot it has taken from live to doomed with one atomic step; its
+// owner then never frees it, so the path cannot change under the handler.
+enum SlotState : int { freeSlot, liveSlot, doomedSlot };
+static_assert(std::atomic<int>::is_always_lock_free, "the handler needs lock-free atomics");
+
+// Paths longer than any the system opens are never created, so never registered.
+constexpr size_t pathBytes = 4096;
+constexpr size_t slotCount = 256;
+
+struct Slot {
+    std::atomic<int> state{freeSlot};
+    char path[pathBytes];
+};
+
+Slot slots[slotCount];
+// Orders the threads' registering and unregistering; the handler never takes it.
+std::mutex registryMutex;
+std::condition_variable slotFreed;
+
+// Async-signal-safe: lock-free atomics and the system's own delete call only.
+void RemoveLiveTemporaries() {
+    for (Slot& slot : slots) {
+        int expected = liveSlot;
+        if (!slot.state.compare_exchange_strong(expected, doomedSlot)) continue;
+#ifdef _WIN32
+        DeleteFileA(slot.path);
+#else
+        unlink(slot.path);
+#endif
+    }
+}
+
+#ifdef _WIN32
+
+BOOL WINAPI EndOnConsoleEvent(DWORD) {
+    // Windows cannot delete a file that is still open: close the streams being written.
+    _fcloseall();
+    RemoveLiveTemporaries();
+    return FALSE; // the default handler ends the process
+}
+
+void InstallHandlers() { SetConsoleCtrlHandler(EndOnConsoleEvent, TRUE); }
+
+#else
+
+void EndOnSignal(int signalNumber) {
+    RemoveLiveTemporaries();
+    // SA_RESETHAND restored the default action; the signal is delivered once the handler returns.
+    raise(signalNumber);
+}
+
+void InstallHandlers() {
+    for (int signalNumber : {SIGINT, SIGTERM}) {
+        struct sigaction old {};
+        sigaction(signalNumber, nullptr, &old);
+        // A run started with the signal ignored (nohup, a background job) keeps ignoring it.
+        if (old.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = EndOnSignal;
+        sigemptyset(&action.sa_mask);
+        sigaddset(&action.sa_mask, SIGINT);
+        sigaddset(&action.sa_mask, SIGTERM);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(signalNumber, &action, nullptr);
+    }
+}
+
+#endif
+
+} // namespace
+
+void RegisterTemporary(const std::string& temporary) {
+    static std::once_flag installed;
+    std::call_once(installed, InstallHandlers);
+    if (temporary.size() >= pathBytes) return;
+    std::unique_lock lock(registryMutex);
+    for (;;) {
+        for (Slot& slot : slots) {
+            if (slot.state.load() != freeSlot) continue;
+            std::memcpy(slot.path, temporary.c_str(), temporary.size() + 1);
+            slot.state.store(liveSlot);
+            return;
+        }
+        slotFreed.wait(lock);
+    }
+}
+
+void UnregisterTemporary(const std::string& temporary) {
+    std::lock_guard lock(registryMutex);
+    for (Slot& slot : slots) {
+        if (slot.state.load() != liveSlot || temporary != slot.path) continue;
+        int expected = liveSlot;
+        // A failed exchange means the handler has it: the process is ending.
+        if (slot.state.compare_exchange_strong(expected, freeSlot)) slotFreed.notify_one();
+        return;
+    }
+}
