@@ -3,14 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/user_interface.h"
-
-Settings settings;
-char programDirectory[directoryFieldBytes];
 
 namespace {
-
-constexpr const char* settingsFileName = "parameter.ini";
 
 constexpr PresetRecord defaultPresets[6] = {
     {369, 699, 350, 0, 0, 1, 0},     // A
@@ -21,73 +15,53 @@ constexpr PresetRecord defaultPresets[6] = {
     {199, 489, 30, -255, 0, 0, 32},  // F
 };
 
-std::string SettingsPath() { return DirectoryText(programDirectory) + settingsFileName; }
-
 } // namespace
 
 std::string DirectoryText(const char (&field)[directoryFieldBytes]) {
     return std::string(field, strnlen(field, directoryFieldBytes));
 }
 
-void ResetSettings() {
-    std::memset(settings.lastOpenDirectory, 0, sizeof settings.lastOpenDirectory);
-    std::memset(settings.lastSaveDirectory, 0, sizeof settings.lastSaveDirectory);
-    settings.windowX = 0;
-    settings.windowY = 0;
-    settings.windowWidth = 600;
-    settings.windowHeight = 400;
-    settings.panelWidth = 180;
-    settings.toolbarHeight = 64;
-    settings.bigButtonWidth = 80;
-    settings.sliderTopMargin = 20;
-    settings.applyButtonHeight = 20;
-    settings.valueBoxHeight = 22;
-    settings.presetMarginY = 3;
-    settings.presetMarginX = 3;
-    settings.presetRowHeight = 20;
-    settings.effectListHeight = 20;
-    settings.additiveComposite = 1;
-    settings.selectedEffect = 0;
-    settings.strictReduction = 0;
-    std::memcpy(settings.presets, defaultPresets, sizeof settings.presets);
+Settings DefaultSettings() {
+    Settings defaults{};
+    defaults.windowX = 0;
+    defaults.windowY = 0;
+    defaults.windowWidth = 600;
+    defaults.windowHeight = 400;
+    defaults.panelWidth = 180;
+    defaults.toolbarHeight = 64;
+    defaults.bigButtonWidth = 80;
+    defaults.sliderTopMargin = 20;
+    defaults.applyButtonHeight = 20;
+    defaults.valueBoxHeight = 22;
+    defaults.presetMarginY = 3;
+    defaults.presetMarginX = 3;
+    defaults.presetRowHeight = 20;
+    defaults.effectListHeight = 20;
+    defaults.additiveComposite = 1;
+    defaults.selectedEffect = 0;
+    defaults.strictReduction = 0;
+    std::memcpy(defaults.presets, defaultPresets, sizeof defaults.presets);
+    return defaults;
 }
 
-int ReadSettingsFile(const char* path) {
+Result ReadSettingsFile(const char* path, Settings& into, ProgressReporter& reporter) {
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        ShowSettingsFileError("Not Found", path);
-        return 0;
-    }
-    const size_t got = std::fread(&settings, 1, sizeof settings, file);
+    if (!file) return Failed(reporter, Result(SettingsError::notFound, path));
+    Settings read;
+    const size_t got = std::fread(&read, 1, sizeof read, file);
     std::fclose(file);
-    if (got != sizeof settings) {
-        ShowSettingsFileError("Data Error", path);
-        return 0;
-    }
-    return 1;
+    if (got != sizeof read) return Failed(reporter, Result(SettingsError::dataError, path));
+    into = read;
+    return {};
 }
 
-int WriteSettingsFile(const char* path) {
+Result WriteSettingsFile(const char* path, const Settings& from, ProgressReporter& reporter) {
     std::FILE* file = std::fopen(path, "wb");
-    if (!file) {
-        ShowSettingsFileError("Write Error", path);
-        return 0;
-    }
-    const size_t put = std::fwrite(&settings, 1, sizeof settings, file);
+    if (!file) return Failed(reporter, Result(SettingsError::writeError, path));
+    const size_t put = std::fwrite(&from, 1, sizeof from, file);
     // A full disk may only show when the buffered block is flushed.
     const bool closed = std::fclose(file) == 0;
-    if (put != sizeof settings || !closed) {
-        ShowSettingsFileError("Disk Quota Error", path);
-        return 0;
-    }
-    return 1;
+    if (put != sizeof from || !closed) return Failed(reporter, Result(SettingsError::diskQuotaError, path));
+    return {};
 }
 
-void LoadSettings() {
-    const std::string path = SettingsPath();
-    if (ReadSettingsFile(path.c_str())) return;
-    ResetSettings();
-    WriteSettingsFile(path.c_str());
-}
-
-void SaveSettings() { WriteSettingsFile(SettingsPath().c_str()); }

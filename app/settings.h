@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/progress_reporter.h"
+
 static_assert(std::endian::native == std::endian::little, "the settings file is little-endian");
 
 constexpr size_t directoryFieldBytes = 1024;
@@ -72,15 +74,13 @@ static_assert(offsetof(PresetRecord, backgroundLevel) == 16);
 static_assert(offsetof(PresetRecord, additiveComposite) == 20);
 static_assert(offsetof(PresetRecord, effect) == 24);
 
-extern Settings settings;
-// Executable's directory with its trailing backslash; empty when unknown.
-extern char programDirectory[directoryFieldBytes];
+// The values of a first start.
+Settings DefaultSettings();
 
-void LoadSettings();
-void SaveSettings();
-int ReadSettingsFile(const char* path);
-int WriteSettingsFile(const char* path);
-void ResetSettings();
+// The whole record from a file of exactly its size, or into a file; a failure leaves the
+// record as it was (reading) and is reported by its settings message.
+Result ReadSettingsFile(const char* path, Settings& into, ProgressReporter& reporter);
+Result WriteSettingsFile(const char* path, const Settings& from, ProgressReporter& reporter);
 
 // A directory field as text, never reading past its 1024 bytes (a damaged file may lack the zero).
 std::string DirectoryText(const char (&field)[directoryFieldBytes]);

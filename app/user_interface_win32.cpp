@@ -8,10 +8,9 @@
 #include "app/text_with_path.h"
 #include "app/user_interface.h"
 #include "mainwindow/main_window_win32.h"
+#include "mainwindow/view_geometry.h"
 
 namespace {
-
-constexpr int scrollMaximum = 32767;
 
 HWND BarWindow(ViewScrollBar bar) {
     return bar == ViewScrollBar::horizontal ? handles.viewScrollH : handles.viewScrollV;
@@ -61,7 +60,7 @@ void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) {
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     info.nMin = 0;
-    info.nMax = scrollMaximum;
+    info.nMax = viewScrollMaximum;
     info.nPage = UINT(page);
     info.nPos = position;
     SetScrollInfo(BarWindow(bar), SB_CTL, &info, TRUE);
@@ -72,3 +71,7 @@ void DisableViewScrollBars() {
     EnableScrollBar(handles.viewScrollH, SB_CTL, ESB_DISABLE_BOTH);
     EnableScrollBar(handles.viewScrollV, SB_CTL, ESB_DISABLE_BOTH);
 }
+
+// Every call already reaches the window.
+SeamCallsTo::SeamCallsTo(ProgressReporter&) : previous(nullptr) {}
+SeamCallsTo::~SeamCallsTo() = default;

@@ -2,11 +2,11 @@
 #include <windows.h>
 
 #include "app/program_directory.h"
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/window_placement.h"
-#include "controls/big_button.h"
-#include "controls/toggle_button.h"
-#include "image/workspace.h"
+#include "controls/big_button_win32.h"
+#include "controls/toggle_button_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
 #include "resources/resource_ids.h"
 

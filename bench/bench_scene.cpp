@@ -3,9 +3,9 @@
 #include <cstring>
 #include <random>
 
-#include "app/headless_ui.h"
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "app/user_interface_headless.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
 #include "transform/fft.h"
 
 namespace {

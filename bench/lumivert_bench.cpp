@@ -11,11 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "app/headless_ui.h"
-#include "app/settings.h"
+#include "app/user_interface_headless.h"
+#include "mainwindow/window_settings.h"
 #include "bench_scene.h"
 #include "image/render.h"
-#include "image/workspace.h"
+#include "mainwindow/window_steps.h"
+#include "mainwindow/workspace.h"
 #include "ratio_table.h"
 #include "transform/effect.h"
 #include "transform/effect_kernels.h"

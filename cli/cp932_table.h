@@ -3,13 +3,13 @@
 // Unmapped bytes and pairs hold U+FFFD.
 #include <cstdint>
 
+#include "app/cp932_bytes.h"
+
 // Lead bytes 0x81..0x9F and 0xE0..0xFC; trail bytes 0x40..0x7E and 0x80..0xFC.
 constexpr int cp932LeadCount = 60;
 constexpr int cp932TrailCount = 188;
 constexpr uint16_t cp932Unmapped = 0xFFFD;
 
-inline bool IsCp932Lead(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-inline bool IsCp932Trail(uint8_t b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 inline int Cp932LeadIndex(uint8_t b) { return b <= 0x9F ? b - 0x81 : b - 0xE0 + 31; }
 inline int Cp932TrailIndex(uint8_t b) { return b < 0x7F ? b - 0x40 : b - 0x80 + 63; }
 

@@ -2,13 +2,8 @@
 // The program's texts and the user's paths as UTF-8 lines on standard error.
 #include <string>
 
-#include "app/headless_ui.h"
-
 // Windows paths are in the ANSI code page (CP932); elsewhere they already are UTF-8.
 std::string PathToUtf8(const std::string& path);
-
-// What the event shows, in UTF-8, with shownPath in place of the event's path.
-std::string EventTextUtf8(const UiEvent& event, const std::string& shownPath);
 
 // "lumivert-cli: " and the line, on standard error.
 void PrintErrorLine(const std::string& utf8);

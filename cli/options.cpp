@@ -159,6 +159,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         ->check(CLI::Range(-8, 8).description(""));
     app.add_flag("--strict-reduction", options.strictReduction, "Average instead of sample in reduced views");
     app.add_flag("--verbose", options.verbose, "Show the progress texts even when not on a terminal");
+    app.add_flag("--timings", options.timings, "Print the time of each stage on standard error");
 
     try {
         app.parse(argc, argv);

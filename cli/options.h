@@ -34,6 +34,7 @@ struct CliOptions {
     int32_t zoom = 0;
     bool strictReduction = false;
     bool verbose = false;
+    bool timings = false;
 };
 
 // Exit status of a usage error.

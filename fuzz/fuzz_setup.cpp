@@ -1,8 +1,7 @@
+#include "app/user_interface_headless.h"
 #include "fuzz/fuzz_setup.h"
-
-#include "app/headless_ui.h"
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
 #include "transform/parallel.h"
 
 void ResetForInput() {

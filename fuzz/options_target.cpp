@@ -8,7 +8,6 @@
 
 #include "cli/options.h"
 #include "fuzz/fuzz_bytes.h"
-#include "fuzz/fuzz_setup.h"
 #include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
@@ -66,7 +65,6 @@ void ExpectRunnable(const CliOptions& options) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ResetForInput();
     CliOptions options;
     const std::optional<int> status = Parse(ArgumentsOf(data, size), options);
     if (status)

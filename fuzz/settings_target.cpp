@@ -8,19 +8,18 @@
 #include <cstring>
 #include <string>
 
-#include "app/headless_ui.h"
-#include "app/settings.h"
+#include "app/user_interface_headless.h"
 #include "app/window_placement.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_setup.h"
 #include "fuzz/scratch_files.h"
 #include "image/dialog_paths.h"
-#include "image/render.h"
-#include "image/workspace.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/slider_values.h"
 #include "mainwindow/view_bitmap.h"
-#include "mainwindow/view_geometry.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/window_steps.h"
+#include "mainwindow/workspace.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/headless_ui.h"
-#include "app/settings.h"
+#include "app/user_interface_headless.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_setup.h"
-#include "image/workspace.h"
 #include "mainwindow/drag.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/view_bitmap.h"
-#include "mainwindow/view_geometry.h"
 #include "mainwindow/view_scrolling.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/window_steps.h"
+#include "mainwindow/workspace.h"
 
 namespace {
 

@@ -1,39 +1,30 @@
 #include "image/bmp_reader.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
-#include "app/user_interface.h"
 #include "image/little_endian.h"
-#include "image/workspace.h"
+#include "image/picture.h"
 
 namespace {
 
 constexpr int32_t largestSide = 8192;
 constexpr uint32_t headerBytes = 14 + 40;
 
-const char* const sizeText =
-    "%s は画像サイズが許容範囲（ 1x1 ～ 8192x8192 ）を超えています。";
-const char* const dataCutText = "%s はデータが途中で切れています。";
-
 bool SideAllowed(int32_t side) { return side > 0 && side <= largestSide; }
-
-std::FILE* Reject(std::FILE* file, const char* format, const char* path) {
-    std::fclose(file);
-    ShowErrorMessage(format, path);
-    return nullptr;
-}
 
 struct PaletteFormat {
     int32_t largestCount; // 0: no colour table
-    const char* countText;
+    ReadError countError;
 };
 
 PaletteFormat PaletteOf(int32_t bitCount) {
     switch (bitCount) {
-    case 1: return {2, "%s はモノクロファイルですが、色数が２色を超えています。"};
-    case 4: return {16, "%s は１６色ファイルですが、色数が１６色を超えています。"};
-    case 8: return {256, "%s は２５６色ファイルですが、色数が２５６色を超えています。"};
-    default: return {0, nullptr};
+    case 1: return {2, ReadError::tooManyMonochromeColours};
+    case 4: return {16, ReadError::tooManySixteenColours};
+    case 8: return {256, ReadError::tooMany256Colours};
+    default: return {0, ReadError::tooMany256Colours};
     }
 }
 
@@ -49,23 +40,27 @@ struct Palette {
     uint8_t entries[256][4] = {};
 };
 
-// Reads the colour table of a 1, 4 or 8-bit file, one entry per read; false after its message.
-bool ReadPalette(std::FILE* file, const char* path, const BmpHeaderInfo& info, Palette& palette,
-                 uint32_t& consumed) {
+// Reads the colour table of a 1, 4 or 8-bit file, one entry per read.
+Result ReadPalette(std::FILE* file, const char* path, const BmpHeaderInfo& info, Palette& palette,
+                   uint32_t& consumed) {
     const PaletteFormat format = PaletteOf(info.bitCount);
-    if (!format.largestCount) return true;
+    if (!format.largestCount) return {};
     const int32_t count = info.colorsUsed ? info.colorsUsed : format.largestCount;
-    if (count < 1 || count > format.largestCount) {
-        ShowErrorMessage(format.countText, path);
-        return false;
-    }
+    if (count < 1 || count > format.largestCount) return Result(format.countError, path);
     for (int32_t i = 0; i < count; ++i)
-        if (std::fread(palette.entries[i], 1, 4, file) != 4) {
-            ShowErrorMessage("%s のパレットデータが切れています。", path);
-            return false;
-        }
+        if (std::fread(palette.entries[i], 1, 4, file) != 4) return Result(ReadError::paletteCut, path);
     consumed += 4 * uint32_t(count);
-    return true;
+    return {};
+}
+
+// Where the rows start: bfOffBits where it lies beyond the colour table and the rows fit
+// after it; a file whose offset points past its end has the rows right after the table.
+uint32_t FirstRowAt(const BmpFile& bmp, uint32_t afterPalette, size_t rowBytes) {
+    const uint32_t offset = bmp.info.pixelOffset;
+    if (offset <= afterPalette) return afterPalette;
+    if (bmp.size < 0) return offset;
+    const uint64_t end = uint64_t(offset) + uint64_t(rowBytes) * uint64_t(bmp.info.height);
+    return end <= uint64_t(bmp.size) ? offset : afterPalette;
 }
 
 // Reads and drops the bytes up to the first row; the file is read strictly forward.
@@ -126,28 +121,38 @@ void PlaceRow(int32_t bitCount, const uint8_t* row, int32_t first, int32_t last,
 
 } // namespace
 
-std::FILE* OpenBmpFile(const char* path, BmpHeaderInfo& info) {
+void BmpFile::Close() {
+    if (file) std::fclose(file);
+    file = nullptr;
+}
+
+Result OpenBmpFile(const char* path, BmpFile& bmp, ProgressReporter& reporter) {
+    bmp.Close();
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) {
-        ShowErrorMessage("%s を開けません。", path);
-        return nullptr;
+    if (!file) return Failed(reporter, Result(ReadError::cannotOpen, path));
+    struct stat status {};
+    if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        return Failed(reporter, Result(ReadError::cannotOpen, path));
     }
+    const auto reject = [&](ReadError error) {
+        std::fclose(file);
+        return Failed(reporter, Result(error, path));
+    };
     uint8_t fileHeader[14];
     if (std::fread(fileHeader, 1, sizeof fileHeader, file) != sizeof fileHeader)
-        return Reject(file, "%s はファイルヘッダが切れています。", path);
-    if (fileHeader[0] != 'B' || fileHeader[1] != 'M')
-        return Reject(file, "%s は Bitmap ファイルではありません。", path);
+        return reject(ReadError::fileHeaderCut);
+    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') return reject(ReadError::notBitmap);
     uint8_t infoHeader[40];
     if (std::fread(infoHeader, 1, sizeof infoHeader, file) != sizeof infoHeader)
-        return Reject(file, "%s はヘッダが切れています。", path);
-    if (ReadU32(infoHeader) != 40)
-        return Reject(file, "%s は Windows の Bitmap ファイルではありません。", path);
-    if (ReadU32(infoHeader + 16) != 0)
-        return Reject(file, "%s は 非圧縮形式ではありません。", path);
+        return reject(ReadError::headerCut);
+    if (ReadU32(infoHeader) != 40) return reject(ReadError::notWindowsBitmap);
+    if (ReadU32(infoHeader + 16) != 0) return reject(ReadError::compressed);
     const int32_t width = ReadI32(infoHeader + 4);
     const int32_t height = ReadI32(infoHeader + 8);
-    if (!SideAllowed(width) || !SideAllowed(height)) return Reject(file, sizeText, path);
+    if (!SideAllowed(width) || !SideAllowed(height)) return reject(ReadError::sizeOutOfRange);
 
+    BmpHeaderInfo& info = bmp.info;
     info.width = width;
     info.height = height;
     info.bitCount = int32_t(ReadU16(infoHeader + 14));
@@ -155,41 +160,34 @@ std::FILE* OpenBmpFile(const char* path, BmpHeaderInfo& info) {
     info.xPelsPerMeter = ReadI32(infoHeader + 24);
     info.yPelsPerMeter = ReadI32(infoHeader + 28);
     info.pixelOffset = ReadU32(fileHeader + 10);
-    return file;
+    bmp.size = S_ISREG(status.st_mode) ? int64_t(status.st_size) : -1;
+    bmp.file = file;
+    return {};
 }
 
-int DecodeBmpPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info,
-                    uint8_t* destination) {
-    if (!BitCountSupported(info.bitCount)) {
-        char text[96];
-        std::snprintf(text, sizeof text, "bitcount=%d この画像形式はサポートしていません。",
-                      info.bitCount);
-        ShowErrorMessage(text);
-        return 0;
-    }
+Result DecodeBmpPixels(BmpFile& bmp, const char* path, int32_t n, uint8_t* destination,
+                       ProgressReporter& reporter) {
+    const BmpHeaderInfo& info = bmp.info;
+    std::FILE* const file = bmp.file;
+    if (!BitCountSupported(info.bitCount))
+        return Failed(reporter, Result(ReadError::unsupportedBitCount, path, info.bitCount));
     // The row length and every index below rely on the size OpenBmpFile accepted.
-    if (!SideAllowed(info.width) || !SideAllowed(info.height)) {
-        ShowErrorMessage(sizeText, path);
-        return 0;
-    }
+    if (!SideAllowed(info.width) || !SideAllowed(info.height))
+        return Failed(reporter, Result(ReadError::sizeOutOfRange, path));
     const size_t rowBytes = (size_t(info.width) * size_t(info.bitCount) + 31) / 32 * 4;
 
     Palette palette;
     uint32_t position = headerBytes;
-    if (!ReadPalette(file, path, info, palette, position)) return 0;
+    if (Result read = ReadPalette(file, path, info, palette, position); !read)
+        return Failed(reporter, read);
 
     uint8_t* row = static_cast<uint8_t*>(std::malloc(rowBytes));
-    if (!row) {
-        ShowErrorMessage("tmp の確保に失敗しました。");
-        return 0;
-    }
-    if (!SkipTo(file, position, info.pixelOffset)) {
+    if (!row) return Failed(reporter, Result(ReadError::rowBufferFailed, path));
+    if (!SkipTo(file, position, FirstRowAt(bmp, position, rowBytes))) {
         std::free(row);
-        ShowErrorMessage(dataCutText, path);
-        return 0;
+        return Failed(reporter, Result(ReadError::dataCut, path));
     }
 
-    const int32_t n = workspace.workSize;
     const int32_t bottom = PictureBottom(n, info.height);
     const int32_t left = PictureLeft(n, info.width);
     // Picture columns that land inside the work area.
@@ -198,8 +196,7 @@ int DecodeBmpPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info
     for (int32_t r = 0; r < info.height; ++r) {
         if (std::fread(row, 1, rowBytes, file) != rowBytes) {
             std::free(row);
-            ShowErrorMessage(dataCutText, path);
-            return 0;
+            return Failed(reporter, Result(ReadError::dataCut, path));
         }
         const int32_t y = r + bottom;
         if (y < 0 || y >= n) continue;
@@ -207,5 +204,5 @@ int DecodeBmpPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info
                  destination + 3 * size_t(y) * size_t(n));
     }
     std::free(row);
-    return 1;
+    return {};
 }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/progress_reporter.h"
+
 struct BmpHeaderInfo {
     int32_t width = 0;
     int32_t height = 0;
@@ -13,14 +15,28 @@ struct BmpHeaderInfo {
     uint32_t pixelOffset = 0; // bfOffBits
 };
 
-// Opens the file and checks its headers; on failure the message has been shown and no file
-// is left open. On success the file is positioned right after the 54 header bytes.
-std::FILE* OpenBmpFile(const char* path, BmpHeaderInfo& info);
+// A BMP file whose headers were checked, positioned after the 54 header bytes; it closes
+// itself.
+class BmpFile {
+public:
+    BmpFile() = default;
+    BmpFile(const BmpFile&) = delete;
+    BmpFile& operator=(const BmpFile&) = delete;
+    ~BmpFile() { Close(); }
+    void Close();
+    bool IsOpen() const { return file != nullptr; }
 
-// Reads the colour table and rows of a file opened by OpenBmpFile into destination, an
-// N x N colour buffer (N = workspace.workSize, zero-filled by the caller), centred. Rows
-// start after the colour table, or at pixelOffset when that lies further on (the bytes
-// between are read and dropped). 1 on success, 0 after its message; rows placed before a
-// failure stay. The caller closes the file.
-int DecodeBmpPixels(std::FILE* file, const char* path, const BmpHeaderInfo& info,
-                    uint8_t* destination);
+    BmpHeaderInfo info;
+    std::FILE* file = nullptr;
+    int64_t size = -1; // bytes of a regular file; -1 when not known
+};
+
+// Opens the file and checks its headers. On failure nothing stays open.
+Result OpenBmpFile(const char* path, BmpFile& bmp, ProgressReporter& reporter);
+
+// Reads the colour table and rows into destination, an n x n colour buffer (zero-filled by
+// the caller), centred. Rows start at pixelOffset when that lies beyond the colour table and
+// the rows fit between it and the file's end; otherwise right after the colour table. Rows
+// placed before a failure stay. The file stays open.
+Result DecodeBmpPixels(BmpFile& bmp, const char* path, int32_t n, uint8_t* destination,
+                       ProgressReporter& reporter);

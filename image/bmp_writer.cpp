@@ -2,14 +2,7 @@
 
 #include <cstdio>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
-#include "app/user_interface.h"
 #include "image/little_endian.h"
-#include "image/workspace.h"
 
 namespace {
 
@@ -23,47 +16,29 @@ struct SaveRegion {
     bool rowsPadded; // the source rows already have the file's row length
 };
 
-// Whether the file opens for reading, which is when a save asks before overwriting it.
-bool FileExists(const char* path) {
-#ifdef _WIN32
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return false;
-    std::fclose(file);
-#else
-    // Without waiting: an open of a FIFO for reading would wait for a writer.
-    const int file = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return false;
-    close(file);
-#endif
-    return true;
-}
-
-// False when the mode has nothing to write (after the beep of mode 2).
-bool RegionOfMode(int32_t mode, SaveRegion& region) {
-    const int32_t n = workspace.workSize;
+// The rows of the mode, or the failure of a mode with nothing to write.
+Result RegionOfMode(const Picture& picture, const View* view, int32_t mode, SaveRegion& region) {
+    const int32_t n = picture.workSize;
     switch (mode) {
     case saveInternal:
-        if (!workspace.renderedPixels) return false;
-        region = {workspace.renderedPixels, RenderStride(n), n, n, true};
-        return true;
+        if (!picture.renderedPixels) return Result(WriteError::nothingToWrite);
+        region = {picture.renderedPixels, RenderStride(n), n, n, true};
+        return {};
     case saveTrimmed: {
-        if (!workspace.renderedPixels) return false;
-        const TrimmedRegion t = TrimmedSaveRegion(n, workspace.sourceWidth, workspace.sourceHeight);
+        if (!picture.renderedPixels) return Result(WriteError::nothingToWrite);
+        const TrimmedRegion t = TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
         const size_t stride = RenderStride(n);
-        region = {workspace.renderedPixels + size_t(t.y0) * stride + 3 * size_t(t.x0), stride,
+        region = {picture.renderedPixels + size_t(t.y0) * stride + 3 * size_t(t.x0), stride,
                   t.width, t.height, false};
-        return true;
+        return {};
     }
     case saveVisible:
-        if (!workspace.viewPixels) {
-            DefaultBeep();
-            return false;
-        }
-        region = {workspace.viewPixels, ViewRowBytes(workspace.viewWidth), workspace.viewWidth,
-                  workspace.viewHeight, true};
-        return true;
+        if (!view || !view->viewPixels) return Result(WriteError::noView);
+        region = {view->viewPixels, ViewRowBytes(view->viewWidth), view->viewWidth,
+                  view->viewHeight, true};
+        return {};
     default:
-        return false;
+        return Result(WriteError::nothingToWrite);
     }
 }
 
@@ -71,7 +46,8 @@ bool WriteBlock(std::FILE* file, const void* bytes, size_t count) {
     return std::fwrite(bytes, 1, count, file) == count;
 }
 
-bool WriteHeaders(std::FILE* file, int32_t width, int32_t height, uint32_t imageBytes) {
+bool WriteHeaders(std::FILE* file, const Picture& picture, int32_t width, int32_t height,
+                  uint32_t imageBytes) {
     uint8_t fileHeader[14] = {'B', 'M'};
     WriteU32(fileHeader + 2, 54 + imageBytes);
     WriteU32(fileHeader + 10, 54);
@@ -82,8 +58,8 @@ bool WriteHeaders(std::FILE* file, int32_t width, int32_t height, uint32_t image
     WriteU16(infoHeader + 12, 1);
     WriteU16(infoHeader + 14, 24);
     WriteU32(infoHeader + 20, imageBytes);
-    WriteU32(infoHeader + 24, uint32_t(workspace.targetXPelsPerMeter));
-    WriteU32(infoHeader + 28, uint32_t(workspace.targetYPelsPerMeter));
+    WriteU32(infoHeader + 24, uint32_t(picture.targetXPelsPerMeter));
+    WriteU32(infoHeader + 28, uint32_t(picture.targetYPelsPerMeter));
     return WriteBlock(file, fileHeader, sizeof fileHeader) &&
            WriteBlock(file, infoHeader, sizeof infoHeader);
 }
@@ -123,23 +99,20 @@ TrimmedRegion TrimmedSaveRegion(int32_t n, int32_t sourceWidth, int32_t sourceHe
     return region;
 }
 
-int WriteBmpFile(const char* path, int32_t mode) {
-    if (FileExists(path) && !AskOverwrite("%s は既に存在します。上書きしますか？", path)) return 0;
+Result WriteBmp(const char* path, const Picture& picture, const View* view, int32_t mode,
+                ProgressReporter& reporter) {
     SaveRegion region;
-    if (!RegionOfMode(mode, region)) return 0;
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) {
-        ShowErrorMessage("%s は書き込みが禁止されています。", path);
-        return 0;
+    if (Result chosen = RegionOfMode(picture, view, mode, region); !chosen) {
+        chosen.path = path;
+        return Failed(reporter, chosen);
     }
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return Failed(reporter, Result(WriteError::writeProtected, path));
     const uint32_t imageBytes = uint32_t(BmpRowBytes(region.width) * size_t(region.height));
-    const bool written = WriteHeaders(file, region.width, region.height, imageBytes) &&
+    const bool written = WriteHeaders(file, picture, region.width, region.height, imageBytes) &&
                          WritePixels(file, region);
     // Buffered bytes reach the disk only at the close, so a full disk may show only there.
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        ShowErrorMessage("%s の書き込み中に異常が発生しました。", path);
-        return 0;
-    }
-    return 1;
+    if (!written || !closed) return Failed(reporter, Result(WriteError::writeFailed, path));
+    return {};
 }

@@ -2,7 +2,9 @@
 // Writing the composite as a 24-bit BMP in one of the three save modes.
 #include <cstdint>
 
-#include "image/dialog_paths.h"
+#include "app/progress_reporter.h"
+#include "image/picture.h"
+#include "image/view.h"
 
 enum SaveMode : int32_t { saveInternal = 0, saveTrimmed = 1, saveVisible = 2 };
 
@@ -12,7 +14,9 @@ struct TrimmedRegion {
 };
 TrimmedRegion TrimmedSaveRegion(int32_t n, int32_t sourceWidth, int32_t sourceHeight);
 
-// Asks before overwriting, then writes the region of the mode. 1 when written; 0 after a
-// refusal, a message, the beep of mode 2 without a view, or silently for an unknown mode or
-// when there is no rendered picture to write.
-int WriteBmpFile(const char* path, int32_t mode);
+// Writes the region of the mode to path, replacing a file there: the whole rendered work
+// area, the loaded picture's part of it, or the view's bitmap (view may be null). Fails with
+// noView for the visible mode without a view bitmap, and with nothingToWrite for an unknown
+// mode or when there is no rendered picture.
+Result WriteBmp(const char* path, const Picture& picture, const View* view, int32_t mode,
+                ProgressReporter& reporter);

@@ -1,16 +1,13 @@
 #include "image/brightness.h"
 
-#include "app/user_interface.h"
-#include "image/workspace.h"
 #include "transform/parallel.h"
 
-int BuildBrightnessPlane() {
-    if (!TargetLoaded()) return 0;
-    ShowWaitCursor();
-    ProgressLine("変換対象数値データを作成しています。");
-    const size_t n = size_t(workspace.workSize);
-    const uint8_t* const pixels = workspace.targetPixels;
-    float* const plane = workspace.workPlane;
+bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter) {
+    if (!picture.Loaded()) return false;
+    const AnnouncedStep step(reporter, "変換対象数値データを作成しています。");
+    const size_t n = size_t(picture.workSize);
+    const uint8_t* const pixels = picture.targetPixels;
+    float* const plane = picture.workPlane;
     // Every element depends on its own pixel only, so rows may be spread over workers.
     ParallelFor(int(n), [&](int firstRow, int endRow) {
         for (size_t i = size_t(firstRow); i < size_t(endRow); ++i)
@@ -20,7 +17,5 @@ int BuildBrightnessPlane() {
                 plane[i * n + j] = float(((0.299 * red + 0.587 * green) + 0.114 * blue) / 255);
             }
     });
-    ShowArrowCursor();
-    SetStatusText(doneText);
-    return 1;
+    return true;
 }

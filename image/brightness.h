@@ -1,3 +1,7 @@
 #pragma once
-// workPlane from targetPixels: luminance scaled to 0..1. 1 when built, 0 without a target.
-int BuildBrightnessPlane();
+#include "app/progress_reporter.h"
+#include "image/picture.h"
+
+// The picture's workPlane from its targetPixels: luminance scaled to 0..1. False (nothing
+// touched) without a target.
+bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter);

@@ -1,15 +1,13 @@
 #include "image/cp932_path.h"
 
-namespace {
+#include <cstdint>
 
-bool Cp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-} // namespace
+#include "app/cp932_bytes.h"
 
 size_t LastBackslash(std::string_view path) {
     size_t lastBackslash = 0;
     for (size_t i = 0; i < path.size(); ++i) {
-        if (Cp932LeadByte(static_cast<unsigned char>(path[i]))) {
+        if (IsCp932Lead(static_cast<uint8_t>(path[i]))) {
             ++i; // its trail byte may be 0x5C
             continue;
         }

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/settings.h"
-#include "app/user_interface.h"
-#include "image/workspace.h"
+#include "image/non_negative_remainder.h"
 #include "transform/parallel.h"
 
 namespace {
@@ -73,11 +71,6 @@ double Gain(const RenderParams& params) {
     return std::pow(2.0, e) * 255.0;
 }
 
-int32_t NonNegativeRemainder(int32_t value, int32_t n) {
-    const int32_t r = value % n;
-    return r < 0 ? r + n : r;
-}
-
 // Output columns [begin, end) of one row, read from source columns begin + offset onward.
 void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, int32_t begin,
                 int32_t end, int32_t offset, double gain, const ChannelWeights& w,
@@ -93,17 +86,19 @@ void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, i
     }
 }
 
-void ColourAndTargetPass(int32_t n, double gain, const ChannelWeights& w, const LevelTable& level) {
+void ColourAndTargetPass(const Picture& picture, const RenderValues& values, double gain,
+                         const ChannelWeights& w, const LevelTable& level) {
+    const int32_t n = picture.workSize;
     const size_t stride = RenderStride(n);
-    const int32_t shiftX = NonNegativeRemainder(workspace.shiftX, n);
-    const int32_t shiftY = NonNegativeRemainder(workspace.shiftY, n);
+    const int32_t shiftX = int32_t(NonNegativeRemainder(values.shiftX, n));
+    const int32_t shiftY = int32_t(NonNegativeRemainder(values.shiftY, n));
     ParallelFor(n, [&](int begin, int end) {
         for (int32_t y = begin; y < end; ++y) {
             int32_t sy = y + shiftY;
             if (sy >= n) sy -= n;
-            const float* planeRow = workspace.workPlane + size_t(sy) * size_t(n);
-            const uint8_t* targetRow = workspace.targetPixels + size_t(sy) * 3 * size_t(n);
-            uint8_t* out = workspace.renderedPixels + size_t(y) * stride;
+            const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
+            const uint8_t* targetRow = picture.targetPixels + size_t(sy) * 3 * size_t(n);
+            uint8_t* out = picture.renderedPixels + size_t(y) * stride;
             // Columns before the wrap read shiftX onward, the rest from column 0 onward.
             ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, w, level);
             ColourSpan(out, planeRow, targetRow, n - shiftX, n, shiftX - n, gain, w, level);
@@ -111,13 +106,14 @@ void ColourAndTargetPass(int32_t n, double gain, const ChannelWeights& w, const 
     });
 }
 
-void BackgroundPass(int32_t n, const LevelTable& level) {
+void BackgroundPass(const Picture& picture, const LevelTable& level) {
+    const int32_t n = picture.workSize;
     const size_t stride = RenderStride(n);
     const size_t rowBytes = 3 * size_t(n);
     ParallelFor(n, [&](int begin, int end) {
         for (int32_t y = begin; y < end; ++y) {
-            uint8_t* out = workspace.renderedPixels + size_t(y) * stride;
-            const uint8_t* background = workspace.backgroundPixels + size_t(y) * rowBytes;
+            uint8_t* out = picture.renderedPixels + size_t(y) * stride;
+            const uint8_t* background = picture.backgroundPixels + size_t(y) * rowBytes;
             for (size_t i = 0; i < rowBytes; ++i) out[i] = level(out[i], background[i]);
         }
     });
@@ -125,7 +121,7 @@ void BackgroundPass(int32_t n, const LevelTable& level) {
 
 } // namespace
 
-void HueToRgb(double h, double& r, double& g, double& b) {
+bool HueToRgb(double h, double& r, double& g, double& b) {
     if (h >= 0.0 && h < 1.0) {
         r = h, g = 0.0, b = 1.0;
     } else if (h >= 1.0 && h < 2.0) {
@@ -140,24 +136,20 @@ void HueToRgb(double h, double& r, double& g, double& b) {
         r = 0.0, g = 1.0 - (h - 5.0), b = 1.0;
     } else {
         r = g = b = 0.0;
-        DefaultBeep();
+        return false;
     }
+    return true;
 }
 
-int RenderComposite() {
-    if (!TargetLoaded()) return 0;
-    const int32_t n = workspace.workSize;
-    const RenderParams& params = workspace.renderParams;
-    const bool additive = settings.additiveComposite != 0;
+bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter) {
+    if (!picture.Loaded()) return false;
+    const RenderParams& params = values.params;
     const ChannelWeights weights = ColourWeights(params);
     const double gain = Gain(params);
 
-    ShowWaitCursor();
-    ProgressLine(renderingText);
-    ColourAndTargetPass(n, gain, weights, LevelTable(params.originalLevel, additive));
-    if (workspace.backgroundPixels)
-        BackgroundPass(n, LevelTable(params.backgroundLevel, additive));
-    ShowArrowCursor();
-    SetStatusText(doneText);
-    return 1;
+    const AnnouncedStep step(reporter, renderingText);
+    ColourAndTargetPass(picture, values, gain, weights, LevelTable(params.originalLevel, values.additive));
+    if (picture.backgroundPixels)
+        BackgroundPass(picture, LevelTable(params.backgroundLevel, values.additive));
+    return true;
 }

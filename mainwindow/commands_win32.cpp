@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/user_interface.h"
-#include "controls/big_button.h"
-#include "controls/toggle_button.h"
+#include "controls/big_button_win32.h"
+#include "controls/toggle_button_win32.h"
 #include "image/bmp_writer.h"
 #include "image/brightness.h"
-#include "image/open_dialogs_win32.h"
-#include "image/save_dialogs_win32.h"
-#include "image/workspace.h"
+#include "mainwindow/open_dialogs_win32.h"
+#include "mainwindow/save_dialogs_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
-#include "mainwindow/picture_refresh.h"
+#include "mainwindow/window_steps.h"
 #include "mainwindow/sliders_win32.h"
 #include "mainwindow/slider_values.h"
 #include "mainwindow/view_geometry.h"
 #include "transform/effect.h"
 #include "transform/effect_kernels.h"
-#include "transform/method_dialog_win32.h"
+#include "mainwindow/method_dialog_win32.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "mainwindow/drag.h"
 
-#include "image/render.h"
-#include "image/workspace.h"
+#include "image/non_negative_remainder.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 
 // (start + delta) as a remainder in 0..n-1, however large delta is.
 int CircularShift(int start, long long delta, int n) {
     if (n <= 0) return 0;
-    const long long r = ((long long)start + delta) % n;
-    return int(r < 0 ? r + n : r);
+    return int(NonNegativeRemainder((long long)start + delta, n));
 }
 
 } // namespace

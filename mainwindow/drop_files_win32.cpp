@@ -3,7 +3,7 @@
 #include <shellapi.h>
 
 #include "app/user_interface.h"
-#include "image/loading.h"
+#include "mainwindow/window_steps.h"
 #include "mainwindow/main_window_win32.h"
 
 namespace {

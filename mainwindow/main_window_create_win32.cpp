@@ -5,10 +5,10 @@
 
 #include <cstring>
 
-#include "app/settings.h"
-#include "controls/big_button.h"
-#include "controls/toggle_button.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "controls/big_button_win32.h"
+#include "controls/toggle_button_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/sliders_win32.h"
 #include "resources/resource_ids.h"

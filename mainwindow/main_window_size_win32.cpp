@@ -1,8 +1,8 @@
 // WM_SIZE: the children follow the new client size and the display bitmap is reallocated.
 #include <windows.h>
 
-#include "app/settings.h"
-#include "controls/big_button.h"
+#include "mainwindow/window_settings.h"
+#include "controls/big_button_win32.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/view_bitmap.h"
 

@@ -1,8 +1,8 @@
 #include "mainwindow/main_window_win32.h"
 
-#include "app/settings.h"
-#include "controls/big_button.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "controls/big_button_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/commands_win32.h"
 #include "mainwindow/drag_win32.h"
 #include "mainwindow/drop_files_win32.h"

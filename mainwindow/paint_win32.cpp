@@ -2,9 +2,9 @@
 // the square between the scroll bars, and the view copied one to one from viewPixels.
 #include <windows.h>
 
-#include "app/settings.h"
-#include "controls/drawing.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "controls/drawing_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
 
 namespace {

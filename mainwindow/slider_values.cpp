@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
 #include "transform/effect_kernels.h"
 
 const SliderRange sliderRanges[sliderCount] = {
@@ -48,14 +49,21 @@ int32_t ParseValueBoxText(const char* text) {
                                        std::numeric_limits<int32_t>::max()));
 }
 
-void RecallPreset(int e) {
-    const PresetRecord& preset = settings.presets[e];
+RecalledPreset Recall(const PresetRecord& preset) {
     const int32_t values[sliderCount] = {preset.lightness, preset.saturation, preset.hue,
                                          preset.originalLevel, preset.backgroundLevel};
-    for (int i = 0; i < sliderCount; ++i)
-        RenderParamOf(workspace.renderParams, i) = ClampStored(i, values[i]);
-    settings.additiveComposite = preset.additiveComposite;
-    settings.selectedEffect = std::clamp<int32_t>(preset.effect, 0, effectCount - 1);
+    RecalledPreset recalled{};
+    for (int i = 0; i < sliderCount; ++i) RenderParamOf(recalled.params, i) = ClampStored(i, values[i]);
+    recalled.additiveComposite = preset.additiveComposite;
+    recalled.effect = std::clamp<int32_t>(preset.effect, 0, effectCount - 1);
+    return recalled;
+}
+
+void RecallPreset(int e) {
+    const RecalledPreset recalled = Recall(settings.presets[e]);
+    workspace.renderParams = recalled.params;
+    settings.additiveComposite = recalled.additiveComposite;
+    settings.selectedEffect = recalled.effect;
 }
 
 void StorePreset(int e) {

@@ -3,7 +3,8 @@
 // parsing of a value box and the six presets that remember them.
 #include <cstdint>
 
-#include "image/workspace.h"
+#include "app/settings.h"
+#include "image/render_values.h"
 
 constexpr int sliderCount = 5;
 
@@ -30,8 +31,17 @@ int32_t ClampStored(int index, int64_t stored);
 // non-digit; no digits gives 0. Saturates at the 32-bit limits.
 int32_t ParseValueBoxText(const char* text);
 
-// Preset e (0 = A .. 5 = F) into the render parameters, the compositing family and the
-// selected effect, clamping the effect to 0..39 and every slider value to its range.
+// What a preset recalls: every slider value clamped to its range, the family as stored and
+// the effect kind clamped to 0..39.
+struct RecalledPreset {
+    RenderParams params;
+    int32_t additiveComposite;
+    int32_t effect;
+};
+RecalledPreset Recall(const PresetRecord& preset);
+
+// Preset e (0 = A .. 5 = F) into the window's render parameters, compositing family and
+// selected effect.
 void RecallPreset(int e);
 // The current values into preset e.
 void StorePreset(int e);

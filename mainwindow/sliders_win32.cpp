@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
-#include "mainwindow/picture_refresh.h"
+#include "mainwindow/window_steps.h"
 #include "mainwindow/slider_values.h"
 
 namespace {

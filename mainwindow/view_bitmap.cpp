@@ -3,9 +3,10 @@
 #include <cstdint>
 
 #include "app/user_interface.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/user_interface.h"
-#include "image/workspace.h"
 #include "mainwindow/view_coordinates.h"
 
 namespace {
@@ -15,40 +13,27 @@ void FitAxis(double& origin, int extent, double s, int n) {
     if (origin < 0) origin = -(extent / s - n) / 2;
 }
 
-// The step the user asked for, or false when the zoom dialog was cancelled.
-bool ChooseZoomStep(int direction, int& step) {
-    if (workspace.rightButtonCommand != 1) {
-        step = direction;
-        return true;
-    }
-    workspace.zoomDialogStep = direction;
-    if (!RunZoomDialog()) return false;
-    step = workspace.zoomDialogStep;
-    if (step == 0) step = -workspace.zoomExponent;
-    return true;
-}
-
 } // namespace
 
-void FitViewToPicture() {
-    const double s = ZoomFactor(workspace.zoomExponent);
-    FitAxis(workspace.viewX, workspace.viewWidth, s, workspace.workSize);
-    FitAxis(workspace.viewY, workspace.viewHeight, s, workspace.workSize);
+void CentreView(View& view, int n) {
+    view.viewX = n / 2.0 - view.viewWidth / 2.0;
+    view.viewY = n / 2.0 - view.viewHeight / 2.0;
 }
 
-void ChangeZoom(int direction) {
-    if (!workspace.viewPixels || !workspace.renderedPixels) return;
-    const double s = ZoomFactor(workspace.zoomExponent);
-    int requested = 0;
-    if (!ChooseZoomStep(direction, requested)) return;
-    const int target = int(std::clamp<int64_t>(int64_t(workspace.zoomExponent) + requested,
-                                               minZoomExponent, maxZoomExponent));
-    const int d = target - workspace.zoomExponent;
+void FitViewToPicture(View& view, int n) {
+    const double s = ZoomFactor(view.zoomExponent);
+    FitAxis(view.viewX, view.viewWidth, s, n);
+    FitAxis(view.viewY, view.viewHeight, s, n);
+}
+
+void ZoomView(View& view, int n, int step) {
+    const double s = ZoomFactor(view.zoomExponent);
+    const int target = int(std::clamp<int64_t>(int64_t(view.zoomExponent) + step, minZoomExponent,
+                                               maxZoomExponent));
+    const int d = target - view.zoomExponent;
     const double f = 0.5 - 0.5 / ZoomFactor(d);
-    workspace.viewX = workspace.viewX + workspace.viewWidth * f / s;
-    workspace.viewY = workspace.viewY + workspace.viewHeight * f / s;
-    workspace.zoomExponent = target;
-    FitViewToPicture();
-    RebuildView();
-    InvalidateView();
+    view.viewX = view.viewX + view.viewWidth * f / s;
+    view.viewY = view.viewY + view.viewHeight * f / s;
+    view.zoomExponent = target;
+    FitViewToPicture(view, n);
 }

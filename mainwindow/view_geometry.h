@@ -1,10 +1,32 @@
 #pragma once
-// The view onto renderedPixels: zoom, position, the display bitmap and its scroll bars.
+// A view onto a picture's rendered pixels: its bitmap, zoom, position and scroll bars.
+#include "image/picture.h"
+#include "image/view.h"
 
-// Fills viewPixels at the current zoom and position and sets up both scroll bars.
-void RebuildView();
+// The scroll bars' range is 0..viewScrollMaximum.
+inline constexpr int viewScrollMaximum = 32767;
+
+struct ScrollBarSetting {
+    int page = 0;
+    int position = 0;
+    bool enabled = false;
+};
+
+struct ViewScrollBars {
+    enum class Change { none, disableBoth, set } change = Change::none;
+    ScrollBarSetting horizontal;
+    ScrollBarSetting vertical;
+};
+
+// Fills the view's bitmap (when it has one) at its zoom and position: the checkerboard and
+// the visible part of the rendered pixels, reduced by averaging when strictReduction is set.
+// Returns what the scroll bars become.
+ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction);
+
+// Puts the view's origin where a newly loaded picture of work size n starts: centred.
+void CentreView(View& view, int n);
 // Moves the view inside the picture where it can, centres the picture where it cannot.
-void FitViewToPicture();
-// Zoom in (+1) or out (-1), through the zoom dialog after a right click. The exponent
-// stays within minZoomExponent..maxZoomExponent (view_coordinates.h).
-void ChangeZoom(int direction);
+void FitViewToPicture(View& view, int n);
+// Changes the zoom by step (the exponent stays within minZoomExponent..maxZoomExponent of
+// view_coordinates.h), keeping the view's centre, then fits the view to the picture.
+void ZoomView(View& view, int n, int step);

@@ -1,13 +1,10 @@
-// RebuildView: the checkerboard, the scroll bars and the visible part of renderedPixels
-// at one to one, enlarged or reduced.
+// BuildView: the checkerboard, the scroll bars and the visible part of renderedPixels at one
+// to one, enlarged or reduced.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "app/settings.h"
-#include "app/user_interface.h"
-#include "image/workspace.h"
 #include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
 #include "transform/parallel.h"
@@ -24,6 +21,9 @@ struct Run {
 };
 
 struct ViewFrame {
+    double viewX;
+    double viewY;
+    int zoomExponent;
     int n;
     int width;
     int height;
@@ -34,16 +34,19 @@ struct ViewFrame {
     const uint8_t* rendered;
 };
 
-ViewFrame CurrentFrame() {
-    const int n = workspace.workSize;
-    return ViewFrame{n,
-                     workspace.viewWidth,
-                     workspace.viewHeight,
-                     ZoomFactor(workspace.zoomExponent),
-                     ViewRowBytes(workspace.viewWidth),
+ViewFrame FrameOf(const Picture& picture, const View& view) {
+    const int n = picture.workSize;
+    return ViewFrame{view.viewX,
+                     view.viewY,
+                     view.zoomExponent,
+                     n,
+                     view.viewWidth,
+                     view.viewHeight,
+                     ZoomFactor(view.zoomExponent),
+                     ViewRowBytes(view.viewWidth),
                      RenderStride(n),
-                     workspace.viewPixels,
-                     workspace.renderedPixels};
+                     view.viewPixels,
+                     picture.renderedPixels};
 }
 
 int ClampRun(int64_t value, int limit) { return int(std::clamp<int64_t>(value, 0, limit)); }
@@ -62,21 +65,22 @@ void PaintCheckerboard(const ViewFrame& f) {
                     f.viewStride);
 }
 
-void SetScrollBars(const ViewFrame& f) {
-    const double u = 32768.0 / f.n;
-    const auto set = [](ViewScrollBar bar, int64_t page, int64_t pos) {
-        const bool enabled = page <= 32767 && pos >= 0 && pos + page - 1 <= 32767;
-        SetViewScrollBar(bar, ClampToInt(page), ClampToInt(pos), enabled);
-    };
-    set(ViewScrollBar::horizontal, FloorIndex((f.width / f.s) * u + 0.5),
-        FloorIndex(u * workspace.viewX + 0.5));
-    set(ViewScrollBar::vertical, FloorIndex((f.height / f.s) * u + 0.5),
-        FloorIndex(((f.n - workspace.viewY) - f.height / f.s) * u + 0.5));
+ScrollBarSetting BarSetting(int64_t page, int64_t pos) {
+    const bool enabled = page <= viewScrollMaximum && pos >= 0 && pos + page - 1 <= viewScrollMaximum;
+    return ScrollBarSetting{ClampToInt(page), ClampToInt(pos), enabled};
+}
+
+ViewScrollBars ScrollBarsOf(const ViewFrame& f) {
+    const double u = (viewScrollMaximum + 1.0) / f.n;
+    return ViewScrollBars{ViewScrollBars::Change::set,
+                          BarSetting(FloorIndex((f.width / f.s) * u + 0.5), FloorIndex(u * f.viewX + 0.5)),
+                          BarSetting(FloorIndex((f.height / f.s) * u + 0.5),
+                                     FloorIndex(((f.n - f.viewY) - f.height / f.s) * u + 0.5))};
 }
 
 void CopyOneToOne(const ViewFrame& f) {
-    const ViewSpan spanX = PictureSpan(workspace.viewX, f.n, 0);
-    const ViewSpan spanY = PictureSpan(workspace.viewY, f.n, 0);
+    const ViewSpan spanX = PictureSpan(f.viewX, f.n, 0);
+    const ViewSpan spanY = PictureSpan(f.viewY, f.n, 0);
     int x0, x1, y0, y1;
     if (!ClipToView(spanX, f.width, x0, x1) || !ClipToView(spanY, f.height, y0, y1)) return;
     const size_t bytes = 3 * size_t(x1 - x0 + 1);
@@ -107,16 +111,16 @@ bool EnlargedCells(double origin, double s, int extent, int n, Run& cells) {
 
 void CopyEnlarged(const ViewFrame& f) {
     Run rows, columns;
-    if (!EnlargedCells(workspace.viewY, f.s, f.height, f.n, rows) ||
-        !EnlargedCells(workspace.viewX, f.s, f.width, f.n, columns))
+    if (!EnlargedCells(f.viewY, f.s, f.height, f.n, rows) ||
+        !EnlargedCells(f.viewX, f.s, f.width, f.n, columns))
         return;
     std::vector<Run> columnBlocks;
     for (int c = columns.first; c <= columns.last; ++c)
-        columnBlocks.push_back(EnlargedBlock(c, workspace.viewX, f.s, f.width));
+        columnBlocks.push_back(EnlargedBlock(c, f.viewX, f.s, f.width));
     // Blocks of different work-area rows never share a view row.
     ParallelFor(rows.last - rows.first + 1, [&](int begin, int end) {
         for (int r = rows.first + begin; r < rows.first + end; ++r) {
-            const Run block = EnlargedBlock(r, workspace.viewY, f.s, f.height);
+            const Run block = EnlargedBlock(r, f.viewY, f.s, f.height);
             if (block.first > block.last) continue;
             uint8_t* first = f.view + size_t(block.first) * f.viewStride;
             const uint8_t* source = f.rendered + size_t(r) * f.renderStride;
@@ -160,17 +164,16 @@ void StoreMean(const ViewFrame& f, Run rows, Run columns, uint8_t* out) {
     for (int k = 0; k < 3; ++k) out[k] = uint8_t(sum[k] / count);
 }
 
-void CopyReduced(const ViewFrame& f) {
+void CopyReduced(const ViewFrame& f, bool strict) {
     int x0, x1, y0, y1;
-    if (!ClipToView(PictureSpan(workspace.viewX, f.n, workspace.zoomExponent), f.width, x0, x1) ||
-        !ClipToView(PictureSpan(workspace.viewY, f.n, workspace.zoomExponent), f.height, y0, y1))
+    if (!ClipToView(PictureSpan(f.viewX, f.n, f.zoomExponent), f.width, x0, x1) ||
+        !ClipToView(PictureSpan(f.viewY, f.n, f.zoomExponent), f.height, y0, y1))
         return;
     std::vector<Run> columnBlocks;
-    for (int x = x0; x <= x1; ++x) columnBlocks.push_back(ReducedBlock(x, workspace.viewX, f.s, f.n));
-    const bool strict = settings.strictReduction == 1;
+    for (int x = x0; x <= x1; ++x) columnBlocks.push_back(ReducedBlock(x, f.viewX, f.s, f.n));
     ParallelFor(y1 - y0 + 1, [&](int begin, int end) {
         for (int y = y0 + begin; y < y0 + end; ++y) {
-            const Run rows = ReducedBlock(y, workspace.viewY, f.s, f.n);
+            const Run rows = ReducedBlock(y, f.viewY, f.s, f.n);
             if (rows.first > rows.last) continue;
             uint8_t* out = f.view + size_t(y) * f.viewStride + 3 * size_t(x0);
             for (const Run& columns : columnBlocks) {
@@ -190,19 +193,17 @@ void CopyReduced(const ViewFrame& f) {
 
 } // namespace
 
-void RebuildView() {
-    if (!workspace.viewPixels) return;
-    const ViewFrame frame = CurrentFrame();
+ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction) {
+    if (!view.viewPixels) return {};
+    const ViewFrame frame = FrameOf(picture, view);
     PaintCheckerboard(frame);
-    if (!workspace.renderedPixels) {
-        DisableViewScrollBars();
-        return;
-    }
-    SetScrollBars(frame);
-    if (workspace.zoomExponent == 0)
+    if (!picture.renderedPixels) return ViewScrollBars{ViewScrollBars::Change::disableBoth, {}, {}};
+    const ViewScrollBars bars = ScrollBarsOf(frame);
+    if (view.zoomExponent == 0)
         CopyOneToOne(frame);
-    else if (workspace.zoomExponent > 0)
+    else if (view.zoomExponent > 0)
         CopyEnlarged(frame);
     else
-        CopyReduced(frame);
+        CopyReduced(frame, strictReduction);
+    return bars;
 }

@@ -1,6 +1,6 @@
 #include "mainwindow/view_scroll_win32.h"
 
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
 #include "mainwindow/view_scrolling.h"
 

@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "app/user_interface.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/view_coordinates.h"
 #include "mainwindow/view_geometry.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr double screenPixelsPerLine = 10;
 
 bool ViewCanScroll() { return workspace.viewPixels && workspace.workSize > 0; }
 
-double ScrollUnit() { return 32768.0 / workspace.workSize; }
+double ScrollUnit() { return (viewScrollMaximum + 1.0) / workspace.workSize; }
 
 int MoveHorizontal(int64_t position) {
     const int pos = ClampToInt(position);

@@ -5,7 +5,7 @@
 // nothing moves and the bar's own position comes back.
 
 struct ScrollBarReading {
-    int maximum;  // 32767 as set by RebuildView
+    int maximum;  // viewScrollMaximum as set by RebuildView
     int page;
     int position;
 };

@@ -1,9 +1,9 @@
 // The zoom dialog "拡大縮小": a relative zoom step and the reduction mode.
 #include <windows.h>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/user_interface.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/modal_dialog_win32.h"
 #include "resources/resource_ids.h"
 

@@ -20,5 +20,10 @@ cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
+# The same tests under ThreadSanitizer: pictures run side by side in one process.
+cmake --preset tsan
+cmake --build --preset tsan -j "$jobs"
+ctest --preset tsan -j "$jobs"
+
 # Each fuzz target for a short while, so that they keep building and running.
 for target in $(scripts/fuzz.sh --list); do scripts/fuzz.sh "$target" 20; done

@@ -8,8 +8,9 @@
 #include <set>
 #include <string>
 
+#include "app/seam_reporter.h"
 #include "image/bmp_reader.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "support/test_support.h"
 
 namespace {
@@ -134,15 +135,15 @@ TEST_P(BmpReaderRobustnessTest, DamagedFilesAreDecodedOrRefusedWithOneMessage) {
         std::vector<uint8_t> picture(ColourBufferBytes(n), 0);
         ResetHeadlessUi();
 
-        BmpHeaderInfo info;
         int result = -1;
-        if (std::FILE* open = OpenBmpFile(path.c_str(), info)) {
+        BmpFile bmp;
+        const BmpHeaderInfo& info = bmp.info;
+        if (OpenBmpFile(path.c_str(), bmp, SeamReporter())) {
             ASSERT_GE(info.width, 1);
             ASSERT_LE(info.width, 8192);
             ASSERT_GE(info.height, 1);
             ASSERT_LE(info.height, 8192);
-            result = DecodeBmpPixels(open, path.c_str(), info, picture.data());
-            std::fclose(open);
+            result = DecodeBmpPixels(bmp, path.c_str(), n, picture.data(), SeamReporter()).ok();
         }
 
         const auto& events = headlessUi.events;

@@ -1,8 +1,9 @@
 #include <climits>
 #include <cstdio>
 
+#include "app/seam_reporter.h"
 #include "image/bmp_reader.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "support/test_support.h"
 
 namespace {
@@ -43,11 +44,10 @@ protected:
     int ReadPath(int32_t n = 64) {
         workspace.workSize = n;
         picture.assign(ColourBufferBytes(n), 0);
-        std::FILE* file = OpenBmpFile(path.c_str(), info);
-        if (!file) return -1;
-        const int result = DecodeBmpPixels(file, path.c_str(), info, picture.data());
-        std::fclose(file);
-        return result;
+        BmpFile bmp;
+        if (!OpenBmpFile(path.c_str(), bmp, SeamReporter())) return -1;
+        info = bmp.info;
+        return DecodeBmpPixels(bmp, path.c_str(), n, picture.data(), SeamReporter()).ok();
     }
     uint32_t At(int x, int y) const {
         const uint8_t* p = &picture[3 * (size_t(y) * workspace.workSize + x)];
@@ -106,10 +106,10 @@ TEST_F(BmpReaderTest, HeaderValuesAreHandedOnAndFileStaysAfterHeaders) {
     bmp.pixels = {0, 0, 0, 0};
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, MakeBmp(bmp));
-    std::FILE* file = OpenBmpFile(path.c_str(), info);
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(std::ftell(file), 54);
-    std::fclose(file);
+    BmpFile opened;
+    ASSERT_TRUE(OpenBmpFile(path.c_str(), opened, SeamReporter()));
+    EXPECT_EQ(std::ftell(opened.file), 54);
+    info = opened.info;
     EXPECT_EQ(info.width, 1);
     EXPECT_EQ(info.height, 1);
     EXPECT_EQ(info.bitCount, 8);
@@ -356,23 +356,42 @@ TEST_F(BmpReaderTest, RowsStartAtAFurtherPixelOffset) {
     EXPECT_TRUE(headlessUi.events.empty());
 }
 
-TEST_F(BmpReaderTest, PixelOffsetPastTheEndIsDataCutShort) {
-    auto file = Make24BitBmp(1, 1, Coordinates);
-    PatchU32(file, 10, 0xFFFFFFFFu);
-    EXPECT_EQ(Read(file), 0);
+// bfOffBits counts only where the rows fit between it and the file's end.
+TEST_F(BmpReaderTest, PixelOffsetBeyondWhereTheRowsFitReadsThemAfterTheTable) {
+    auto whole = Make24BitBmp(2, 2, Coordinates); // 54 + 2 rows of 8 bytes = 70 bytes
+    for (uint32_t offBits : {0xFFFFFFFFu, 70u, 55u}) {
+        ResetHeadlessUi();
+        auto file = whole;
+        PatchU32(file, 10, offBits);
+        EXPECT_EQ(Read(file), 1) << offBits;
+        EXPECT_EQ(At(31, 31), Packed(0, 0, 0)) << offBits;
+        EXPECT_EQ(At(32, 32), Packed(1, 1, 0)) << offBits;
+        EXPECT_TRUE(headlessUi.events.empty()) << offBits;
+    }
+    // Where the rows do not fit after the table either, the file is cut short.
+    auto cut = whole;
+    cut.resize(cut.size() - 1);
+    PatchU32(cut, 10, 0xFFFFFFFFu);
+    EXPECT_EQ(Read(cut), 0);
     EXPECT_EQ(Errors(), Error("%s はデータが途中で切れています。"));
+}
+
+TEST_F(BmpReaderTest, DirectoryCannotBeOpened) {
+    path = ScratchPath("folder.bmp");
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(ReadPath(), -1);
+    EXPECT_EQ(Errors(), Error("%s を開けません。"));
 }
 
 TEST_F(BmpReaderTest, DecodingRefusesASizeOpenBmpFileWouldNotAccept) {
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, Make24BitBmp(1, 1, Coordinates));
-    std::FILE* file = OpenBmpFile(path.c_str(), info);
-    ASSERT_NE(file, nullptr);
+    BmpFile bmp;
+    ASSERT_TRUE(OpenBmpFile(path.c_str(), bmp, SeamReporter()));
     workspace.workSize = 64;
     picture.assign(ColourBufferBytes(64), 0);
-    info.width = INT_MAX;
-    EXPECT_EQ(DecodeBmpPixels(file, path.c_str(), info, picture.data()), 0);
-    std::fclose(file);
+    bmp.info.width = INT_MAX;
+    EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), SeamReporter()));
     EXPECT_EQ(Errors(), Error(sizeMessage));
 }
 

@@ -1,7 +1,8 @@
 #include <filesystem>
 
 #include "image/bmp_writer.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 
 namespace {

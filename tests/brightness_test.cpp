@@ -1,5 +1,6 @@
 #include "image/brightness.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 
 namespace {

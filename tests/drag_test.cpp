@@ -1,7 +1,7 @@
 #include "mainwindow/drag.h"
 
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/view_bitmap.h"
 #include "support/view_fixture.h"

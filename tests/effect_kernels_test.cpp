@@ -4,9 +4,10 @@
 #include <set>
 #include <string>
 
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
 #include "support/test_support.h"
+#include "mainwindow/window_steps.h"
 #include "transform/effect_kernels.h"
 #include "transform/kernel_formulas.h"
 
@@ -17,7 +18,7 @@ protected:
     double Kernel(int32_t kind, int32_t n, int32_t a, int32_t b, double theta) {
         settings.selectedEffect = kind;
         workspace.workSize = n;
-        return EffectKernel(a, b, theta, (1.0 / n) / n);
+        return EffectKernel(WindowKernel(), a, b, theta, (1.0 / n) / n);
     }
 };
 
@@ -136,7 +137,7 @@ TEST_F(EffectKernelTest, EveryKindOffTheZeroFrequency) {
         for (size_t i = 0; i < std::size(points); ++i) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + ", point " + std::to_string(i));
             const Point& p = points[i];
-            randomState = 1;
+            windowRandom.state = 1;
             EXPECT_NEAR(Kernel(c.kind, p.n, p.a, p.b, p.theta), c.values[i], 1e-13 * std::fabs(c.values[i]));
         }
     }
@@ -155,8 +156,8 @@ TEST_F(EffectKernelTest, SquishyIsZeroFromPointFourOn) {
     settings.selectedEffect = 16;
     // q = 4 * s: exactly 0.4, and the double just below it.
     ASSERT_EQ(4 * 0.1, 0.4);
-    EXPECT_EQ(EffectKernel(2, 0, 0.0, 0.1), 0.0);
-    EXPECT_EQ(EffectKernel(2, 0, 0.0, std::nextafter(0.1, 0.0)), 10.0);
+    EXPECT_EQ(EffectKernel(WindowKernel(), 2, 0, 0.0, 0.1), 0.0);
+    EXPECT_EQ(EffectKernel(WindowKernel(), 2, 0, 0.0, std::nextafter(0.1, 0.0)), 10.0);
 }
 
 TEST_F(EffectKernelTest, KindOutsideTheListGivesZero) {
@@ -165,20 +166,21 @@ TEST_F(EffectKernelTest, KindOutsideTheListGivesZero) {
 }
 
 TEST_F(EffectKernelTest, FirstDrawsAfterStart) {
-    randomState = 1;
+    RandomGenerator generator;
+    const DrawingFrom drawing(generator);
     EXPECT_EQ(DrawRandom(), 41);
-    EXPECT_EQ(randomState, 2745024u);
+    EXPECT_EQ(generator.state, 2745024u);
     EXPECT_EQ(DrawRandom(), 18467);
     EXPECT_EQ(DrawRandom(), 6334);
 }
 
 TEST_F(EffectKernelTest, FirstRandomOneEvaluationUsesTheFirstThreeDraws) {
-    randomState = 1;
+    windowRandom.state = 1;
     const double q = 0.001;
     settings.selectedEffect = 28;
     const double expected =
         0.01 * (0.03 * std::exp(-1.0 * q) + 2.0 * std::exp(-8467.0 * q) + 0.5 * std::exp(-34.0 * q) + 0.05);
-    EXPECT_EQ(EffectKernel(1, 0, 0.0, q), expected);
+    EXPECT_EQ(EffectKernel(WindowKernel(), 1, 0, 0.0, q), expected);
 }
 
 TEST_F(EffectKernelTest, WaveSourceDrawsThreeOnlyNearTheCentre) {
@@ -186,13 +188,13 @@ TEST_F(EffectKernelTest, WaveSourceDrawsThreeOnlyNearTheCentre) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         settings.selectedEffect = kind;
         const double limit = kind == 31 ? 0.01 : 0.005;
-        randomState = 77;
-        EXPECT_EQ(EffectKernel(1, 0, 0.0, limit), 0.1);
-        EXPECT_EQ(randomState, 77u);
-        EffectKernel(1, 0, 0.0, std::nextafter(limit, 0.0));
+        windowRandom.state = 77;
+        EXPECT_EQ(EffectKernel(WindowKernel(), 1, 0, 0.0, limit), 0.1);
+        EXPECT_EQ(windowRandom.state, 77u);
+        EffectKernel(WindowKernel(), 1, 0, 0.0, std::nextafter(limit, 0.0));
         uint32_t expected = 77;
         for (int draw = 0; draw < 3; ++draw) expected = expected * 214013u + 2531011u;
-        EXPECT_EQ(randomState, expected);
+        EXPECT_EQ(windowRandom.state, expected);
     }
 }
 

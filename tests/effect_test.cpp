@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "app/text_with_path.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"
 #include "transform/effect.h"
@@ -37,18 +39,18 @@ TEST_F(EffectTest, InverseDirectionDividesAndReplacesZeroAndNotANumber) {
         SCOPED_TRACE(c.what);
         settings.selectedEffect = c.kind;
         workspace.transformDirection = 1;
-        const double v = DirectedKernel(c.a, c.b, 0.5, c.s);
-        const double kernel = EffectKernel(c.a, c.b, 0.5, c.s);
+        const double v = DirectedKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
+        const double kernel = EffectKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
         EXPECT_EQ(std::memcmp(&v, &kernel, sizeof v), 0);
         workspace.transformDirection = 0;
-        const double inverse = DirectedKernel(c.a, c.b, 0.5, c.s);
+        const double inverse = DirectedKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
         if (v == 0.0 || std::isnan(v))
             EXPECT_EQ(inverse, 1e21);
         else
             EXPECT_EQ(inverse, 1.0 / v);
     }
     settings.selectedEffect = 12;
-    EXPECT_TRUE(std::signbit(EffectKernel(0, 0, 0.0, -1.0))); // the case above really is -0
+    EXPECT_TRUE(std::signbit(EffectKernel(WindowKernel(), 0, 0, 0.0, -1.0))); // the case above really is -0
 }
 
 // Records each evaluation and answers with its number plus two, so every element of a
@@ -88,6 +90,49 @@ TEST(VisitingOrder, TenEvaluationsOfFourByFourInOrder) {
     // Rows from y = 0; each element holds the number of its evaluation plus two.
     const std::vector<float> factors = {11, 2, 10, 2, 6, 3, 7, 3, 8, 4, 9, 4, 6, 5, 7, 5};
     EXPECT_EQ(plane, factors);
+}
+
+// The window's effect: three announced steps in order, the transforms' own through the seam.
+TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
+    workspace.workSize = 64;
+    workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(64)));
+    workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(64)));
+    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(64) * 64));
+    settings.selectedEffect = 2;
+    ASSERT_EQ(ApplyEffect(), 1);
+    std::vector<std::string> expected = AnnouncedStepLog("ＦＦＴを実行しています。");
+    for (const char* progress : {"No'3 星を演算中", "逆ＦＦＴを実行しています。"}) {
+        const std::vector<std::string> step = AnnouncedStepLog(progress);
+        expected.insert(expected.end(), step.begin(), step.end());
+    }
+    EXPECT_EQ(EventLog(), expected);
+}
+
+// Another reporter gets the same calls, the transforms' included, and the window's record
+// none of them.
+TEST_F(EffectTest, EffectOnAPictureReportsToItsOwnReporter) {
+    struct Recorder : ProgressReporter {
+        std::vector<std::string> log;
+        void WaitCursor() override { log.push_back("wait"); }
+        void Progress(const char* format, const char* path) override {
+            log.push_back("progress " + TextWithPath(format, path));
+        }
+        void ArrowCursor() override { log.push_back("arrow"); }
+        void Status(const char* text) override { log.push_back(std::string("status ") + text); }
+    } recorder;
+    Picture picture;
+    picture.workSize = 64;
+    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(64)));
+    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(64)));
+    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(64) * 64));
+    RandomGenerator random;
+    ASSERT_TRUE(ApplyEffect(picture, 28, false, random, recorder));
+    EXPECT_TRUE(headlessUi.events.empty());
+    ASSERT_EQ(recorder.log.size(), 12u);
+    EXPECT_EQ(recorder.log[1], "progress ＦＦＴを実行しています。");
+    EXPECT_EQ(recorder.log[5], "progress No'13 ランダム1を演算中");
+    EXPECT_EQ(recorder.log[9], "progress 逆ＦＦＴを実行しています。");
+    EXPECT_NE(random.state, RandomGenerator{}.state); // the kind drew from the generator passed in
 }
 
 TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {
@@ -193,13 +238,13 @@ TEST_P(KernelStageMatchesReference, EveryDirectionSizeAndWorkerCount) {
                 const std::vector<float> spectrum = RandomSpectrum(n, unsigned(n + direction));
                 std::vector<float> expected = spectrum;
                 std::vector<float> actual = spectrum;
-                randomState = 12345;
+                windowRandom.state = 12345;
                 ReferenceApplyEffectKernel(expected.data(), n);
-                const uint32_t stateAfterReference = randomState;
-                randomState = 12345;
+                const uint32_t stateAfterReference = windowRandom.state;
+                windowRandom.state = 12345;
                 ApplyEffectKernel(actual.data(), n);
                 EXPECT_EQ(FirstDifference(actual, expected), -1);
-                EXPECT_EQ(randomState, stateAfterReference);
+                EXPECT_EQ(windowRandom.state, stateAfterReference);
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "mainwindow/layout.h"
+#include "mainwindow/window_settings.h"
 #include "support/test_support.h"
 
 namespace {

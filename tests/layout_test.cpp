@@ -1,4 +1,5 @@
 #include "mainwindow/layout.h"
+#include "mainwindow/window_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,24 @@
 #include <vector>
 
 #include "image/loading.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 
 namespace {
+
+// What a failed load must leave as it was (a Workspace owns its buffers, so it is not copied).
+struct Buffers {
+    float* workPlane;
+    uint8_t* targetPixels;
+    uint8_t* renderedPixels;
+    uint8_t* backgroundPixels;
+    int32_t resizeWidth;
+};
+
+Buffers BuffersOf(const Workspace& w) {
+    return {w.workPlane, w.targetPixels, w.renderedPixels, w.backgroundPixels, w.resizeWidth};
+}
 
 // Never black, and different for every pixel of pictures up to 1024 x 1024.
 Bgr Pattern(int x, int y) {
@@ -161,7 +175,7 @@ TEST_F(LoadingTest, CancelledResizeLeavesEverythingAsItWas) {
     workspace.viewX = 3.5;
     workspace.viewY = 4.5;
     workspace.shiftX = 5;
-    const Workspace before = workspace;
+    const Buffers before = BuffersOf(workspace);
     const int filesBefore = OpenFileCount();
 
     workspace.rightButtonCommand = 1;
@@ -237,7 +251,7 @@ TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
 TEST_F(LoadingTest, HeaderFailureChangesNothing) {
     const std::string good = PatternFile("good.bmp", 100, 50);
     ASSERT_EQ(LoadTargetAndShow(good.c_str()), 1);
-    const Workspace before = workspace;
+    const Buffers before = BuffersOf(workspace);
     std::vector<uint8_t> notBmp = Make24BitBmp(300, 300, Pattern);
     notBmp[0] = 'X';
     const std::string bad = Write("bad.bmp", notBmp);

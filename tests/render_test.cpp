@@ -4,9 +4,10 @@
 #include <random>
 #include <vector>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "image/render.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 #include "transform/parallel.h"
 
@@ -112,20 +113,18 @@ TEST(HueToRgb, SectorsAndOutOfRange) {
     };
     for (const Case& c : cases) {
         double r = -1, g = -1, b = -1;
-        HueToRgb(c.h, r, g, b);
+        EXPECT_TRUE(HueToRgb(c.h, r, g, b)) << c.h;
         EXPECT_EQ(r, c.r) << c.h;
         EXPECT_EQ(g, c.g) << c.h;
         EXPECT_EQ(b, c.b) << c.h;
     }
-    ResetHeadlessUi();
     for (double h : {-0.001, 6.001, std::numeric_limits<double>::quiet_NaN()}) {
         double r = -1, g = -1, b = -1;
-        HueToRgb(h, r, g, b);
+        EXPECT_FALSE(HueToRgb(h, r, g, b)) << h;
         EXPECT_EQ(r, 0.0);
         EXPECT_EQ(g, 0.0);
         EXPECT_EQ(b, 0.0);
     }
-    EXPECT_EQ(headlessUi.Count(UiEventKind::beep), 3);
 }
 
 TEST_F(RenderTest, RefusesWithoutTargetBuffersAndTouchesNothing) {

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "support/test_support.h"
 
 namespace {

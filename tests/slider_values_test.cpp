@@ -1,8 +1,8 @@
 #include <climits>
 #include <string>
 
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/slider_values.h"
 #include "support/test_support.h"
 

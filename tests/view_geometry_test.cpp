@@ -1,8 +1,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/view_bitmap.h"
 #include "mainwindow/view_coordinates.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "app/window_placement.h"
 
 namespace {

@@ -1,11 +1,23 @@
 #pragma once
-// The effect operation: forward FFT, kernel, inverse FFT on workPlane.
+// The effect operation on a picture's plane: forward FFT, kernel stage, inverse FFT.
 #include <cstdint>
 
-// 1 when applied, 0 (nothing touched) without a target.
-int ApplyEffect();
-// Multiplies every element of the packed spectrum once by DirectedKernel of
-// settings.selectedEffect, under a progress text naming the effect.
-void ApplyEffectKernel(float* plane, int n);
+#include "app/progress_reporter.h"
+#include "image/picture.h"
+#include "transform/effect_kernels.h"
+
+// The two transforms of a plane, each announced by its own progress text.
+void ForwardTransform(float* plane, int n, ProgressReporter& reporter);
+void InverseTransform(float* plane, int n, ProgressReporter& reporter);
+
+// Multiplies every element of the packed spectrum once by DirectedKernel of the choice,
+// under a progress text naming the effect.
+void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter);
+
+// The whole effect of kind and direction on the picture's plane, drawing from random.
+// False (nothing touched) when the picture has no target.
+bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& random,
+                 ProgressReporter& reporter);
+
 // The kernel, or its reciprocal (1e21 for zero or NaN) in the inverse direction.
-double DirectedKernel(int32_t a, int32_t b, double theta, double s);
+double DirectedKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s);

@@ -3,8 +3,6 @@
 #include <array>
 #include <utility>
 
-#include "app/settings.h"
-#include "image/workspace.h"
 #include "transform/kernel_formulas.h"
 
 const char* const effectNames[effectCount] = {
@@ -37,12 +35,20 @@ const char* EffectName(int32_t kind) {
     return position < 0 ? "" : effectNames[position];
 }
 
-uint32_t randomState = 1;
+namespace {
 
-int32_t DrawRandom() {
-    randomState = randomState * 214013u + 2531011u;
-    return int32_t((randomState >> 16) & 0x7FFF);
+thread_local RandomGenerator unboundGenerator;
+thread_local RandomGenerator* boundGenerator = nullptr;
+
+} // namespace
+
+DrawingFrom::DrawingFrom(RandomGenerator& generator) : previous(boundGenerator) {
+    boundGenerator = &generator;
 }
+
+DrawingFrom::~DrawingFrom() { boundGenerator = previous; }
+
+int32_t DrawRandom() { return (boundGenerator ? *boundGenerator : unboundGenerator).Draw(); }
 
 namespace {
 
@@ -57,7 +63,10 @@ constexpr auto libraryKernels = LibraryKernels(std::make_index_sequence<kernelSl
 
 } // namespace
 
-double EffectKernel(int32_t a, int32_t b, double theta, double s) {
-    const KernelInputs inputs{s, workspace.workSize};
-    return libraryKernels[size_t(KernelSlot(settings.selectedEffect))](a, b, theta, inputs);
+double EffectKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s) {
+    const KernelInputs inputs{s, choice.workSize};
+    // Without a generator of the choice, the draws come from whatever this thread has bound.
+    if (!choice.random) return libraryKernels[size_t(KernelSlot(choice.kind))](a, b, theta, inputs);
+    const DrawingFrom drawing(*choice.random);
+    return libraryKernels[size_t(KernelSlot(choice.kind))](a, b, theta, inputs);
 }

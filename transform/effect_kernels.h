@@ -1,6 +1,8 @@
 #pragma once
-// The forty effect kernels, the effect list and the process-wide random generator.
+// The forty effect kernels and the effect list.
 #include <cstdint>
+
+#include "transform/random_generator.h"
 
 constexpr int effectCount = 40;
 
@@ -13,10 +15,19 @@ extern const int32_t effectOrder[effectCount];
 int EffectListPosition(int32_t kind);
 const char* EffectName(int32_t kind);
 
-// Kernel of settings.selectedEffect at horizontal index a, vertical magnitude b, direction
-// theta and squared-radius scale s; 0 for a kind outside 0..39.
-double EffectKernel(int32_t a, int32_t b, double theta, double s);
+// One kernel stage: the kind, its direction, the work size the box and band kinds read and
+// the generator the random kinds draw from.
+struct KernelChoice {
+    int32_t kind = 0;
+    bool forward = true;
+    int32_t workSize = 0;
+    RandomGenerator* random = nullptr;
+};
 
-// The generator: state = state * 214013 + 2531011, yields (state >> 16) & 0x7FFF.
+// Kernel of the chosen kind at horizontal index a, vertical magnitude b, direction theta and
+// squared-radius scale s; 0 for a kind outside 0..39. The direction is not applied.
+double EffectKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s);
+
+// A draw from the generator bound on this thread (DrawingFrom); a thread with none bound
+// draws from a fresh generator of its own.
 int32_t DrawRandom();
-extern uint32_t randomState;

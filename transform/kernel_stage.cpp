@@ -42,8 +42,11 @@ constexpr auto inverseStages = StagesOfDirection<false>(std::make_index_sequence
 
 } // namespace
 
-void MultiplySpectrumByKernel(float* plane, int n, int32_t kind, bool forward, int32_t workSize) {
-    const KernelInputs inputs{(1.0 / n) / n, workSize};
-    const auto& stages = forward ? forwardStages : inverseStages;
-    stages[size_t(KernelSlot(kind))](plane, n, inputs);
+void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice) {
+    const KernelInputs inputs{(1.0 / n) / n, choice.workSize};
+    const auto& stages = choice.forward ? forwardStages : inverseStages;
+    // The kinds that draw take choice.random; without one they start a sequence of their own.
+    RandomGenerator fresh;
+    const DrawingFrom drawing(choice.random ? *choice.random : fresh);
+    stages[size_t(KernelSlot(choice.kind))](plane, n, inputs);
 }

@@ -4,9 +4,12 @@
 // EffectKernel and DirectedKernel bit for bit.
 #include <cstdint>
 
+#include "transform/effect_kernels.h"
+
 // The factor of the inverse direction: 1e21 where the kernel is zero or not a number.
 inline double InverseFactor(double v) { return v == 0.0 || v != v ? 1e21 : 1.0 / v; }
 
-// Kinds that draw run on this thread in the visiting order; the others over all workers.
-// n is the plane's size; workSize feeds the kinds that read N.
-void MultiplySpectrumByKernel(float* plane, int n, int32_t kind, bool forward, int32_t workSize);
+// Kinds that draw run on this thread in the visiting order, from choice.random (which they
+// need); the others over all workers. n is the plane's size; choice.workSize feeds the kinds
+// that read N.
+void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice);

@@ -1,72 +1,82 @@
 #include "transform/parallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
-int requestedWorkers = 0;
+std::atomic<int> requestedWorkers{0};
+
+// One call's work: its chunks, handed out one at a time to its caller and to idle threads.
+struct Job {
+    const std::function<void(int, int)>* body;
+    int count;
+    int chunks;
+    int nextChunk = 0;
+    int unfinished; // chunks not yet done
+    int ChunkStart(int k) const { return int((long long)count * k / chunks); }
+};
 
 // Threads kept from one call to the next: starting them anew costs more than a small pass.
-// A call made while the pool is busy (from a body, or from another thread) runs inline.
+// Every caller works on its own job and the pool's threads help whichever job is waiting
+// longest, so concurrent callers share the cores: at most the pool's threads plus the
+// callers run at once. A call from inside a body runs inline.
 class WorkerPool {
 public:
-    // False when the pool is already running a call.
-    bool Run(int count, int workers, const std::function<void(int, int)>& body) {
-        if (insideCall) return false; // a body's own call; the pool is this call's
-        std::unique_lock<std::mutex> busy(callMutex, std::try_to_lock);
-        if (!busy.owns_lock()) return false;
-        insideCall = true;
+    void Run(int count, int workers, const std::function<void(int, int)>& body) {
+        Job job{&body, count, workers, 0, workers};
         std::unique_lock<std::mutex> lock(mutex);
         while (int(threads.size()) < workers - 1) threads.emplace_back([this] { Serve(); });
-        job = &body;
-        jobCount = count;
-        jobWorkers = workers;
-        nextChunk = 1;
-        pending = workers - 1;
+        jobs.push_back(&job);
         lock.unlock();
         wake.notify_all();
-        body(0, ChunkStart(1));
+        insideCall = true;
         lock.lock();
-        done.wait(lock, [this] { return pending == 0; });
-        job = nullptr;
+        for (int k; Claim(job, k);) RunChunk(lock, job, k);
+        done.wait(lock, [&job] { return job.unfinished == 0; });
         insideCall = false;
+    }
+
+    // Set on a calling thread during its call and on the pool's threads for good.
+    static thread_local bool insideCall;
+
+private:
+    // The next chunk of the job, under the lock; the job leaves the queue with its last one.
+    bool Claim(Job& job, int& k) {
+        if (job.nextChunk >= job.chunks) return false;
+        k = job.nextChunk++;
+        if (job.nextChunk == job.chunks) jobs.erase(std::find(jobs.begin(), jobs.end(), &job));
         return true;
     }
 
-private:
-    int ChunkStart(int k) const { return int((long long)jobCount * k / jobWorkers); }
+    void RunChunk(std::unique_lock<std::mutex>& lock, Job& job, int k) {
+        lock.unlock();
+        (*job.body)(job.ChunkStart(k), job.ChunkStart(k + 1));
+        lock.lock();
+        if (--job.unfinished == 0) done.notify_all();
+    }
 
     void Serve() {
         insideCall = true;
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
-            wake.wait(lock, [this] { return job != nullptr && nextChunk < jobWorkers; });
-            const int k = nextChunk++;
-            const std::function<void(int, int)>& body = *job;
-            const int begin = ChunkStart(k), end = ChunkStart(k + 1);
-            lock.unlock();
-            body(begin, end);
-            lock.lock();
-            if (--pending == 0) done.notify_one();
+            wake.wait(lock, [this] { return !jobs.empty(); });
+            Job& job = *jobs.front();
+            int k;
+            if (Claim(job, k)) RunChunk(lock, job, k);
         }
     }
 
-    std::mutex callMutex;
     std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable done;
     std::vector<std::thread> threads;
-    const std::function<void(int, int)>* job = nullptr;
-    int jobCount = 0;
-    int jobWorkers = 0;
-    int nextChunk = 0;
-    int pending = 0;
-    // Set on the calling thread during a call and on the pool's threads for good.
-    static thread_local bool insideCall;
+    std::deque<Job*> jobs; // jobs with chunks left, oldest first
 };
 
 thread_local bool WorkerPool::insideCall = false;
@@ -80,7 +90,8 @@ WorkerPool& Pool() {
 } // namespace
 
 int WorkerCount() {
-    if (requestedWorkers > 0) return requestedWorkers;
+    const int requested = requestedWorkers.load();
+    if (requested > 0) return requested;
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -89,5 +100,9 @@ void SetWorkerCount(int count) { requestedWorkers = std::max(0, count); }
 void ParallelFor(int count, const std::function<void(int, int)>& body) {
     if (count <= 0) return;
     const int workers = std::min(WorkerCount(), count);
-    if (workers == 1 || !Pool().Run(count, workers, body)) body(0, count);
+    if (workers == 1 || WorkerPool::insideCall) {
+        body(0, count);
+        return;
+    }
+    Pool().Run(count, workers, body);
 }

@@ -8,5 +8,6 @@ void SetWorkerCount(int count);
 
 // Calls body(begin, end) on contiguous chunks covering [0, count), one chunk per worker,
 // and returns when every chunk is done. Chunks never overlap, so bodies that write only
-// their own indices need no lock.
+// their own indices need no lock. Safe from several threads at once: the callers share one
+// pool of threads and each caller works on its own chunks too.
 void ParallelFor(int count, const std::function<void(int begin, int end)>& body);

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "image/bmp_writer.h"
 #include "image/loading.h"
 #include "image/render.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/window_steps.h"
 #include "support/test_support.h"
 #include "transform/effect.h"
 
@@ -274,6 +275,20 @@ TEST_F(CliTest, VerboseShowsTheStagesOnStandardError) {
     EXPECT_NE(verbose.err.find(Utf8(u8"変換対象画像として ") + input + Utf8(u8" を読み込んでいます。")),
               std::string::npos) << verbose.err;
     EXPECT_NE(verbose.err.find(Utf8(u8"No'3 星を演算中")), std::string::npos);
+}
+
+// One line per stage, each named once: one render for the whole run.
+TEST_F(CliTest, TimingsNameEveryStageOnce) {
+    const CliResult result = Run({"--timings", "--effect", "3", "--effect", "1:inverse", input, ScratchPath("out.bmp")});
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<std::string> stages;
+    std::istringstream in(result.err);
+    for (std::string line; std::getline(in, line);) {
+        const std::string prefix = "lumivert-cli: time of ";
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        stages.push_back(line.substr(prefix.size(), line.find(':', prefix.size()) - prefix.size()));
+    }
+    EXPECT_EQ(stages, (std::vector<std::string>{"read", "brightness", "effect 3", "effect 1 inverse", "render", "write"}));
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {

@@ -7,8 +7,8 @@
 
 #include "check_groups.h"
 #include "checks.h"
-#include "controls/big_button.h"
-#include "controls/toggle_button.h"
+#include "controls/big_button_win32.h"
+#include "controls/toggle_button_win32.h"
 #include "main_window_controls.h"
 #include "mainwindow/main_window_win32.h"
 #include "painting_checks.h"
@@ -48,11 +48,6 @@ void CheckClassesAndTitle(HWND mainWindow) {
     CheckEqual(ChildrenOfClass(mainWindow, "Lumivert Ver.1.3 On Off Button").size(), 3, "toggles of their class");
     for (const char* caption : {addCaption, multiplyCaption, recordCaption})
         Check(Toggle(mainWindow, caption) != nullptr, std::string("toggle \"") + caption + "\"");
-}
-
-Settings DefaultSettings() {
-    ResetSettings();
-    return settings;
 }
 
 // Where the children belong with the default settings at the test's client size.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "mainwindow/layout.h"
 #include "screen_capture.h"
 

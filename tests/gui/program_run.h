@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 
 struct ProgramRun {
     HANDLE process = nullptr;

@@ -7,7 +7,7 @@
 
 #include "check_groups.h"
 #include "checks.h"
-#include "controls/toggle_button.h"
+#include "controls/toggle_button_win32.h"
 #include "main_window_controls.h"
 #include "mainwindow/main_window_win32.h"
 #include "program_run.h"

@@ -1,18 +1,24 @@
 #include "support/test_support.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
-#include "app/settings.h"
-#include "image/workspace.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
 
 void EngineTest::SetUp() {
     ResetWorkspace();
     ResetSettings();
     ResetHeadlessUi();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    scratch = std::filesystem::temp_directory_path() / "lumivert-tests" /
-              (std::string(info->test_suite_name()) + "." + info->name());
+    // One folder per process, so test runs of several builds at once keep apart; one level
+    // below it, so it can go when the test ends (parametrised names hold slashes).
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    scratch = std::filesystem::temp_directory_path() / ("lumivert-tests-" + std::to_string(getpid())) / name;
     std::filesystem::remove_all(scratch);
     std::filesystem::create_directories(scratch);
 }
@@ -20,6 +26,8 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
     ResetWorkspace();
     std::filesystem::remove_all(scratch);
+    std::error_code ignored;
+    std::filesystem::remove(scratch.parent_path(), ignored); // once empty
 }
 
 std::string EngineTest::ScratchPath(const std::string& name) const {

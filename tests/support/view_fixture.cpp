@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 
 void ViewTest::LoadPattern(int n) {
     workspace.workSize = n;

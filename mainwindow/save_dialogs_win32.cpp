@@ -1,13 +1,14 @@
-#include "image/save_dialogs_win32.h"
+#include "mainwindow/save_dialogs_win32.h"
 
 #include <string>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "image/bmp_writer.h"
 #include "image/dialog_paths.h"
-#include "image/file_dialog_win32.h"
-#include "image/workspace.h"
+#include "mainwindow/file_dialog_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/modal_dialog_win32.h"
+#include "mainwindow/window_steps.h"
 #include "resources/resource_ids.h"
 
 namespace {

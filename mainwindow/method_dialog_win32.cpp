@@ -1,8 +1,8 @@
-#include "transform/method_dialog_win32.h"
+#include "mainwindow/method_dialog_win32.h"
 
 #include <windows.h>
 
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/modal_dialog_win32.h"
 #include "resources/resource_ids.h"
 

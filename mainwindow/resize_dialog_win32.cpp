@@ -3,7 +3,7 @@
 
 #include "app/user_interface.h"
 #include "image/loading.h"
-#include "image/workspace.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/modal_dialog_win32.h"
 #include "resources/resource_ids.h"
 

@@ -1,11 +1,11 @@
-#include "image/open_dialogs_win32.h"
+#include "mainwindow/open_dialogs_win32.h"
 
 #include <string>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 #include "image/dialog_paths.h"
-#include "image/file_dialog_win32.h"
-#include "image/loading.h"
+#include "mainwindow/file_dialog_win32.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 

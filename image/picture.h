@@ -1,24 +1,15 @@
 #pragma once
-// The one run-time record shared by loading, transforms, rendering and the view.
+// One picture's work: its buffers with their size and the loaded file's size and resolution.
+// A Picture owns its buffers; moving it moves them, destroying it releases them.
 #include <cstddef>
 #include <cstdint>
 
-struct RenderParams {
-    // Slider positions as stored (shown values are 999 - v, 999 - v, 600 - v, -v, -v).
-    int32_t lightness = 0;
-    int32_t saturation = 0;
-    int32_t hue = 0;
-    int32_t originalLevel = 0;
-    int32_t backgroundLevel = 0;
-};
-
-struct Workspace {
+struct Picture {
     // Absent buffers are null. Every N x N buffer stores the bottom row first.
     float* workPlane = nullptr;          // N*N floats
     uint8_t* targetPixels = nullptr;     // N rows of 3N bytes (B, G, R)
     uint8_t* renderedPixels = nullptr;   // N rows of RenderStride(N) bytes
     uint8_t* backgroundPixels = nullptr; // as targetPixels
-    uint8_t* viewPixels = nullptr;       // viewHeight rows of ViewRowBytes(viewWidth)
 
     int32_t workSize = 0;
     int32_t sourceWidth = 0;
@@ -26,28 +17,18 @@ struct Workspace {
     int32_t targetXPelsPerMeter = 0;
     int32_t targetYPelsPerMeter = 0;
 
-    int32_t zoomExponent = 0;
-    double viewX = 0.0;
-    double viewY = 0.0;
-    int32_t viewWidth = 0;
-    int32_t viewHeight = 0;
+    Picture() = default;
+    Picture(Picture&& other) noexcept { *this = static_cast<Picture&&>(other); }
+    Picture& operator=(Picture&& other) noexcept;
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    ~Picture() { ReleaseAll(); }
 
-    RenderParams renderParams;
-    int32_t shiftX = 0;
-    int32_t shiftY = 0;
-    int32_t transformDirection = 1;
-
-    int32_t rightButtonCommand = 0;
-    int32_t saveMode = 0;
-    int32_t zoomDialogStep = 0;
-    int32_t resizeWidth = 0;
-    int32_t resizeHeight = 0;
+    // A target counts as loaded when its three buffers are present.
+    bool Loaded() const { return renderedPixels && targetPixels && workPlane; }
+    void ReleaseTarget();
+    void ReleaseAll();
 };
-
-extern Workspace workspace;
-
-// The usual test: a target counts as loaded when its three buffers are present.
-bool TargetLoaded();
 
 // Placement of a w x h picture in the N x N work area (truncating division).
 inline int32_t PictureLeft(int32_t n, int32_t width) { return (n - width) / 2; }
@@ -68,6 +49,4 @@ template <typename T> void ReleaseBuffer(T*& buffer) {
     ReleaseRaw(buffer);
     buffer = nullptr;
 }
-
-// Releases every buffer and puts each field back to its start value.
-void ResetWorkspace();
+template <typename T> T* AllocateBuffer(size_t bytes) { return static_cast<T*>(AllocateZeroed(bytes)); }

@@ -1,9 +1,9 @@
-#include "controls/toggle_button.h"
+#include "controls/toggle_button_win32.h"
 
-#include "app/settings.h"
-#include "controls/drawing.h"
+#include "mainwindow/window_settings.h"
+#include "controls/drawing_win32.h"
 #include "mainwindow/main_window_win32.h"
-#include "mainwindow/picture_refresh.h"
+#include "mainwindow/window_steps.h"
 
 namespace {
 

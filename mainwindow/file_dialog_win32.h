@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/settings.h"
+#include "mainwindow/window_settings.h"
 
 enum class FileDialogKind { open, save };
 

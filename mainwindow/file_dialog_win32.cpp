@@ -1,4 +1,4 @@
-#include "image/file_dialog_win32.h"
+#include "mainwindow/file_dialog_win32.h"
 
 #include <commdlg.h>
 

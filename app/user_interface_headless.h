@@ -1,5 +1,5 @@
 #pragma once
-// Headless implementation of the user-interface calls: records what would have been shown,
+// The headless implementation of the user-interface calls: records what would have been shown,
 // answers the questions from preset replies, and optionally forwards each event.
 #include <functional>
 #include <string>

@@ -8,7 +8,7 @@
 
 #include "app/text_with_path.h"
 #include "app/user_interface.h"
-#include "controls/drawing.h"
+#include "controls/drawing_win32.h"
 #include "mainwindow/main_window_win32.h"
 
 void ProgressLine(const char* format, const char* path) {

@@ -1,4 +1,4 @@
-#include "controls/big_button.h"
+#include "controls/big_button_win32.h"
 
 #include <commctrl.h>
 
@@ -6,8 +6,8 @@
 
 #include "app/user_interface.h"
 #include "controls/button_palette.h"
-#include "controls/drawing.h"
-#include "image/workspace.h"
+#include "controls/drawing_win32.h"
+#include "mainwindow/workspace.h"
 #include "mainwindow/main_window_win32.h"
 
 namespace {

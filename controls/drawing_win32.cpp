@@ -1,4 +1,4 @@
-#include "controls/drawing.h"
+#include "controls/drawing_win32.h"
 
 namespace {
 

@@ -1,0 +1,6 @@
+#include "app/progress_reporter.h"
+
+ProgressReporter& SilentReporter() {
+    static ProgressReporter silent;
+    return silent;
+}

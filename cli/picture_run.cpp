@@ -1,0 +1,155 @@
+// One picture through the engine: read, brightness, the effects in order, one render, one write.
+#include "cli/picture_run.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/settings.h"
+#include "cli/atomic_output.h"
+#include "cli/messages.h"
+#include "cli/run_reporter.h"
+#include "cli/stage_clock.h"
+#include "image/bmp_writer.h"
+#include "image/brightness.h"
+#include "image/loading.h"
+#include "image/non_negative_remainder.h"
+#include "image/render.h"
+#include "mainwindow/slider_values.h"
+#include "mainwindow/view_geometry.h"
+#include "transform/effect.h"
+#include "transform/effect_kernels.h"
+
+namespace {
+
+// Prints each stage's time as it ends, when asked to.
+class StageClock {
+public:
+    explicit StageClock(const RunReport& report) : report(report), start(SteadySeconds()) {}
+    void Lap(const std::string& stage) {
+        const double now = SteadySeconds();
+        if (report.timing) {
+            char seconds[32];
+            std::snprintf(seconds, sizeof seconds, "%.3f", now - start);
+            report.timing(stage + ": " + seconds + " s");
+        }
+        start = now;
+    }
+
+private:
+    const RunReport& report;
+    double start;
+};
+
+struct RunSettings {
+    RenderParams params = initialRenderParams;
+    bool additive = true;
+    bool strictReduction = false;
+    std::vector<EffectStep> effects; // list numbers, as the options give them
+};
+
+// The values the options and the preset of the settings file give.
+RunSettings ChooseValues(const CliOptions& options, const Settings& stored) {
+    RunSettings run;
+    run.strictReduction = options.strictReduction || stored.strictReduction == 1;
+    run.effects = options.effects;
+    if (options.preset >= 0) {
+        const RecalledPreset preset = Recall(stored.presets[options.preset]);
+        run.params = preset.params;
+        run.additive = preset.additiveComposite != 0;
+        // The preset's own effect, once and forward, unless effects were named.
+        if (run.effects.empty()) run.effects.push_back(EffectStep{EffectListPosition(preset.effect) + 1, false});
+    }
+    for (int i = 0; i < sliderCount; ++i)
+        if (options.shownValues[i])
+            RenderParamOf(run.params, i) = ClampStored(i, StoredFromShown(i, *options.shownValues[i]));
+    if (options.multiply) run.additive = false;
+    return run;
+}
+
+// The view the visible mode writes: centred on the work area as a new picture is, then zoomed.
+struct VisibleView {
+    std::vector<uint8_t> pixels;
+    View view;
+};
+
+bool BuildVisibleView(const CliOptions& options, const Picture& picture, bool strict, VisibleView& visible,
+                      const RunReporter& reporter) {
+    try {
+        visible.pixels.assign(ViewRowBytes(options.viewWidth) * size_t(options.viewHeight), 0);
+    } catch (const std::bad_alloc&) {
+        reporter.Message("not enough memory for a view of " + std::to_string(options.viewWidth) + "x" +
+                         std::to_string(options.viewHeight));
+        return false;
+    }
+    View& view = visible.view;
+    view.viewPixels = visible.pixels.data();
+    view.viewWidth = options.viewWidth;
+    view.viewHeight = options.viewHeight;
+    CentreView(view, picture.workSize);
+    if (options.zoom) ZoomView(view, picture.workSize, options.zoom);
+    BuildView(picture, view, strict);
+    return true;
+}
+
+bool WriteOutput(const CliOptions& options, const Picture& picture, const View* view,
+                 const std::string& output, RunReporter& reporter) {
+    const std::string temporary = FreshTemporaryPath(output);
+    if (temporary.empty()) {
+        reporter.Failure(Result(WriteError::writeProtected, output));
+        return false;
+    }
+    reporter.ShowPathAs(temporary, output);
+    if (!WriteBmp(temporary.c_str(), picture, view, options.saveMode, reporter)) {
+        RemoveTemporary(temporary);
+        return false;
+    }
+    if (!ReplaceWithTemporary(temporary, output)) {
+        RemoveTemporary(temporary);
+        reporter.Message("cannot replace " + PathToUtf8(output));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool RunOnePicture(const CliOptions& options, const std::string& input, const std::string& output,
+                   const RunReport& report) {
+    RunReporter reporter(report);
+    StageClock clock(report);
+    Settings stored = DefaultSettings();
+    if (!options.settingsFile.empty() && !ReadSettingsFile(options.settingsFile.c_str(), stored, reporter))
+        return false;
+    const RunSettings run = ChooseValues(options, stored);
+
+    Picture picture;
+    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter)) return false;
+    clock.Lap("read");
+    BuildBrightnessPlane(picture, reporter);
+    clock.Lap("brightness");
+    if (!options.background.empty()) {
+        if (!ReadBackground(options.background.c_str(), picture, reporter)) return false;
+        clock.Lap("read background");
+    }
+
+    // Every run draws the random kinds' sequence from its start, as a fresh program does.
+    RandomGenerator random;
+    for (const EffectStep& step : run.effects) {
+        ApplyEffect(picture, effectOrder[step.number - 1], !step.inverse, random, reporter);
+        clock.Lap("effect " + std::to_string(step.number) + (step.inverse ? " inverse" : ""));
+    }
+
+    const int64_t n = picture.workSize;
+    const RenderValues values{run.params, run.additive, int32_t(NonNegativeRemainder(options.shiftX, n)),
+                              int32_t(NonNegativeRemainder(options.shiftY, n))};
+    RenderComposite(picture, values, reporter);
+    clock.Lap("render");
+
+    VisibleView visible;
+    const bool showsView = options.saveMode == saveVisible;
+    if (showsView && !BuildVisibleView(options, picture, run.strictReduction, visible, reporter)) return false;
+    if (showsView) clock.Lap("view");
+    const bool written = WriteOutput(options, picture, showsView ? &visible.view : nullptr, output, reporter);
+    if (written) clock.Lap("write");
+    return written;
+}

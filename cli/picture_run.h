@@ -1,0 +1,14 @@
+#pragma once
+#include <functional>
+#include <string>
+#include "cli/options.h"
+// What one picture's run says on the way, as UTF-8 lines without the "lumivert-cli: " prefix.
+struct RunReport {
+    std::function<void(const std::string&)> message;  // an error about this picture
+    std::function<void(const std::string&)> progress; // a progress text; may be empty
+    std::function<void(const std::string&)> timing;   // "STAGE: SECONDS s" per stage; may be empty
+};
+// Reads input, applies the options, writes output atomically. True when written.
+// Safe to call from several threads at once; touches no global record.
+bool RunOnePicture(const CliOptions& options, const std::string& input,
+                   const std::string& output, const RunReport& report);

@@ -1,0 +1,42 @@
+#include "cli/run_reporter.h"
+
+#include "app/result_messages.h"
+#include "app/text_with_path.h"
+#include "cli/cp932.h"
+#include "cli/messages.h"
+
+std::string FailureLine(const Result& result, const std::string& shownPath) {
+    const ResultMessage message = MessageOf(result);
+    const std::string path = PathToUtf8(shownPath);
+    switch (message.kind) {
+    case ResultMessage::Kind::settingsBox: return message.text + ": " + path;
+    case ResultMessage::Kind::errorBox:
+        // "%s" survives the conversion: '%' is never the trail byte of a pair.
+        if (message.namesPath) return TextWithPath(Cp932ToUtf8(message.text).c_str(), path.c_str());
+        return path + ": " + Cp932ToUtf8(message.text);
+    case ResultMessage::Kind::beep:
+    case ResultMessage::Kind::none: break;
+    }
+    return path + ": not enough memory";
+}
+
+void RunReporter::Progress(const char* format, const char* path) {
+    if (!report.progress) return;
+    const std::string shown = PathToUtf8(Shown(path ? path : ""));
+    report.progress(TextWithPath(Cp932ToUtf8(format ? format : "").c_str(), shown.c_str()));
+}
+
+void RunReporter::Failure(const Result& result) { Message(FailureLine(result, Shown(result.path))); }
+
+void RunReporter::ShowPathAs(const std::string& path, const std::string& shown) {
+    hiddenPath = path;
+    shownPath = shown;
+}
+
+void RunReporter::Message(const std::string& utf8) const {
+    if (report.message) report.message(utf8);
+}
+
+const std::string& RunReporter::Shown(const std::string& path) const {
+    return !hiddenPath.empty() && path == hiddenPath ? shownPath : path;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Seconds on a steady clock, for the stage timings.
+double SteadySeconds();

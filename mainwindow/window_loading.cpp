@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "app/seam_reporter.h"
+#include "image/loading.h"
+#include "mainwindow/workspace.h"
+#include "mainwindow/view_geometry.h"
+#include "mainwindow/window_steps.h"
+
+namespace {
+
+// Decides N from the header, through the resize dialog after a right click. 0 when no size
+// was chosen.
+int ChooseSizeFor(const BmpHeaderInfo& info) {
+    workspace.resizeWidth = info.width;
+    workspace.resizeHeight = info.height;
+    if (workspace.rightButtonCommand == 1) {
+        if (RunResizeDialog() != 1) return 0;
+        return workspace.resizeWidth == workspace.resizeHeight;
+    }
+    workspace.resizeWidth = workspace.resizeHeight =
+        ChooseWorkSize(std::max(info.width, info.height));
+    return 1;
+}
+
+} // namespace
+
+int LoadTargetImage(const char* path) {
+    ProgressReporter& reporter = SeamReporter();
+    BmpFile bmp;
+    if (!OpenBmpFile(path, bmp, reporter)) return 0;
+    if (!ChooseSizeFor(bmp.info)) return 0;
+    if (!PrepareTarget(workspace, bmp.info, workspace.resizeWidth, reporter)) return 0;
+    return ReadTargetPixels(bmp, path, workspace, reporter).ok();
+}
+
+int LoadBackgroundImage(const char* path) {
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        return 0;
+    }
+    ProgressReporter& reporter = SeamReporter();
+    BmpFile bmp;
+    if (!OpenBmpFile(path, bmp, reporter)) return 0;
+    if (!PrepareBackground(workspace, reporter)) return 0;
+    return ReadBackgroundPixels(bmp, path, workspace, reporter).ok();
+}
+
+int LoadTargetAndShow(const char* path) {
+    if (!LoadTargetImage(path) || !BuildBrightnessPlane()) {
+        RenderAndShowPicture();
+        return 0;
+    }
+    workspace.zoomExponent = 0;
+    workspace.shiftX = 0;
+    workspace.shiftY = 0;
+    CentreView(workspace, workspace.workSize);
+    RenderAndShowPicture();
+    return 1;
+}
+
+int LoadBackgroundAndShow(const char* path) {
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        return 0;
+    }
+    const int loaded = LoadBackgroundImage(path);
+    RenderAndShowPicture();
+    return loaded ? 1 : 0;
+}

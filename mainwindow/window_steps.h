@@ -1,0 +1,39 @@
+#pragma once
+// The engine's steps as the window program runs them: on its workspace and settings, each
+// progress text, message and beep shown through the user-interface seam. 1 or true when the
+// step was done.
+#include <cstdint>
+
+#include "image/render_values.h"
+#include "transform/effect_kernels.h"
+
+// Loading. The target's size comes from the file, or from the resize dialog after a right
+// click; a load that fails after the old picture was discarded leaves no picture.
+int LoadTargetImage(const char* path);
+int LoadBackgroundImage(const char* path);
+// The loads as the commands run them: a new target starts unshifted at one to one, centred;
+// both end with RenderAndShowPicture.
+int LoadTargetAndShow(const char* path);
+int LoadBackgroundAndShow(const char* path);
+
+int BuildBrightnessPlane();
+// The effect of settings.selectedEffect in workspace.transformDirection.
+int ApplyEffect();
+// Its kernel stage alone on a plane of size n.
+void ApplyEffectKernel(float* plane, int n);
+KernelChoice WindowKernel();
+
+RenderValues WindowRenderValues();
+int RenderComposite();
+
+// Asks before overwriting, then writes the region of the mode. 1 when written.
+int WriteBmpFile(const char* path, int32_t mode);
+
+// The view of the workspace rebuilt, its scroll bars set.
+void RebuildView();
+void FitViewToPicture();
+// Zoom in (+1) or out (-1), through the zoom dialog after a right click.
+void ChangeZoom(int direction);
+
+// The ending of every change that can alter the picture: render, rebuild the view, repaint it.
+void RenderAndShowPicture();
