@@ -30,9 +30,15 @@ private:
     size_t offset_ = 0;
 };
 
+// Present under the sanitizers: it writes where their reports go, which stays open when
+// libFuzzer closes the target's standard error.
+extern "C" void __sanitizer_report_error_summary(const char* summary) __attribute__((weak));
+
 // A broken promise of the code under test: reported like a sanitizer finding.
 inline void FuzzCheck(bool holds, const char* what) {
     if (holds) return;
-    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+    const std::string summary = std::string("fuzz check failed: ") + what;
+    std::fprintf(stderr, "%s\n", summary.c_str());
+    if (__sanitizer_report_error_summary) __sanitizer_report_error_summary(summary.c_str());
     std::abort();
 }
