@@ -1,4 +1,5 @@
 // lumivert-cli: the engine as a batch tool.
+#include "cli/batch.h"
 #include "cli/options.h"
 #include "cli/run.h"
 
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
         PrintEffectList();
         return 0;
     }
-    return RunPipeline(options);
+    return options.outputDir.empty() ? RunPipeline(options) : RunBatch(options);
 }

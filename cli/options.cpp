@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* versionText = "lumivert-cli 1.3";
 constexpr int32_t largestViewSide = 16384;
+constexpr int largestJobCount = 1024;
 
 // Whole text as a decimal integer.
 template <typename T> bool ParseWhole(std::string_view text, T& value) {
@@ -80,15 +81,27 @@ int UsageError(const std::string& message) {
 } // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOptions& options) {
-    CLI::App app("Lays a glow or star effect over a BMP picture and writes the result as a 24-bit BMP.",
+    CLI::App app("Lays a glow or star effect over a BMP picture and writes the result as a 24-bit BMP; "
+                 "with --output-dir, over many pictures at once.",
                  "lumivert-cli");
     app.set_version_flag("--version", versionText);
+    app.footer("Forms:\n  lumivert-cli [OPTIONS] INPUT OUTPUT\n  lumivert-cli [OPTIONS] INPUT... --output-dir DIR\n");
 
     bool listEffects = false;
     app.add_flag("--list-effects", listEffects, "Print the forty effects as \"N<TAB>name\" and stop");
-    app.add_option("INPUT", options.input, "Target picture (BMP)")->type_name("FILE");
-    app.add_option("OUTPUT", options.output, "Picture to write (24-bit BMP); replaced if it exists")
+    std::vector<std::string> files;
+    app.add_option("FILES", files,
+                   "INPUT OUTPUT: the target picture (BMP) and the picture to write (24-bit BMP, "
+                   "replaced if it exists); with --output-dir, any number of INPUTs")
         ->type_name("FILE");
+    CLI::Option* outputDir =
+        app.add_option("--output-dir", options.outputDir,
+                       "Write each INPUT as DIR/<its name without extension>.bmp; DIR is created if missing")
+            ->type_name("DIR");
+    CLI::Option* jobs = app.add_option("--jobs", options.jobs, "With --output-dir: pictures run at once "
+                                                               "(default: one per core)")
+                            ->type_name("N")
+                            ->check(CLI::Range(1, largestJobCount).description(""));
 
     app.add_option("--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)")
         ->type_name("N")
@@ -175,8 +188,17 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         options.action = CliAction::listEffects;
         return std::nullopt;
     }
-    if (options.input.empty() || options.output.empty())
-        return UsageError("INPUT and OUTPUT are both required");
+    if (outputDir->count()) {
+        if (options.outputDir.empty()) return UsageError("--output-dir needs a folder name");
+        if (files.empty()) return UsageError("--output-dir needs at least one INPUT");
+        options.batchInputs = std::move(files);
+    } else {
+        if (jobs->count()) return UsageError("--jobs applies only with --output-dir");
+        if (files.size() < 2) return UsageError("INPUT and OUTPUT are both required");
+        if (files.size() > 2) return UsageError("more than one INPUT needs --output-dir DIR\n");
+        options.input = files[0];
+        options.output = files[1];
+    }
     for (int i = 0; i < sliderCount; ++i)
         if (shownOptions[i]->count()) options.shownValues[i] = shown[i];
     for (const std::string& text : effectTexts) {

@@ -16,8 +16,12 @@ struct EffectStep {
 
 struct CliOptions {
     CliAction action = CliAction::run;
-    std::string input;
+    std::string input;  // the single form: INPUT OUTPUT
     std::string output;
+    // The batch form: each input is written to outputDir as <its stem>.bmp.
+    std::vector<std::string> batchInputs;
+    std::string outputDir;
+    int jobs = 0; // pictures run at once; 0: one per core
     int32_t workSize = 0; // 0: chosen automatically
     std::string background;
     std::vector<EffectStep> effects;

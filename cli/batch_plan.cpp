@@ -1,0 +1,63 @@
+#include "cli/batch_plan.h"
+
+#include <map>
+
+#include "cli/file_identity.h"
+#include "cli/messages.h"
+#include "cli/path_parts.h"
+
+namespace {
+
+// Where the last component starts.
+size_t NameStart(const std::string& path) {
+    const std::vector<size_t> separators = SeparatorPositions(path);
+    return separators.empty() ? 0 : separators.back() + 1;
+}
+
+bool EndsWithSeparator(const std::string& path) {
+    const std::vector<size_t> separators = SeparatorPositions(path);
+    return !separators.empty() && separators.back() + 1 == path.size();
+}
+
+} // namespace
+
+std::string BatchOutputPath(const std::string& outputDir, const std::string& input) {
+    std::string name = input.substr(NameStart(input));
+    if (name.empty() || name == "." || name == "..") return {};
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0) name.resize(dot);
+    const std::string folder = EndsWithSeparator(outputDir) ? outputDir : outputDir + folderSeparator;
+    return folder + name + ".bmp";
+}
+
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir) {
+    BatchPlan plan;
+    std::map<std::string, size_t> firstWithOutput;
+    for (const std::string& input : inputs) {
+        const std::string output = BatchOutputPath(outputDir, input);
+        if (output.empty()) {
+            plan.refusals.push_back(PathToUtf8(input) + " names no file");
+            continue;
+        }
+        const auto [earlier, isNew] = firstWithOutput.emplace(ComparedName(output), plan.pictures.size());
+        if (!isNew) {
+            const std::string& first = plan.pictures[earlier->second].input;
+            plan.refusals.push_back(first == input ? PathToUtf8(input) + " is given twice"
+                                                   : PathToUtf8(first) + " and " + PathToUtf8(input) +
+                                                         " would both be written to " + PathToUtf8(output));
+        }
+        plan.pictures.push_back({input, output});
+    }
+    std::map<FileIdentity, const std::string*> inputFiles;
+    for (const std::string& input : inputs)
+        if (const auto file = IdentityOf(input)) inputFiles.emplace(*file, &input);
+    for (const BatchPicture& picture : plan.pictures) {
+        const auto file = IdentityOf(picture.output);
+        const auto replaced = file ? inputFiles.find(*file) : inputFiles.end();
+        if (replaced == inputFiles.end()) continue;
+        const std::string& input = *replaced->second;
+        const std::string from = input == picture.input ? "" : " (from " + PathToUtf8(picture.input) + ")";
+        plan.refusals.push_back(PathToUtf8(picture.output) + from + " would replace the input " + PathToUtf8(input));
+    }
+    return plan;
+}

@@ -1,0 +1,41 @@
+#include "cli/output_folder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <direct.h>
+#endif
+
+#include "cli/messages.h"
+#include "cli/path_parts.h"
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// 0 when made or already there, else errno.
+int MakeFolder(const std::string& path) {
+#ifdef _WIN32
+    const int made = _mkdir(path.c_str());
+#else
+    const int made = mkdir(path.c_str(), 0777);
+#endif
+    return made == 0 || errno == EEXIST ? 0 : errno;
+}
+
+} // namespace
+
+std::string MakeOutputFolder(const std::string& dir) {
+    if (IsFolder(dir)) return {};
+    // Parents first; a drive ("C:") is no folder to make, and the last attempt says what failed.
+    for (const size_t at : SeparatorPositions(dir))
+        if (at > 0) MakeFolder(dir.substr(0, at));
+    const int error = MakeFolder(dir);
+    if (IsFolder(dir)) return {};
+    const std::string why = error ? std::strerror(error) : "it is not a folder";
+    return "cannot make the output folder " + PathToUtf8(dir) + ": " + why;
+}

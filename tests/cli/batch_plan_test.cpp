@@ -1,0 +1,62 @@
+// Which file each input of a batch becomes, and the clashes refused before any work.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/batch_plan.h"
+#include "support/test_support.h"
+
+namespace {
+
+TEST(BatchPlanTest, OutputIsTheInputsNameWithoutItsExtension) {
+    struct Case {
+        const char* dir;
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"out", "photos/a.bmp", "out/a.bmp"},
+        {"out/", "a.BMP", "out/a.bmp"},
+        {"/tmp/o", "/x/y/night.city.bmp", "/tmp/o/night.city.bmp"},
+        {"out", "plain", "out/plain.bmp"},
+        {"out", ".hidden", "out/.hidden.bmp"},
+        {"out", "写真/夜景.bmp", "out/夜景.bmp"},
+        {"out", "photos/", ""},
+        {"out", "photos/..", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BatchOutputPath(c.dir, c.input), c.output) << c.input;
+}
+
+class BatchPlanFiles : public EngineTest {};
+
+TEST_F(BatchPlanFiles, ClashesAreRefusedNamingBothFiles) {
+    const std::string out = ScratchPath("out");
+    std::filesystem::create_directories(out);
+    WriteWholeFile(out + "/kept.bmp", {1});
+    WriteWholeFile(ScratchPath("original.bmp"), {2});
+    std::filesystem::create_symlink(out + "/kept.bmp", ScratchPath("link.bmp"));
+
+    struct Case {
+        std::vector<std::string> inputs;
+        std::vector<std::string> refusals;
+    };
+    const Case cases[] = {
+        {{"a/x.bmp", "b/y.bmp", "c/x.bmp"}, {"a/x.bmp and c/x.bmp would both be written to " + out + "/x.bmp"}},
+        {{"x.bmp", "x.bmp"}, {"x.bmp is given twice"}},
+        {{"x.bmp", "dir/"}, {"dir/ names no file"}},
+        // The output exists and is the input itself, or another input through a link.
+        {{out + "/kept.bmp"}, {out + "/kept.bmp would replace the input " + out + "/kept.bmp"}},
+        {{ScratchPath("link.bmp"), ScratchPath("kept.bmp")},
+         {out + "/kept.bmp (from " + ScratchPath("kept.bmp") + ") would replace the input " + ScratchPath("link.bmp")}},
+        // An old output that is no input is simply replaced.
+        {{ScratchPath("original.bmp"), "elsewhere/kept.bmp"}, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlanBatch(c.inputs, out).refusals, c.refusals) << c.inputs[0];
+
+    const BatchPlan plan = PlanBatch({"p/a.bmp", "q/b.bmp"}, out);
+    ASSERT_EQ(plan.pictures.size(), 2u);
+    EXPECT_EQ(plan.pictures[1].input, "q/b.bmp");
+    EXPECT_EQ(plan.pictures[1].output, out + "/b.bmp");
+}
+
+} // namespace
