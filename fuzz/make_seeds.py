@@ -96,6 +96,9 @@ def options_seeds():
         "--version",
         "--help",
         "in.bmp --size 100",
+        "a.bmp b.bmp c.bmp --output-dir out --jobs 3 --effect 12",
+        "a.bmp --output-dir out --jobs 0",
+        "a.bmp b.bmp c.bmp",
     ]
     return {f"line-{i}": line.replace(" ", "\n").encode() for i, line in enumerate(lines)}
 

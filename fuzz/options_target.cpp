@@ -39,7 +39,15 @@ bool InRange(int64_t value, int64_t low, int64_t high) { return value >= low && 
 // What a run may rely on once the parser let it go on.
 void ExpectRunnable(const CliOptions& options) {
     if (options.action == CliAction::listEffects) return;
-    FuzzCheck(!options.input.empty() && !options.output.empty(), "input and output are named");
+    if (options.outputDir.empty()) {
+        FuzzCheck(!options.input.empty() && !options.output.empty() && options.batchInputs.empty(),
+                  "the single form names its input and output");
+        FuzzCheck(options.jobs == 0, "only the batch form has jobs");
+    } else {
+        FuzzCheck(options.input.empty() && options.output.empty() && !options.batchInputs.empty(),
+                  "the batch form names its inputs");
+        FuzzCheck(InRange(options.jobs, 0, 1024), "the job count is allowed");
+    }
     const int32_t n = options.workSize;
     FuzzCheck(n == 0 || (InRange(n, 64, 8192) && (n & (n - 1)) == 0), "the work size is allowed");
     for (const EffectStep& step : options.effects)
