@@ -1,12 +1,17 @@
 #include "app/result_messages.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/user_interface.h"
+#include "image/picture_format.h"
 
 namespace {
 
 using Kind = ResultMessage::Kind;
+
+// Where a picture format's name goes; its number is the result's.
+constexpr const char* formatPlace = "{format}";
 
 struct Entry {
     uint16_t code;
@@ -35,11 +40,16 @@ constexpr Entry messageTable[] = {
     {uint16_t(ReadError::paletteCut), Kind::errorBox, "%s のパレットデータが切れています。"},
     {uint16_t(ReadError::dataCut), Kind::errorBox, "%s はデータが途中で切れています。"},
     {uint16_t(ReadError::rowBufferFailed), Kind::errorBox, "tmp の確保に失敗しました。"},
+    {uint16_t(ReadError::unknownFormat), Kind::errorBox, "%s は読み込めない画像形式です。"},
+    {uint16_t(ReadError::damagedPicture), Kind::errorBox, "%s は {format} ファイルですが、データが壊れています。"},
+    {uint16_t(ReadError::tooManyPixels), Kind::errorBox,
+     "%s は画素数が許容範囲（ 2147483648 画素 ）を超えています。"},
     {uint16_t(WriteError::writeProtected), Kind::errorBox, "%s は書き込みが禁止されています。"},
     {uint16_t(WriteError::writeFailed), Kind::errorBox, "%s の書き込み中に異常が発生しました。"},
     {uint16_t(WriteError::noView), Kind::beep, ""},
     {uint16_t(WriteError::nothingToWrite), Kind::none, ""},
     {uint16_t(WriteError::declined), Kind::none, ""},
+    {uint16_t(WriteError::formatNotWritable), Kind::errorBox, "%s は {format} 形式では保存できません。"},
     {uint16_t(SettingsError::notFound), Kind::settingsBox, "Not Found"},
     {uint16_t(SettingsError::dataError), Kind::settingsBox, "Data Error"},
     {uint16_t(SettingsError::writeError), Kind::settingsBox, "Write Error"},
@@ -64,6 +74,8 @@ ResultMessage MessageOf(const Result& result) {
             std::snprintf(text, sizeof text, entry.text, int(result.number));
             message.text = text;
         }
+        if (const size_t at = message.text.find(formatPlace); at != std::string::npos)
+            message.text.replace(at, std::strlen(formatPlace), FormatNameOfNumber(result.number));
         return message;
     }
     return ResultMessage{};

@@ -21,6 +21,9 @@ enum class ReadError : uint16_t {
     paletteCut,
     dataCut,
     rowBufferFailed,
+    unknownFormat,  // no decoder takes the content
+    damagedPicture, // number: the format's name (FormatNameOfNumber)
+    tooManyPixels,  // more than 2^31 pixels declared
 };
 
 enum class WriteError : uint16_t {
@@ -29,6 +32,7 @@ enum class WriteError : uint16_t {
     noView,         // the visible mode without a view: a beep
     nothingToWrite, // no rendered picture or an unknown mode: silent
     declined,       // the user kept the existing file: silent
+    formatNotWritable, // number: the format's name (FormatNameOfNumber)
 };
 
 enum class SettingsError : uint16_t {

@@ -131,9 +131,13 @@ std::string FreshTemporaryPath(const std::string& output) {
     RemoveLeftoverTemporaries(folder);
     for (;;) {
         const std::string candidate = TemporaryName(folder, temporaryCount++);
-        // Registered before it exists, so no moment passes with a file a signal would leave.
-        RegisterTemporary(candidate);
-        const Created created = CreateEmpty(candidate, kind.mode);
+        Created created;
+        {
+            // Registered before it exists, so no moment passes with a file a signal would leave.
+            const TemporaryCreation creation;
+            RegisterTemporary(candidate);
+            created = CreateEmpty(candidate, kind.mode);
+        }
         if (created == Created::yes) return candidate;
         UnregisterTemporary(candidate);
         // A folder that takes no new file: the write reports it under the output's name.

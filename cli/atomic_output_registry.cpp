@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 
 #ifdef _WIN32
@@ -34,17 +35,41 @@ Slot slots[slotCount];
 std::mutex registryMutex;
 std::condition_variable slotFreed;
 
-// Async-signal-safe: lock-free atomics and the system's own delete call only.
-void RemoveLiveTemporaries() {
+std::atomic<bool> ending{false};
+std::atomic<int> creating{0};
+
+// Async-signal-safe from here on: lock-free atomics and the system's own calls only.
+void Pause(long milliseconds) {
+#ifdef _WIN32
+    Sleep(DWORD(milliseconds));
+#else
+    const timespec interval{0, milliseconds * 1000000L};
+    nanosleep(&interval, nullptr);
+#endif
+}
+
+void RemoveDoomed() {
     for (Slot& slot : slots) {
         int expected = liveSlot;
-        if (!slot.state.compare_exchange_strong(expected, doomedSlot)) continue;
+        slot.state.compare_exchange_strong(expected, doomedSlot);
+        if (slot.state.load() != doomedSlot) continue;
 #ifdef _WIN32
         DeleteFileA(slot.path);
 #else
         unlink(slot.path);
 #endif
     }
+}
+
+void RemoveLiveTemporaries() {
+    ending.store(true);
+    // A thread between registering a name and creating its file finishes first. The wait is
+    // bounded: the thread interrupted by this very handler cannot finish, nor create its file.
+    for (int waited = 0; creating.load() != 0 && waited < 500; ++waited) Pause(1);
+    RemoveDoomed();
+    // A writer that held its name a moment ago may just have opened it again by name.
+    Pause(20);
+    RemoveDoomed();
 }
 
 #ifdef _WIN32
@@ -101,6 +126,16 @@ void RegisterTemporary(const std::string& temporary) {
         slotFreed.wait(lock);
     }
 }
+
+TemporaryCreation::TemporaryCreation() {
+    creating.fetch_add(1);
+    if (!ending.load()) return;
+    creating.fetch_sub(1);
+    // The process is ending: a new file now would outlive it.
+    for (;;) Pause(1000);
+}
+
+TemporaryCreation::~TemporaryCreation() { creating.fetch_sub(1); }
 
 void UnregisterTemporary(const std::string& temporary) {
     std::lock_guard lock(registryMutex);

@@ -8,3 +8,14 @@
 void RegisterTemporary(const std::string& temporary);
 
 void UnregisterTemporary(const std::string& temporary);
+
+// Spans registering a temporary and creating its file: a signal's cleanup waits for the file
+// to exist before it removes the live ones, and once the cleanup has begun no thread creates
+// another (it waits for the end instead).
+class TemporaryCreation {
+public:
+    TemporaryCreation();
+    ~TemporaryCreation();
+    TemporaryCreation(const TemporaryCreation&) = delete;
+    TemporaryCreation& operator=(const TemporaryCreation&) = delete;
+};

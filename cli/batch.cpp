@@ -25,7 +25,8 @@ void WriteStandardError(const std::string& text) {
 } // namespace
 
 int RunBatch(const CliOptions& options) {
-    const BatchPlan plan = PlanBatch(options.batchInputs, options.outputDir);
+    const BatchPlan plan =
+        PlanBatch(options.batchInputs, options.outputDir, FormatExtension(options.format.value_or(PictureFormat::bmp)));
     for (const std::string& refusal : plan.refusals) PrintErrorLine(refusal);
     if (!plan.refusals.empty()) return usageErrorStatus;
     if (const std::string problem = MakeOutputFolder(options.outputDir); !problem.empty()) {

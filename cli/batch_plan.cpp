@@ -21,20 +21,21 @@ bool EndsWithSeparator(const std::string& path) {
 
 } // namespace
 
-std::string BatchOutputPath(const std::string& outputDir, const std::string& input) {
+std::string BatchOutputPath(const std::string& outputDir, const std::string& input, const std::string& extension) {
     std::string name = input.substr(NameStart(input));
     if (name.empty() || name == "." || name == "..") return {};
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
     const std::string folder = EndsWithSeparator(outputDir) ? outputDir : outputDir + folderSeparator;
-    return folder + name + ".bmp";
+    return folder + name + extension;
 }
 
-BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir) {
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir,
+                    const std::string& extension) {
     BatchPlan plan;
     std::map<std::string, size_t> firstWithOutput;
     for (const std::string& input : inputs) {
-        const std::string output = BatchOutputPath(outputDir, input);
+        const std::string output = BatchOutputPath(outputDir, input, extension);
         if (output.empty()) {
             plan.refusals.push_back(PathToUtf8(input) + " names no file");
             continue;

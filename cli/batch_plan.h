@@ -13,8 +13,11 @@ struct BatchPlan {
     std::vector<std::string> refusals;  // UTF-8 lines naming both files of each clash
 };
 
-// outputDir/<the input's file name without its extension>.bmp; empty when the input names no file.
-std::string BatchOutputPath(const std::string& outputDir, const std::string& input);
+// outputDir/<the input's file name without its extension><extension>; empty when the input
+// names no file.
+std::string BatchOutputPath(const std::string& outputDir, const std::string& input,
+                            const std::string& extension = ".bmp");
 
 // Refuses an input naming no file, two inputs with one output, and an output that is an input.
-BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir);
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir,
+                    const std::string& extension = ".bmp");

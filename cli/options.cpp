@@ -81,8 +81,8 @@ int UsageError(const std::string& message) {
 } // namespace
 
 std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOptions& options) {
-    CLI::App app("Lays a glow or star effect over a BMP picture and writes the result as a 24-bit BMP; "
-                 "with --output-dir, over many pictures at once.",
+    CLI::App app("Lays a glow or star effect over a picture and writes the result as a BMP, PNG, JPEG, TIFF or "
+                 "other picture; with --output-dir, over many pictures at once.",
                  "lumivert-cli");
     app.set_version_flag("--version", versionText);
     app.footer("Forms:\n  lumivert-cli [OPTIONS] INPUT OUTPUT\n  lumivert-cli [OPTIONS] INPUT... --output-dir DIR\n");
@@ -91,12 +91,14 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     app.add_flag("--list-effects", listEffects, "Print the forty effects as \"N<TAB>name\" and stop");
     std::vector<std::string> files;
     app.add_option("FILES", files,
-                   "INPUT OUTPUT: the target picture (BMP) and the picture to write (24-bit BMP, "
-                   "replaced if it exists); with --output-dir, any number of INPUTs")
+                   "INPUT OUTPUT: the target picture (BMP, PNG, JPEG, TIFF, ...) and the picture to write "
+                   "(in the format of its extension, else 24-bit BMP; replaced if it exists); with "
+                   "--output-dir, any number of INPUTs")
         ->type_name("FILE");
     CLI::Option* outputDir =
         app.add_option("--output-dir", options.outputDir,
-                       "Write each INPUT as DIR/<its name without extension>.bmp; DIR is created if missing")
+                       "Write each INPUT as DIR/<its name without extension> with the extension of --format "
+                       "(default .bmp); DIR is created if missing")
             ->type_name("DIR");
     CLI::Option* jobs = app.add_option("--jobs", options.jobs, "With --output-dir: pictures run at once "
                                                                "(default: one per core)")
@@ -109,7 +111,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
             int32_t n = 0;
             return ParseWhole(t, n) && IsWorkSize(n);
         }, "a power of two from 64 to 8192"));
-    app.add_option("--background", options.background, "Background picture (BMP), centred, never scaled")
+    app.add_option("--background", options.background, "Background picture (any format read), centred, never scaled")
         ->type_name("FILE");
 
     std::vector<std::string> effectTexts;
@@ -171,6 +173,18 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         ->type_name("E")
         ->check(CLI::Range(-8, 8).description(""));
     app.add_flag("--strict-reduction", options.strictReduction, "Average instead of sample in reduced views");
+    std::string formatText;
+    app.add_option("--format", formatText,
+                   "Output format whatever the output's name (default: from its extension, else BMP)")
+        ->type_name(PlatformWritesFormat(PictureFormat::webp) ? "bmp|png|jpeg|tiff|webp|heic|avif|jxl"
+                                                               : "bmp|png|jpeg|tiff")
+        ->check(Checked([](const std::string& t) {
+            const std::optional<PictureFormat> format = FormatFromName(t);
+            return format && PlatformWritesFormat(*format);
+        }, "a format this build writes"));
+    app.add_option("--quality", options.quality, "Quality of lossy formats, 1..100 (default 92)")
+        ->type_name("Q")
+        ->check(CLI::Range(lowestPictureQuality, highestPictureQuality).description(""));
     app.add_flag("--verbose", options.verbose, "Show the progress texts even when not on a terminal");
     app.add_flag("--timings", options.timings, "Print the time of each stage on standard error");
 
@@ -209,10 +223,23 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     if (!presetText.empty()) options.preset = ChoiceIndex(presetNames, presetText);
     if (!saveModeText.empty()) options.saveMode = ChoiceIndex(saveModeNames, saveModeText);
     if (!shiftText.empty()) ParsePair(shiftText, ',', options.shiftX, options.shiftY);
+    if (!formatText.empty()) options.format = FormatFromName(formatText);
     const bool visible = options.saveMode == saveVisible;
     if (visible && !view->count()) return UsageError("--save-mode visible needs --view WxH");
     if (!visible && view->count()) return UsageError("--view applies only to --save-mode visible");
     if (!visible && zoom->count()) return UsageError("--zoom applies only to --save-mode visible");
     if (visible) ParsePair(viewText, 'x', options.viewWidth, options.viewHeight);
     return std::nullopt;
+}
+
+OutputFormat OutputFormatFor(const CliOptions& options, const std::string& output) {
+    OutputFormat chosen;
+    chosen.quality = options.quality;
+    if (options.format) {
+        chosen.format = *options.format;
+    } else if (const std::optional<PictureFormat> named = FormatFromExtension(output);
+               named && PlatformWritesFormat(*named)) {
+        chosen.format = *named;
+    }
+    return chosen;
 }

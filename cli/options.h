@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "image/picture_format.h"
+#include "image/picture_writer.h"
 #include "mainwindow/slider_values.h"
 
 enum class CliAction { run, listEffects };
@@ -37,9 +39,15 @@ struct CliOptions {
     int32_t viewHeight = 0;
     int32_t zoom = 0;
     bool strictReduction = false;
+    std::optional<PictureFormat> format; // unset: from the output's name
+    int32_t quality = defaultPictureQuality;
     bool verbose = false;
     bool timings = false;
 };
+
+// The format of an output: --format when given, else the name's extension where this build
+// writes it, else BMP.
+OutputFormat OutputFormatFor(const CliOptions& options, const std::string& output);
 
 // Exit status of a usage error.
 constexpr int usageErrorStatus = 2;

@@ -10,6 +10,7 @@
 #include "cli/run_reporter.h"
 #include "cli/stage_clock.h"
 #include "image/bmp_writer.h"
+#include "image/picture_writer.h"
 #include "image/brightness.h"
 #include "image/loading.h"
 #include "image/non_negative_remainder.h"
@@ -99,7 +100,8 @@ bool WriteOutput(const CliOptions& options, const Picture& picture, const View* 
         return false;
     }
     reporter.ShowPathAs(temporary, output);
-    if (!WriteBmp(temporary.c_str(), picture, view, options.saveMode, reporter)) {
+    if (!WritePicture(temporary.c_str(), OutputFormatFor(options, output), picture, view, options.saveMode,
+                      reporter)) {
         RemoveTemporary(temporary);
         return false;
     }

@@ -1,22 +1,21 @@
 #include "image/dialog_paths.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "image/cp932_path.h"
 
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
 } // namespace
 
-std::string WithBmpExtension(const std::string& name) {
-    const char* const extension = ".bmp";
-    const size_t length = name.size();
-    bool present = length >= 4;
-    for (size_t i = 0; present && i < 4; ++i)
-        present = LowerAscii(name[length - 4 + i]) == extension[i];
-    return present ? name : name + extension;
+SaveName NameForSave(const std::string& name, int filterIndex) {
+    if (const std::optional<PictureFormat> named = FormatFromExtension(name);
+        named && PlatformWritesFormat(*named))
+        return {name, *named};
+    const bool inRange = filterIndex >= 1 && size_t(filterIndex) <= std::size(saveDialogFormats);
+    const PictureFormat chosen = saveDialogFormats[inRange ? filterIndex - 1 : 0];
+    return {name + FormatExtension(chosen), chosen};
 }
 
 void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path) {

@@ -3,9 +3,22 @@
 #include <string>
 
 #include "app/settings.h"
+#include "image/picture_format.h"
 
-// The save dialog's name rule: ".bmp" appended unless the name ends in it (any letter case).
-std::string WithBmpExtension(const std::string& name);
+// The save dialog's formats in the order of its filters: BMP first, as it always was.
+inline constexpr PictureFormat saveDialogFormats[] = {PictureFormat::bmp, PictureFormat::png,
+                                                      PictureFormat::jpeg, PictureFormat::tiff};
+
+struct SaveName {
+    std::string name;
+    PictureFormat format;
+};
+
+// The save dialog's name rule: a name ending in the extension of a format this build writes
+// (any letter case) is written in that format as it is; any other name gets the extension of
+// the chosen filter (1-based; out of range counts as the first), so a plain name still
+// becomes NAME.bmp.
+SaveName NameForSave(const std::string& name, int filterIndex);
 
 // The dialogs' directory rule: the path up to and including its last backslash (a backslash
 // at index 0 does not count); the field is left unchanged when there is none or when the

@@ -8,12 +8,10 @@ constexpr const char* allocatingText = "メモリを割り当てています。"
 constexpr const char* readingTargetFormat = "変換対象画像として %s を読み込んでいます。";
 constexpr const char* readingBackgroundFormat = "背景画像として %s を読み込んでいます。";
 
-Result ReadPixels(BmpFile& bmp, const char* path, const char* progressFormat, int32_t n,
+Result ReadPixels(PictureInput& input, const char* path, const char* progressFormat, int32_t n,
                   uint8_t* destination, ProgressReporter& reporter) {
     const AnnouncedStep step(reporter, progressFormat, path);
-    const Result decoded = DecodeBmpPixels(bmp, path, n, destination, reporter);
-    bmp.Close();
-    return decoded;
+    return DecodePictureInput(input, path, n, destination, reporter);
 }
 
 } // namespace
@@ -24,11 +22,14 @@ int32_t ChooseWorkSize(int32_t m) {
     return n;
 }
 
-Result PrepareTarget(Picture& picture, const BmpHeaderInfo& info, int32_t n, ProgressReporter& reporter) {
-    picture.sourceWidth = info.width;
-    picture.sourceHeight = info.height;
-    picture.targetXPelsPerMeter = info.xPelsPerMeter;
-    picture.targetYPelsPerMeter = info.yPelsPerMeter;
+Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, ProgressReporter& reporter) {
+    picture.sourceWidth = header.width;
+    picture.sourceHeight = header.height;
+    picture.targetXPelsPerMeter = header.xPelsPerMeter;
+    picture.targetYPelsPerMeter = header.yPelsPerMeter;
+    picture.targetDpiX = header.dpiX;
+    picture.targetDpiY = header.dpiY;
+    picture.targetIccProfile = header.iccProfile;
     picture.workSize = n;
     picture.ReleaseAll();
     {
@@ -52,31 +53,31 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
     return Failed(reporter, Result(MemoryError::exhausted));
 }
 
-Result ReadTargetPixels(BmpFile& bmp, const char* path, Picture& picture, ProgressReporter& reporter) {
-    const Result read = ReadPixels(bmp, path, readingTargetFormat, picture.workSize,
+Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
+    const Result read = ReadPixels(input, path, readingTargetFormat, picture.workSize,
                                    picture.targetPixels, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
 }
 
-Result ReadBackgroundPixels(BmpFile& bmp, const char* path, Picture& picture, ProgressReporter& reporter) {
-    const Result read = ReadPixels(bmp, path, readingBackgroundFormat, picture.workSize,
+Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
+    const Result read = ReadPixels(input, path, readingBackgroundFormat, picture.workSize,
                                    picture.backgroundPixels, reporter);
     if (!read) ReleaseBuffer(picture.backgroundPixels);
     return read;
 }
 
 Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter) {
-    BmpFile bmp;
-    if (Result opened = OpenBmpFile(path, bmp, reporter); !opened) return opened;
-    if (n == 0) n = ChooseWorkSize(std::max(bmp.info.width, bmp.info.height));
-    if (Result prepared = PrepareTarget(picture, bmp.info, n, reporter); !prepared) return prepared;
-    return ReadTargetPixels(bmp, path, picture, reporter);
+    PictureInput input;
+    if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
+    if (n == 0) n = ChooseWorkSize(std::max(input.header.width, input.header.height));
+    if (Result prepared = PrepareTarget(picture, input.header, n, reporter); !prepared) return prepared;
+    return ReadTargetPixels(input, path, picture, reporter);
 }
 
 Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter) {
-    BmpFile bmp;
-    if (Result opened = OpenBmpFile(path, bmp, reporter); !opened) return opened;
+    PictureInput input;
+    if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (Result prepared = PrepareBackground(picture, reporter); !prepared) return prepared;
-    return ReadBackgroundPixels(bmp, path, picture, reporter);
+    return ReadBackgroundPixels(input, path, picture, reporter);
 }

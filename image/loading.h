@@ -3,23 +3,24 @@
 #include <cstdint>
 
 #include "app/progress_reporter.h"
-#include "image/bmp_reader.h"
 #include "image/picture.h"
+#include "image/picture_input.h"
 
 // Smallest power of two from 64 to 8192 holding a picture whose longer side is m.
 int32_t ChooseWorkSize(int32_t m);
 
-// The picture becomes the opened file's at work size n (a power of two, 64..8192): its sizes and resolution are taken,
+// The picture becomes the opened file's at work size n (a power of two, 64..8192): its sizes,
+// resolution and colour profile are taken,
 // every old buffer is released and the target buffers are allocated (zero-filled) under
 // their progress text. On failure no buffer is left.
-Result PrepareTarget(Picture& picture, const BmpHeaderInfo& info, int32_t n, ProgressReporter& reporter);
+Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, ProgressReporter& reporter);
 // A fresh background buffer for the picture's work size, under its progress text.
 Result PrepareBackground(Picture& picture, ProgressReporter& reporter);
 
 // The opened file's pixels into the target or background buffer under the progress text
 // naming the file; the file is closed either way. The buffer is released on failure.
-Result ReadTargetPixels(BmpFile& bmp, const char* path, Picture& picture, ProgressReporter& reporter);
-Result ReadBackgroundPixels(BmpFile& bmp, const char* path, Picture& picture, ProgressReporter& reporter);
+Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter);
+Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter);
 
 // The whole read of a target at work size n, a power of two from 64 to 8192 (0: chosen from
 // the picture's size).

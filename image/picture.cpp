@@ -19,6 +19,9 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     sourceHeight = other.sourceHeight;
     targetXPelsPerMeter = other.targetXPelsPerMeter;
     targetYPelsPerMeter = other.targetYPelsPerMeter;
+    targetDpiX = other.targetDpiX;
+    targetDpiY = other.targetDpiY;
+    targetIccProfile = std::move(other.targetIccProfile);
     return *this;
 }
 

@@ -3,6 +3,7 @@
 // A Picture owns its buffers; moving it moves them, destroying it releases them.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct Picture {
     // Absent buffers are null. Every N x N buffer stores the bottom row first.
@@ -16,6 +17,10 @@ struct Picture {
     int32_t sourceHeight = 0;
     int32_t targetXPelsPerMeter = 0;
     int32_t targetYPelsPerMeter = 0;
+    // Carried to outputs other than BMP: the resolution (0: none) and the colour profile.
+    double targetDpiX = 0.0;
+    double targetDpiY = 0.0;
+    std::vector<uint8_t> targetIccProfile;
 
     Picture() = default;
     Picture(Picture&& other) noexcept { *this = static_cast<Picture&&>(other); }

@@ -2,39 +2,71 @@
 
 #include <commdlg.h>
 
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "image/picture_file_wic_win32.h"
 
 namespace {
 
 constexpr DWORD fileBufferBytes = 1000;
 
-// "bmpﾌｧｲﾙ(*.bmp)" / "*.bmp", double-zero terminated.
-struct BmpFilter {
-    char text[32];
+// Filters as GetOpenFileNameA takes them: text and pattern pairs, each closed by a zero, and a
+// zero after the last.
+class Filters {
+public:
+    void Add(const std::string& text, const std::string& pattern) {
+        list += text;
+        list += '\0';
+        list += pattern;
+        list += '\0';
+    }
+    const char* Text() { return list.c_str(); } // the string's own zero closes the list
+
+private:
+    std::string list;
 };
 
-BmpFilter MakeBmpFilter() {
-    constexpr const char pattern[] = "bmpﾌｧｲﾙ(*.bmp)_*.bmp__";
-    static_assert(sizeof pattern <= sizeof(BmpFilter::text));
-    BmpFilter filter{};
-    std::memcpy(filter.text, pattern, sizeof pattern);
-    for (char& c : filter.text)
-        if (c == '_') c = '\0';
-    return filter;
+// "*.bmp;*.dib;*.png;..."
+std::string PatternOf(const std::vector<std::string>& extensions) {
+    std::string pattern;
+    for (const std::string& extension : extensions) pattern += (pattern.empty() ? "*" : ";*") + extension;
+    return pattern;
+}
+
+// The BMP filter the program always had, then every picture the system reads, then every file.
+Filters OpenFilters() {
+    Filters filters;
+    filters.Add("bmpﾌｧｲﾙ(*.bmp)", "*.bmp");
+    const std::string pictures = PatternOf(DecoderExtensions());
+    if (!pictures.empty()) filters.Add("画像ﾌｧｲﾙ(" + pictures + ")", pictures);
+    filters.Add("すべてのﾌｧｲﾙ(*.*)", "*.*");
+    return filters;
+}
+
+// The formats of saveDialogFormats, in their order.
+Filters SaveFilters() {
+    Filters filters;
+    filters.Add("bmpﾌｧｲﾙ(*.bmp)", "*.bmp");
+    filters.Add("pngﾌｧｲﾙ(*.png)", "*.png");
+    filters.Add("jpegﾌｧｲﾙ(*.jpg;*.jpeg)", "*.jpg;*.jpeg");
+    filters.Add("tiffﾌｧｲﾙ(*.tif;*.tiff)", "*.tif;*.tiff");
+    return filters;
 }
 
 } // namespace
 
 bool RunFileDialog(HWND owner, FileDialogKind kind, const char* title,
-                   const char (&initialDirectory)[directoryFieldBytes], std::string& chosen) {
-    const BmpFilter filter = MakeBmpFilter();
+                   const char (&initialDirectory)[directoryFieldBytes], std::string& chosen,
+                   int* filterIndex) {
+    Filters filters = kind == FileDialogKind::open ? OpenFilters() : SaveFilters();
     char file[fileBufferBytes] = {};
     const std::string directory = DirectoryText(initialDirectory);
     OPENFILENAMEA dialog{};
     // The old structure size: the dialog without the places bar, as on 32-bit systems.
     dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.text;
+    dialog.lpstrFilter = filters.Text();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file;
     dialog.nMaxFile = fileBufferBytes;
@@ -45,5 +77,6 @@ bool RunFileDialog(HWND owner, FileDialogKind kind, const char* title,
         kind == FileDialogKind::open ? GetOpenFileNameA(&dialog) : GetSaveFileNameA(&dialog);
     if (!chose) return false;
     chosen = file;
+    if (filterIndex) *filterIndex = int(dialog.nFilterIndex);
     return true;
 }

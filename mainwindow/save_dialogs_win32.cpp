@@ -34,11 +34,12 @@ INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 
 int SaveAsDialog(HWND owner, int32_t mode) {
     std::string file;
-    if (!RunFileDialog(owner, FileDialogKind::save, "名前を付けて保存", settings.lastSaveDirectory, file))
+    int filter = 1;
+    if (!RunFileDialog(owner, FileDialogKind::save, "名前を付けて保存", settings.lastSaveDirectory, file, &filter))
         return 0;
-    const std::string name = WithBmpExtension(file);
-    if (!WriteBmpFile(name.c_str(), mode)) return 0;
-    RememberDirectory(settings.lastSaveDirectory, name);
+    const SaveName saved = NameForSave(file, filter);
+    if (!WritePictureFile(saved.name.c_str(), OutputFormat{saved.format, defaultPictureQuality}, mode)) return 0;
+    RememberDirectory(settings.lastSaveDirectory, saved.name);
     return 1;
 }
 

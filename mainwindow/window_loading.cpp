@@ -10,7 +10,7 @@ namespace {
 
 // Decides N from the header, through the resize dialog after a right click. 0 when no size
 // was chosen.
-int ChooseSizeFor(const BmpHeaderInfo& info) {
+int ChooseSizeFor(const PictureHeader& info) {
     workspace.resizeWidth = info.width;
     workspace.resizeHeight = info.height;
     if (workspace.rightButtonCommand == 1) {
@@ -26,11 +26,11 @@ int ChooseSizeFor(const BmpHeaderInfo& info) {
 
 int LoadTargetImage(const char* path) {
     ProgressReporter& reporter = SeamReporter();
-    BmpFile bmp;
-    if (!OpenBmpFile(path, bmp, reporter)) return 0;
-    if (!ChooseSizeFor(bmp.info)) return 0;
-    if (!PrepareTarget(workspace, bmp.info, workspace.resizeWidth, reporter)) return 0;
-    return ReadTargetPixels(bmp, path, workspace, reporter).ok();
+    PictureInput input;
+    if (!OpenPictureInput(path, input, reporter)) return 0;
+    if (!ChooseSizeFor(input.header)) return 0;
+    if (!PrepareTarget(workspace, input.header, workspace.resizeWidth, reporter)) return 0;
+    return ReadTargetPixels(input, path, workspace, reporter).ok();
 }
 
 int LoadBackgroundImage(const char* path) {
@@ -39,10 +39,10 @@ int LoadBackgroundImage(const char* path) {
         return 0;
     }
     ProgressReporter& reporter = SeamReporter();
-    BmpFile bmp;
-    if (!OpenBmpFile(path, bmp, reporter)) return 0;
+    PictureInput input;
+    if (!OpenPictureInput(path, input, reporter)) return 0;
     if (!PrepareBackground(workspace, reporter)) return 0;
-    return ReadBackgroundPixels(bmp, path, workspace, reporter).ok();
+    return ReadBackgroundPixels(input, path, workspace, reporter).ok();
 }
 
 int LoadTargetAndShow(const char* path) {

@@ -3,7 +3,7 @@
 #include "app/seam_reporter.h"
 #include "mainwindow/window_settings.h"
 #include "app/user_interface.h"
-#include "image/bmp_writer.h"
+#include "image/picture_writer.h"
 #include "image/brightness.h"
 #include "image/file_exists.h"
 #include "image/render.h"
@@ -53,9 +53,9 @@ RenderValues WindowRenderValues() {
 
 int RenderComposite() { return RenderComposite(workspace, WindowRenderValues(), SeamReporter()); }
 
-int WriteBmpFile(const char* path, int32_t mode) {
+int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode) {
     if (FileExists(path) && !AskOverwrite("%s は既に存在します。上書きしますか？", path)) return 0;
-    return WriteBmp(path, workspace, &workspace, mode, SeamReporter()).ok();
+    return WritePicture(path, output, workspace, &workspace, mode, SeamReporter()).ok();
 }
 
 void RebuildView() {

@@ -4,6 +4,7 @@
 // step was done.
 #include <cstdint>
 
+#include "image/picture_writer.h"
 #include "image/render_values.h"
 #include "transform/effect_kernels.h"
 
@@ -26,8 +27,8 @@ KernelChoice WindowKernel();
 RenderValues WindowRenderValues();
 int RenderComposite();
 
-// Asks before overwriting, then writes the region of the mode. 1 when written.
-int WriteBmpFile(const char* path, int32_t mode);
+// Asks before overwriting, then writes the region of the mode in the format. 1 when written.
+int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode);
 
 // The view of the workspace rebuilt, its scroll bars set.
 void RebuildView();

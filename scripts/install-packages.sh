@@ -4,7 +4,10 @@
 # fuzz: clang and libFuzzer for scripts/fuzz.sh)
 set -euo pipefail
 
-build_packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfftw3-dev python3)
+# libvips reads and writes the pictures on Linux; dpkg-dev gives CPack the Debian package's
+# dependencies.
+build_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfftw3-dev
+  libvips-dev dpkg-dev python3)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xauth x11-utils x11-apps xdotool imagemagick fonts-ipafont-gothic locales
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libfreetype6 libfontconfig1)

@@ -72,7 +72,7 @@ void ExpectHeaders(const std::vector<uint8_t>& file, int32_t width, int32_t heig
 
 TEST_F(BmpWriterTest, InternalModeWritesTheWholeRenderedSquare) {
     Render(64, 10, 10);
-    ASSERT_EQ(WriteBmpFile(path.c_str(), saveInternal), 1);
+    ASSERT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveInternal), 1);
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), 12342u);
     ExpectHeaders(file, 64, 64);
@@ -102,7 +102,7 @@ TEST_P(BmpTrimmedTest, WritesThePicturesRegionWithZeroPadding) {
     EXPECT_EQ(r.height, t.region.height);
 
     Render(t.n, t.sourceWidth, t.sourceHeight);
-    ASSERT_EQ(WriteBmpFile(path.c_str(), saveTrimmed), 1);
+    ASSERT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 1);
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), t.fileBytes);
     ExpectHeaders(file, r.width, r.height);
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BmpTrimmedTest,
 TEST_F(BmpWriterTest, VisibleModeWritesTheViewWithItsPadding) {
     Render(64, 64, 64);
     View(501, 300);
-    ASSERT_EQ(WriteBmpFile(path.c_str(), saveVisible), 1);
+    ASSERT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveVisible), 1);
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), 451254u);
     ExpectHeaders(file, 501, 300);
@@ -139,7 +139,7 @@ TEST_F(BmpWriterTest, VisibleModeWritesTheViewWithItsPadding) {
 TEST_F(BmpWriterTest, VisibleModeWithoutViewBeepsAfterTheQuestion) {
     Render(64, 64, 64);
     WriteWholeFile(path, {1, 2, 3});
-    EXPECT_EQ(WriteBmpFile(path.c_str(), saveVisible), 0);
+    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveVisible), 0);
     ASSERT_EQ(headlessUi.events.size(), 2u);
     EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::overwriteQuestion);
     EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::beep);
@@ -150,21 +150,21 @@ TEST_F(BmpWriterTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     Render(64, 3, 3);
     WriteWholeFile(path, {1, 2, 3});
     headlessUi.overwriteAnswer = false;
-    EXPECT_EQ(WriteBmpFile(path.c_str(), saveTrimmed), 0);
+    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 0);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::overwriteQuestion),
               std::vector<std::string>{TextWithPath(overwriteQuestion, path.c_str())});
     EXPECT_EQ(headlessUi.events.size(), 1u);
     EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{1, 2, 3}));
 
     headlessUi.overwriteAnswer = true;
-    EXPECT_EQ(WriteBmpFile(path.c_str(), saveTrimmed), 1);
+    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 1);
     EXPECT_EQ(ReadWholeFile(path).size(), 90u);
 }
 
 TEST_F(BmpWriterTest, TargetThatCannotBeOpenedIsWriteProhibited) {
     Render(64, 3, 3);
     const std::string inMissingFolder = ScratchPath("missing/saved.bmp");
-    EXPECT_EQ(WriteBmpFile(inMissingFolder.c_str(), saveInternal), 0);
+    EXPECT_EQ(WritePictureFile(inMissingFolder.c_str(), OutputFormat{}, saveInternal), 0);
     EXPECT_EQ(headlessUi.events.size(), 1u);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
               std::vector<std::string>{TextWithPath(prohibitedMessage, inMissingFolder.c_str())});
@@ -172,7 +172,7 @@ TEST_F(BmpWriterTest, TargetThatCannotBeOpenedIsWriteProhibited) {
     ResetHeadlessUi();
     const std::string folder = ScratchPath("folder.bmp");
     std::filesystem::create_directory(folder);
-    EXPECT_EQ(WriteBmpFile(folder.c_str(), saveInternal), 0);
+    EXPECT_EQ(WritePictureFile(folder.c_str(), OutputFormat{}, saveInternal), 0);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
               std::vector<std::string>{TextWithPath(prohibitedMessage, folder.c_str())});
 }
@@ -182,7 +182,7 @@ TEST_F(BmpWriterTest, FullDiskIsAnIncompleteWrite) {
     Render(64, 3, 3);
     for (int32_t mode : {saveTrimmed, saveInternal}) {
         ResetHeadlessUi();
-        EXPECT_EQ(WriteBmpFile("/dev/full", mode), 0) << mode;
+        EXPECT_EQ(WritePictureFile("/dev/full", OutputFormat{}, mode), 0) << mode;
         EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
                   std::vector<std::string>{TextWithPath(writeFailedMessage, "/dev/full")});
     }
@@ -190,9 +190,9 @@ TEST_F(BmpWriterTest, FullDiskIsAnIncompleteWrite) {
 
 TEST_F(BmpWriterTest, NothingToWriteReturnsSilently) {
     for (int32_t mode : {saveInternal, saveTrimmed})
-        EXPECT_EQ(WriteBmpFile(path.c_str(), mode), 0) << "no rendered picture, mode " << mode;
+        EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, mode), 0) << "no rendered picture, mode " << mode;
     Render(64, 3, 3);
-    for (int32_t mode : {-1, 3}) EXPECT_EQ(WriteBmpFile(path.c_str(), mode), 0) << mode;
+    for (int32_t mode : {-1, 3}) EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, mode), 0) << mode;
     EXPECT_TRUE(headlessUi.events.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
 }

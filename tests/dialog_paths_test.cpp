@@ -5,14 +5,39 @@
 
 namespace {
 
-TEST(WithBmpExtension, AppendsUnlessTheNameEndsInBmp) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ".bmp"},           {"abc", "abc.bmp"},           {".bmp", ".bmp"},
-        {"x.bmp", "x.bmp"},     {"x.BMP", "x.BMP"},           {"x.bMp", "x.bMp"},
-        {"x.bmpx", "x.bmpx.bmp"}, {"x.txt", "x.txt.bmp"},     {"xbmp", "xbmp.bmp"},
-        {"C:\\a\\picture", "C:\\a\\picture.bmp"},
+// With the first filter (BMP) a plain name becomes NAME.bmp as it always did; a name with the
+// extension of a written format keeps it whatever the filter.
+TEST(NameForSave, KeepsAWrittenExtensionElseTakesTheFilters) {
+    struct Case {
+        const char* name;
+        int filter;
+        const char* saved;
+        PictureFormat format;
+    } cases[] = {
+        {"", 1, ".bmp", PictureFormat::bmp},
+        {"abc", 1, "abc.bmp", PictureFormat::bmp},
+        {".bmp", 1, ".bmp", PictureFormat::bmp},
+        {"x.BMP", 2, "x.BMP", PictureFormat::bmp},
+        {"x.bmpx", 1, "x.bmpx.bmp", PictureFormat::bmp},
+        {"xbmp", 1, "xbmp.bmp", PictureFormat::bmp},
+        {"C:\\a\\picture", 1, "C:\\a\\picture.bmp", PictureFormat::bmp},
+        {"abc", 2, "abc.png", PictureFormat::png},
+        {"abc", 3, "abc.jpg", PictureFormat::jpeg},
+        {"abc", 4, "abc.tif", PictureFormat::tiff},
+        {"abc", 0, "abc.bmp", PictureFormat::bmp},
+        {"abc", 5, "abc.bmp", PictureFormat::bmp},
+        {"x.PNG", 1, "x.PNG", PictureFormat::png},
+        {"x.jpeg", 4, "x.jpeg", PictureFormat::jpeg},
+        {"x.Tiff", 1, "x.Tiff", PictureFormat::tiff},
+        {"x.txt", 3, "x.txt.jpg", PictureFormat::jpeg},
+        {"x.gif", 2, "x.gif.png", PictureFormat::png},
+        {"C:\\a.png\\picture", 1, "C:\\a.png\\picture.bmp", PictureFormat::bmp},
     };
-    for (const auto& [name, expected] : cases) EXPECT_EQ(WithBmpExtension(name), expected) << name;
+    for (const Case& c : cases) {
+        const SaveName saved = NameForSave(c.name, c.filter);
+        EXPECT_EQ(saved.name, c.saved) << c.name << " with filter " << c.filter;
+        EXPECT_EQ(saved.format, c.format) << c.name << " with filter " << c.filter;
+    }
 }
 
 class RememberDirectoryTest : public EngineTest {

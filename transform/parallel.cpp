@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     void Run(int count, int workers, const std::function<void(int, int)>& body) {
         Job job{&body, count, workers, 0, workers};
         std::unique_lock<std::mutex> lock(mutex);
-        while (int(threads.size()) < workers - 1) threads.emplace_back([this] { Serve(); });
+        while (int(threads.size()) < workers - 1 && !threadsRefused) StartThread();
         jobs.push_back(&job);
         lock.unlock();
         wake.notify_all();
@@ -46,6 +47,15 @@ public:
     static thread_local bool insideCall;
 
 private:
+    // When the system gives no more threads, those there and the caller share the chunks.
+    void StartThread() {
+        try {
+            threads.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {
+            threadsRefused = true;
+        }
+    }
+
     // The next chunk of the job, under the lock; the job leaves the queue with its last one.
     bool Claim(Job& job, int& k) {
         if (job.nextChunk >= job.chunks) return false;
@@ -76,6 +86,7 @@ private:
     std::condition_variable wake;
     std::condition_variable done;
     std::vector<std::thread> threads;
+    bool threadsRefused = false;
     std::deque<Job*> jobs; // jobs with chunks left, oldest first
 };
 

@@ -104,6 +104,21 @@ TEST_F(BatchCliTest, EachPictureGivesTheFileOfASingleRun) {
         EXPECT_EQ(ReadWholeFile(out + "/" + name), SingleRun(options, ScratchPath(name))) << name;
 }
 
+// --format gives every output its extension and format; inputs of any format mix.
+TEST_F(BatchCliTest, FormatChoosesTheOutputsExtension) {
+    const std::string png = ScratchPath("b.png");
+    ASSERT_EQ(Run({Picture("b-source.bmp", 64, 64, Gradient), png}), 0) << err;
+    const std::vector<std::string> options = {"--effect", "3", "--format", "png"};
+    const std::string out = ScratchPath("out");
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {Picture("a.bmp", 100, 50), png, "--output-dir", out});
+    EXPECT_EQ(Run(args), 0) << err;
+    EXPECT_EQ(Names(out), (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(ReadWholeFile(out + "/a.png"), SingleRun(options, ScratchPath("a.bmp")));
+    EXPECT_EQ(ReadWholeFile(out + "/b.png"), SingleRun(options, png));
+    EXPECT_EQ(ReadWholeFile(out + "/a.png").at(1), 'P');
+}
+
 TEST_F(BatchCliTest, FailuresInTheMiddleAreNamedAndTheOthersWritten) {
     const std::string damaged = ScratchPath("damaged.bmp");
     WriteWholeFile(damaged, std::vector<uint8_t>(60, 'x'));
@@ -114,7 +129,7 @@ TEST_F(BatchCliTest, FailuresInTheMiddleAreNamedAndTheOthersWritten) {
                             Picture("c.bmp", 64, 64), Picture("d.bmp", 80, 64), "--output-dir", out,
                             "--jobs", "2"});
     EXPECT_EQ(status, 1);
-    EXPECT_NE(err.find("lumivert-cli: " + damaged + Utf8(u8" は Bitmap ファイルではありません。\n")),
+    EXPECT_NE(err.find("lumivert-cli: " + damaged + Utf8(u8" は読み込めない画像形式です。\n")),
               std::string::npos) << err;
     EXPECT_NE(err.find(out + "/c.bmp"), std::string::npos) << err;
     EXPECT_TRUE(err.ends_with("lumivert-cli: 3 written, 2 failed\n")) << err;

@@ -12,6 +12,8 @@
 #include "image/render.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
+#include "support/picture_decoding.h"
+#include "support/picture_fixtures.h"
 #include "support/test_support.h"
 #include "transform/effect.h"
 
@@ -128,7 +130,7 @@ TEST_F(CliTest, ValueOptionsReachTheEngineAsStoredValues) {
     settings.selectedEffect = 2; // "No'3 星"
     ASSERT_EQ(ApplyEffect(), 1);
     ASSERT_EQ(RenderComposite(), 1);
-    ASSERT_EQ(WriteBmpFile(ScratchPath("engine.bmp").c_str(), saveInternal), 1);
+    ASSERT_EQ(WritePictureFile(ScratchPath("engine.bmp").c_str(), OutputFormat{}, saveInternal), 1);
     EXPECT_EQ(viaCli, ReadWholeFile(ScratchPath("engine.bmp")));
 }
 
@@ -197,7 +199,9 @@ TEST_F(CliTest, UnreadablePictureGivesItsMessageInUtf8AndNoOutput) {
     BmpFields tooWide;
     tooWide.width = 9000;
     const Case cases[] = {
-        {std::vector<uint8_t>(60, 'x'), u8" は Bitmap ファイルではありません。"},
+        {std::vector<uint8_t>(60, 'x'), u8" は読み込めない画像形式です。"},
+        {{'B', 'M', 'x'}, u8" はファイルヘッダが切れています。"},
+        {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0}, u8" は PNG ファイルですが、データが壊れています。"},
         {MakeBmp(tooWide), u8" は画像サイズが許容範囲（ 1x1 \uFF5E 8192x8192 ）を超えています。"},
     };
     for (const Case& c : cases) {
@@ -299,6 +303,113 @@ TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--save-mode"), std::string::npos);
     EXPECT_EQ(help.err, "");
+}
+
+// The colour of pixel (x, y from the top) of a 24-bit BMP file.
+Bgr BmpPixel(const std::vector<uint8_t>& file, int32_t x, int32_t y) {
+    const int32_t width = Le32(file, 18), height = Le32(file, 22);
+    const uint8_t* p = file.data() + 54 + (3 * size_t(width) + size_t(width % 4)) * size_t(height - 1 - y) + 3 * size_t(x);
+    return {p[0], p[1], p[2]};
+}
+
+// The largest channel difference between a BMP file and a picture of the same size.
+int LargestDifference(const std::vector<uint8_t>& bmp, const DecodedPicture& picture) {
+    int largest = 0;
+    for (int32_t y = 0; y < picture.info.height; ++y)
+        for (int32_t x = 0; x < picture.info.width; ++x) {
+            const Bgr a = BmpPixel(bmp, x, y), b = picture.At(x, y);
+            largest = std::max({largest, std::abs(a.b - b.b), std::abs(a.g - b.g), std::abs(a.r - b.r)});
+        }
+    return largest;
+}
+
+// Every save mode in every format: the picture of the BMP the same run writes, by the
+// output's extension (any letter case) or by --format whatever the name.
+TEST_F(CliTest, EverySaveModeInEveryFormat) {
+    struct Format {
+        std::vector<std::string> options;
+        const char* name;
+        const char* readAs;
+        int tolerance;
+    } formats[] = {
+        {{}, "out.png", "PNG", 0},
+        {{}, "out.TIF", "TIFF", 0},
+        {{}, "out.jpeg", "JPEG", 24}, // at most 17 measured on the star's sharp edges
+        {{"--format", "png"}, "out.dat", "PNG", 0},
+        {{"--format", "JPG"}, "out.png", "JPEG", 24},
+        {{}, "out.webp", "WebP", 20},
+    };
+    const std::vector<std::vector<std::string>> modes = {
+        {"--save-mode", "internal"}, {"--save-mode", "trimmed"}, {"--save-mode", "visible", "--view", "90x70", "--zoom", "1"}};
+    for (const std::vector<std::string>& mode : modes) {
+        std::vector<std::string> options = {"--effect", "3"};
+        options.insert(options.end(), mode.begin(), mode.end());
+        const std::vector<uint8_t> bmp = Output(options, "reference.bmp");
+        for (const Format& f : formats) {
+            SCOPED_TRACE(testing::Message() << mode[1] << " as " << f.name);
+            std::vector<std::string> withFormat = options;
+            withFormat.insert(withFormat.end(), f.options.begin(), f.options.end());
+            Output(withFormat, f.name);
+            const DecodedPicture written = DecodeFile(ScratchPath(f.name), 256);
+            ASSERT_TRUE(written.result) << written.result.code;
+            EXPECT_EQ(written.info.formatName, f.readAs);
+            EXPECT_EQ(written.info.width, Le32(bmp, 18));
+            EXPECT_EQ(written.info.height, Le32(bmp, 22));
+            EXPECT_LE(LargestDifference(bmp, written), f.tolerance);
+        }
+    }
+    // --format bmp is the BMP writer whatever the name.
+    EXPECT_EQ(Output({"--effect", "3", "--format", "bmp"}, "out.png"), Output({"--effect", "3"}, "out.bmp"));
+}
+
+TEST_F(CliTest, QualityOfLossyOutputs) {
+    Output({"--effect", "3", "--quality", "5"}, "low.jpg");
+    Output({"--effect", "3"}, "default.jpg");
+    Output({"--effect", "3", "--quality", "100"}, "high.jpg");
+    const auto size = [&](const char* name) { return std::filesystem::file_size(ScratchPath(name)); };
+    EXPECT_LT(size("low.jpg"), size("default.jpg"));
+    EXPECT_LT(size("default.jpg"), size("high.jpg"));
+    for (const char* bad : {"0", "101", "x"}) {
+        const CliResult result = Run({"--quality", bad, input, ScratchPath("bad.jpg")});
+        EXPECT_EQ(result.status, 2) << bad;
+        EXPECT_NE(result.err.find("--quality"), std::string::npos) << result.err;
+    }
+    const CliResult gif = Run({"--format", "gif", input, ScratchPath("out.gif")});
+    EXPECT_EQ(gif.status, 2);
+    EXPECT_NE(gif.err.find("--format"), std::string::npos) << gif.err;
+}
+
+// A picture of another format gives the file its BMP gives: the same pixels, by content
+// whatever its name; its resolution reaches the BMP and its profile the JPEG.
+TEST_F(CliTest, InputsOfEveryFormatGiveTheFileTheirBmpGives) {
+    const std::vector<uint8_t> fromBmp = Output({"--effect", "3", "--save-mode", "trimmed"}, "from-bmp.bmp");
+    FixturePicture picture = RgbFixture(100, 50, [](int x, int y) {
+        const Bgr c = Patch(x, 49 - y);
+        return Rgb{c.r, c.g, c.b};
+    });
+    for (const char* name : {"in.png", "in.tif", "png-named.bmp", "in.webp"}) {
+        SCOPED_TRACE(name);
+        const std::string path = ScratchPath(name);
+        if (std::string(name) == "png-named.bmp") {
+            SaveFixture(picture, path + ".png");
+            std::filesystem::rename(path + ".png", path);
+        } else {
+            SaveFixture(picture, path, std::string(name) == "in.webp" ? "lossless" : "");
+        }
+        input = path;
+        EXPECT_EQ(Output({"--effect", "3", "--save-mode", "trimmed"}, "from-other.bmp"), fromBmp);
+    }
+
+    picture.dpi = 300.0;
+    picture.icc = SrgbProfile();
+    input = ScratchPath("profiled.png");
+    SaveFixture(picture, input);
+    const std::vector<uint8_t> bmp = Output({}, "profiled.bmp");
+    EXPECT_EQ(Le32(bmp, 38), 11811); // 300 dpi in pixels per metre
+    Output({}, "profiled.jpg");
+    const DecodedPicture jpeg = DecodeFile(ScratchPath("profiled.jpg"), 128);
+    EXPECT_EQ(jpeg.info.iccProfile, picture.icc);
+    EXPECT_NEAR(jpeg.info.dpiX, 300.0, 0.5);
 }
 
 } // namespace

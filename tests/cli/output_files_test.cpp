@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -35,8 +36,9 @@ protected:
         errPath = ScratchPath("err.txt");
     }
 
-    // Starts lumivert-cli with its standard error in errPath; asOrdinaryUser drops root first.
-    pid_t Start(const std::vector<std::string>& args, bool asOrdinaryUser = false) {
+    // Starts lumivert-cli with its standard error in errPath; asOrdinaryUser drops root first,
+    // withoutThreads then leaves the user no further process or thread.
+    pid_t Start(const std::vector<std::string>& args, bool asOrdinaryUser = false, bool withoutThreads = false) {
         std::vector<char*> argv{const_cast<char*>(LUMIVERT_CLI_PATH)};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
@@ -47,6 +49,10 @@ protected:
         if (asOrdinaryUser && getuid() == 0 &&
             (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
             _exit(126);
+        const rlimit oneProcess{1, 1};
+        if (withoutThreads && setrlimit(RLIMIT_NPROC, &oneProcess) != 0) _exit(126);
+        // The leak check at exit needs a thread of its own.
+        if (withoutThreads) setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
@@ -57,8 +63,8 @@ protected:
         return status;
     }
 
-    int Run(const std::vector<std::string>& args, bool asOrdinaryUser = false) {
-        const int status = Wait(Start(args, asOrdinaryUser));
+    int Run(const std::vector<std::string>& args, bool asOrdinaryUser = false, bool withoutThreads = false) {
+        const int status = Wait(Start(args, asOrdinaryUser, withoutThreads));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -158,6 +164,15 @@ TEST_F(OutputFilesTest, SymbolicLinkStaysAndItsTargetGetsTheFileWithItsPermissio
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(OtherNames(scratch, {"in.bmp", "err.txt", "real", "link.bmp"}), std::vector<std::string>{});
     EXPECT_EQ(OtherNames(folder, {"out.bmp"}), std::vector<std::string>{});
+}
+
+// Threads are a help, not a need: with none to be had the run does its work on its own.
+TEST_F(OutputFilesTest, RunWithoutThreadsWritesThePlainFile) {
+    const std::string output = ScratchPath("alone.bmp");
+    EXPECT_EQ(Run({"--effect", "1", input, output}, true, true), 0) << Err();
+    const std::string plain = ScratchPath("plain1.bmp");
+    EXPECT_EQ(Run({"--effect", "1", input, plain}), 0) << Err();
+    EXPECT_EQ(ReadWholeFile(output), ReadWholeFile(plain));
 }
 
 TEST_F(OutputFilesTest, WriteProtectedFileStaysAsItWas) {

@@ -50,13 +50,13 @@ void CheckLitAndPressedPainting(const ProgramRun& run, HWND load) {
     const RECT place = RectInParent(load);
     const std::string caption = bigButtons[loadTargetIndex].caption;
     SettleProgram(run.mainWindow);
-    const BigButtonMarks lit = CheckBigButtonPainting(CaptureClientArea(run.mainWindow), place, 2, caption);
+    const BigButtonMarks lit = CheckBigButtonPainting(CaptureAfterRepaint(run.mainWindow), place, 2, caption);
 
     const POINT centre = Centre(load);
     PostMessageA(load, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
     Check(WaitUntil([&] { return ControlState(run, load) == 3; }), "a press on the lit button: state 3");
     SettleProgram(run.mainWindow);
-    const BigButtonMarks pressed = CheckBigButtonPainting(CaptureClientArea(run.mainWindow), place, 3, caption);
+    const BigButtonMarks pressed = CheckBigButtonPainting(CaptureAfterRepaint(run.mainWindow), place, 3, caption);
     RECT moved = lit.caption;
     OffsetRect(&moved, 1, 1);
     Check(EqualRect(&moved, &pressed.caption), "pressed: the caption one pixel right and down");

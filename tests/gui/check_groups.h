@@ -12,3 +12,4 @@ void RunDragDropChecks();       // one and two dropped files, dragging the pictu
 void RunSliderPresetChecks();    // slider thumbs, typed values, presets C and F
 void RunZoomScrollChecks();      // zoom buttons and dialog, scroll bars by line and by thumb
 void RunSaveMessageChecks();     // the messages of the save path, a cancelled save
+void RunFormatChecks();          // PNG and JPEG opened, dropped and saved, against lumivert-cli

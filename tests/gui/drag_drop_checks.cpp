@@ -16,26 +16,6 @@
 
 namespace {
 
-// The drop helper library, loaded into the program, builds the drop block there and posts it.
-void DropFiles(const ProgramRun& run, const std::vector<std::string>& paths) {
-    if (FILE* list = std::fopen(InTestFolder("drop-files.txt").c_str(), "wb")) {
-        for (const std::string& path : paths) std::fprintf(list, "%s\n", path.c_str());
-        std::fclose(list);
-    }
-    const std::string helper = InTestFolder("lumivert_drop_helper.dll");
-    void* remote = VirtualAllocEx(run.process, nullptr, helper.size() + 1, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    WriteProcessMemory(run.process, remote, helper.c_str(), helper.size() + 1, nullptr);
-    const auto loadLibrary = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
-    HANDLE thread = CreateRemoteThread(run.process, nullptr, 0, loadLibrary, remote, 0, nullptr);
-    Check(thread != nullptr, "the drop helper runs in the program");
-    if (thread) {
-        WaitForSingleObject(thread, 10000);
-        CloseHandle(thread);
-    }
-    VirtualFreeEx(run.process, remote, 0, MEM_RELEASE);
-}
-
 bool Loaded(const ProgramRun& run) { return ControlState(run, BigButton(run.mainWindow, saveIndex)) == 1; }
 
 void CheckDrops(const ProgramRun& run, const std::string& wide, const std::string& square) {

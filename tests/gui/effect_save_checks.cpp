@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* methodDialogTitle = "ルミベール方法";
-constexpr const char* resizeDialogTitle = "ﾘｻｲｽﾞ";
 // "No'3 星", third in the list: lumivert-cli's --effect 3.
 constexpr int starListPosition = 2;
 const std::string starEffect = "3";
@@ -38,13 +37,7 @@ void LoadWithBothButtons(const ProgramRun& run, const std::string& picture) {
         CheckEqual(ReadFileBytes(automatic + ".bmp").size(), BmpFileSize(512),
                    "300 x 200 loaded with a left release works at 512: \"automatic\" saved as automatic.bmp");
 
-    if (!OpenThroughDialog(run, picture, true)) return;
-    HWND resize = WaitForProgramWindow(run, "#32770", resizeDialogTitle);
-    Check(resize != nullptr, "right release: \"ﾘｻｲｽﾞ\" opens");
-    if (!resize) return;
-    ClickDialogButton(resize, IDC_RESIZE_FIRST + 2);
-    AnswerDialog(resize, IDOK);
-    WaitUntilIdle(run);
+    if (!OpenAtSizeThroughDialog(run, picture, 2, "right release")) return;
     const std::string sized = InTestFolder("sized.bmp");
     if (SaveThroughDialogs(run, sized)) {
         CheckEqual(ReadFileBytes(sized).size(), BmpFileSize(256), "\"256 X 256 ( 197 kBytes )\" chosen: work size 256");
@@ -150,9 +143,7 @@ void LoadBackground(const ProgramRun& run, const std::string& picture) {
     const auto boxes = ChildrenOfClass(run.mainWindow, "Edit");
     if (boxes.size() != 5) return;
     SendMessageA(boxes[4], WM_SETTEXT, 0, LPARAM("200"));
-    HWND apply = ChildWithId(run.mainWindow, applyValuesCommand);
-    ClickAt(apply, ClientSize(apply).cx / 2, ClientSize(apply).cy / 2);
-    WaitUntilIdle(run);
+    ClickControl(run, ChildWithId(run.mainWindow, applyValuesCommand));
     const std::string composite = InTestFolder("background-composite.bmp");
     if (SaveThroughDialogs(run, composite))
         Check(SameAsCli(composite, picture, {"--size", "256", "--effect", starEffect, "--background", background,

@@ -22,6 +22,7 @@ constexpr Group groups[] = {
     {"sliders-presets", RunSliderPresetChecks},
     {"zoom-scroll", RunZoomScrollChecks},
     {"save-messages", RunSaveMessageChecks},
+    {"formats", RunFormatChecks},
 };
 
 } // namespace

@@ -193,13 +193,11 @@ void RunMainWindowChecks() {
     // After the resize: with no picture the zoom buttons stay disabled.
     CheckInitialValues(run);
 
-    // No button lit by a pointer left over it; Wine repaints asynchronously, so give it a
-    // moment before reading the screen.
+    // No button lit by a pointer left over it.
     const LayoutRect view = ExpectedLayout(run.mainWindow).viewArea;
     MovePointerTo(run.mainWindow, view.x + view.width / 2, view.y + view.height / 2);
     RedrawWindow(run.mainWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    Sleep(800);
-    const ScreenPixels shot = CaptureClientArea(run.mainWindow);
+    const ScreenPixels shot = CaptureAfterRepaint(run.mainWindow);
     Check(SaveAsBmp(shot, TestFolder() + "main-window.bmp"), "screenshot saved");
     CheckButtonPictures(run.mainWindow, shot);
     CheckMainWindowPainting(shot, ExpectedLayout(run.mainWindow), DefaultSettings());

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "checks.h"
+#include "window_probe.h"
 #include "mainwindow/main_window_win32.h"
 
 namespace {
@@ -53,6 +54,12 @@ bool WaitUntil(const std::function<bool()>& condition, int limitMs) {
     return true;
 }
 
+bool WaitUntilAnswered(HWND window, int limitMs) {
+    // Not SMTO_ABORTIFHUNG: a long rendering is no reason to stop waiting.
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, UINT(limitMs), &ignored) != 0;
+}
+
 ProgramRun StartProgram(const char* givenCommandLine) {
     ProgramRun run;
     const std::string exe = TestFolder() + "lumivert.exe";
@@ -79,15 +86,21 @@ HWND FindProgramWindow(const ProgramRun& run, const char* className, const char*
 HWND WaitForProgramWindow(const ProgramRun& run, const char* className, const char* caption) {
     HWND found = nullptr;
     WaitUntil([&] { return (found = FindProgramWindow(run, className, caption)) != nullptr; }, 15000);
+    if (found) WaitUntilAnswered(found, 15000);
     return found;
 }
 
 bool StartAndFindMainWindow(ProgramRun& run) {
+    // A pointer left over a button by an earlier run would light it.
+    ParkPointer();
     run = StartProgram();
     if (!run.process) return false;
     run.mainWindow = WaitForProgramWindow(run, mainWindowClassName, nullptr);
     Check(run.mainWindow != nullptr, std::string("a window of class \"") + mainWindowClassName + "\" appears");
-    return run.mainWindow != nullptr;
+    if (!run.mainWindow) return false;
+    const bool ready = WaitForInputIdle(run.process, 15000) == 0 && WaitUntilAnswered(run.mainWindow);
+    Check(ready, "the window is ready for input");
+    return ready;
 }
 
 int CloseProgram(ProgramRun& run) {

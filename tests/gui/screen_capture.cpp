@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+
+#include "program_run.h"
+#include "window_probe.h"
 
 bool ScreenPixels::Contains(const RECT& area, COLORREF colour) const {
     for (int y = std::max(0L, area.top); y < std::min<long>(height, area.bottom); ++y)
@@ -41,6 +45,34 @@ ScreenPixels CaptureClientArea(HWND window) {
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return shot;
+}
+
+namespace {
+
+bool NothingLeftToPaint(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return false;
+    for (HWND child : ChildrenOf(window))
+        if (GetUpdateRect(child, nullptr, FALSE)) return false;
+    return true;
+}
+
+} // namespace
+
+ScreenPixels CaptureAfterRepaint(HWND window) {
+    WaitUntilAnswered(window);
+    WaitUntil([&] { return NothingLeftToPaint(window); });
+    WaitUntilAnswered(window);
+    ScreenPixels shot = CaptureClientArea(window);
+    WaitUntil(
+        [&] {
+            Sleep(80);
+            ScreenPixels again = CaptureClientArea(window);
+            const bool same = again.pixels == shot.pixels;
+            shot = std::move(again);
+            return same;
+        },
+        3000);
     return shot;
 }
 

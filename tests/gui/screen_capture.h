@@ -16,4 +16,7 @@ struct ScreenPixels {
 };
 
 ScreenPixels CaptureClientArea(HWND window);
+// Once the window and its children have nothing left to paint and the screen shows the same
+// twice in a row: Wine hands what was painted to the X server some time after the painting.
+ScreenPixels CaptureAfterRepaint(HWND window);
 bool SaveAsBmp(const ScreenPixels& shot, const std::string& path);

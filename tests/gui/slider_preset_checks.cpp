@@ -37,11 +37,6 @@ RECT ThumbRect(const ProgramRun& run, HWND slider) {
     return rect;
 }
 
-void ClickControl(HWND control) {
-    const SIZE size = ClientSize(control);
-    ClickAt(control, size.cx / 2, size.cy / 2);
-}
-
 std::string BoxTexts(const Panel& panel) {
     std::string texts;
     for (HWND box : panel.boxes) texts += (texts.empty() ? "" : ", ") + TextOf(box);
@@ -53,19 +48,18 @@ void DragLightnessToTop(const ProgramRun& run, const Panel& panel) {
     HWND slider = panel.sliders[lightnessIndex];
     const RECT thumb = ThumbRect(run, slider);
     const int x = (thumb.left + thumb.right) / 2, y = (thumb.top + thumb.bottom) / 2;
-    MovePointerTo(slider, x, y);
-    MouseButton(MOUSEEVENTF_LEFTDOWN, 40);
+    Check(PressAndHold(run, slider, x, y), "a press on the \"明度\" thumb holds it");
     for (int step = 1; step <= 4; ++step) {
         POINT at{x, y - (y + 20) * step / 4};
         ClientToScreen(slider, &at);
         SetCursorPos(at.x, at.y);
-        Sleep(40);
+        Sleep(40); // a hand's pace; the box below is what is waited for
     }
     Check(WaitUntil([&] { return TextOf(panel.boxes[lightnessIndex]) == "999"; }),
           "while the \"明度\" thumb is dragged to the top its box shows 999");
-    MouseButton(MOUSEEVENTF_LEFTUP, 40);
+    // The release renders before the thumb lets the pointer go.
+    Check(ReleaseHeld(run, slider), "the released thumb lets the pointer go");
     CheckEqual(SendMessageA(slider, TBM_GETPOS, 0, 0), 0, "\"明度\" stored 0");
-    WaitUntilIdle(run);
 }
 
 // A click in the channel moves the thumb one step; the box does not follow.
@@ -73,7 +67,9 @@ void ClickSaturationChannel(const ProgramRun& run, const Panel& panel) {
     HWND slider = panel.sliders[saturationIndex];
     const RECT thumb = ThumbRect(run, slider);
     const LRESULT before = SendMessageA(slider, TBM_GETPOS, 0, 0);
+    // Press and release together: a press held on the channel repeats its step.
     ClickAt(slider, (thumb.left + thumb.right) / 2, thumb.bottom + 10);
+    WaitUntil([&] { return SendMessageA(slider, TBM_GETPOS, 0, 0) != before && PointerCapture(run) != slider; });
     WaitUntilIdle(run);
     CheckEqual(SendMessageA(slider, TBM_GETPOS, 0, 0), before + 1, "a click in \"彩度\"'s channel moves the thumb one step");
     CheckText(TextOf(panel.boxes[saturationIndex]), "300", "the box keeps its value");
@@ -84,38 +80,33 @@ void TypeValues(const ProgramRun& run, const Panel& panel) {
     SendMessageA(panel.boxes[hueIndex], WM_SETTEXT, 0, LPARAM("-40"));
     SendMessageA(panel.boxes[originalIndex], WM_SETTEXT, 0, LPARAM("300"));
     SendMessageA(panel.boxes[lightnessIndex], WM_SETTEXT, 0, LPARAM("abc"));
-    ClickControl(apply);
-    WaitUntilIdle(run);
+    ClickControl(run, apply);
     CheckText(BoxTexts(panel), "0, 300, 0, 255, 0", "typed abc, -40, 300 and applied: the boxes show what was taken");
     CheckEqual(SendMessageA(panel.sliders[hueIndex], TBM_GETPOS, 0, 0), 600, "\"色\" slider at 600");
     CheckEqual(SendMessageA(panel.sliders[originalIndex], TBM_GETPOS, 0, 0), -255, "\"元絵\" slider at -255");
 
     SendMessageA(panel.boxes[originalIndex], WM_SETTEXT, 0, LPARAM("-300"));
     SendMessageA(panel.boxes[lightnessIndex], WM_SETTEXT, 0, LPARAM("12abc"));
-    ClickControl(apply);
-    WaitUntilIdle(run);
+    ClickControl(run, apply);
     CheckText(BoxTexts(panel), "12, 300, 0, -255, 0", "typed 12abc and -300 and applied");
 }
 
 void StoreAndRecallPreset(const ProgramRun& run, const Panel& panel) {
     HWND record = Toggle(run.mainWindow, recordCaption);
     HWND presetC = ChildWithId(run.mainWindow, firstPresetCommand + 2);
-    ClickControl(record);
+    ClickControl(run, record);
     Check(WaitUntil([&] { return ControlState(run, record) == 1; }), "\"●\" on");
-    ClickControl(presetC);
+    ClickControl(run, presetC);
     Check(WaitUntil([&] { return ControlState(run, record) == 0; }), "storing into \"C\" turns \"●\" off");
 
     SendMessageA(panel.boxes[lightnessIndex], WM_SETTEXT, 0, LPARAM("700"));
-    ClickControl(ChildWithId(run.mainWindow, applyValuesCommand));
-    WaitUntilIdle(run);
-    ClickControl(presetC);
-    WaitUntilIdle(run);
+    ClickControl(run, ChildWithId(run.mainWindow, applyValuesCommand));
+    ClickControl(run, presetC);
     CheckText(BoxTexts(panel), "12, 300, 0, -255, 0", "recalling \"C\" brings the stored values back");
 }
 
 void RecallPresetF(const ProgramRun& run, const Panel& panel, const std::string& picture) {
-    ClickControl(ChildWithId(run.mainWindow, firstPresetCommand + 5));
-    WaitUntilIdle(run);
+    ClickControl(run, ChildWithId(run.mainWindow, firstPresetCommand + 5));
     CheckText(BoxTexts(panel), "800, 510, 570, 255, 0", "preset F's values");
     CheckEqual(ControlState(run, Toggle(run.mainWindow, multiplyCaption)), 1, "preset F: \"×\" on");
     CheckEqual(ControlState(run, Toggle(run.mainWindow, addCaption)), 0, "preset F: \"＋\" off");

@@ -31,7 +31,7 @@ bool PairIs(const ProgramRun& run, const Toggles& t, int add, int multiply) {
 bool CaptionIsRed(HWND mainWindow, HWND toggle) {
     SettleProgram(toggle);
     const RECT area = RectInParent(toggle);
-    return CaptureClientArea(mainWindow).Contains(area, RGB(255, 0, 0));
+    return CaptureAfterRepaint(mainWindow).Contains(area, RGB(255, 0, 0));
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void RunToggleChecks() {
     Check(PairIs(run, t, 0, 1), "clicking \"×\" turns it on and \"＋\" off");
     // Both are repainted: the partner too, not only the button clicked.
     SettleProgram(run.mainWindow);
-    const ScreenPixels switched = CaptureClientArea(run.mainWindow);
+    const ScreenPixels switched = CaptureAfterRepaint(run.mainWindow);
     CheckToggleFrame(switched, RectInParent(t.add), false, addCaption);
     CheckToggleFrame(switched, RectInParent(t.multiply), true, multiplyCaption);
     Click(t.multiply);

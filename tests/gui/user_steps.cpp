@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "checks.h"
+#include "image/picture_file.h"
 #include "main_window_controls.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/main_window_win32.h"
+#include "resources/resource_ids.h"
 #include "screen_capture.h"
 #include "window_probe.h"
 
@@ -18,6 +20,23 @@ constexpr const char* saveModeDialogTitle = "保存";
 
 void Put32(std::vector<unsigned char>& file, size_t at, unsigned value) {
     for (int i = 0; i < 4; ++i) file[at + i] = (value >> (8 * i)) & 0xFF;
+}
+
+int PatternRowBytes(int width) { return (3 * width + 3) / 4 * 4; }
+
+// B, G, R rows, bottom first, padded to four bytes: gradients under a 16-pixel checker, so
+// effects, shifts and crops show.
+std::vector<unsigned char> PatternRows(int width, int height) {
+    const int rowBytes = PatternRowBytes(width);
+    std::vector<unsigned char> rows(size_t(rowBytes) * height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned char* pixel = &rows[size_t(y) * rowBytes + 3 * size_t(x)];
+            pixel[0] = (unsigned char)(x * 255 / width);
+            pixel[1] = (unsigned char)(y * 255 / height);
+            pixel[2] = ((x / 16 + y / 16) % 2) ? 220 : 30;
+        }
+    return rows;
 }
 
 HWND StatusBar(const ProgramRun& run) { return ChildWithId(run.mainWindow, statusBarId); }
@@ -35,11 +54,10 @@ std::string InTestFolder(const std::string& name) { return TestFolder() + name; 
 
 std::string WritePatternPicture(const std::string& name, int width, int height) {
     const std::string path = InTestFolder(name);
-    const int rowBytes = (3 * width + 3) / 4 * 4;
-    std::vector<unsigned char> file(54 + size_t(rowBytes) * height, 0);
+    const int rowBytes = PatternRowBytes(width);
+    std::vector<unsigned char> file(54, 0);
     file[0] = 'B';
     file[1] = 'M';
-    Put32(file, 2, unsigned(file.size()));
     Put32(file, 10, 54);
     Put32(file, 14, 40);
     Put32(file, 18, width);
@@ -49,13 +67,9 @@ std::string WritePatternPicture(const std::string& name, int width, int height) 
     Put32(file, 34, unsigned(rowBytes * height));
     Put32(file, 38, 2835);
     Put32(file, 42, 2835);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            unsigned char* pixel = &file[54 + size_t(y) * rowBytes + 3 * size_t(x)];
-            pixel[0] = (unsigned char)(x * 255 / width);
-            pixel[1] = (unsigned char)(y * 255 / height);
-            pixel[2] = ((x / 16 + y / 16) % 2) ? 220 : 30;
-        }
+    const std::vector<unsigned char> rows = PatternRows(width, height);
+    file.insert(file.end(), rows.begin(), rows.end());
+    Put32(file, 2, unsigned(file.size()));
     FILE* out = std::fopen(path.c_str(), "wb");
     const bool written = out && std::fwrite(file.data(), file.size(), 1, out) == 1;
     if (out) std::fclose(out);
@@ -63,10 +77,60 @@ std::string WritePatternPicture(const std::string& name, int width, int height) 
     return path;
 }
 
+bool PressAndHold(const ProgramRun& run, HWND window, int x, int y, bool rightButton) {
+    MovePointerTo(window, x, y);
+    MouseButton(rightButton ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN, 0);
+    const bool held = WaitUntil([&] { return PointerCapture(run) == window; });
+    if (!held) std::printf("     the press at (%d, %d) was not taken\n", x, y);
+    return held;
+}
+
+bool ReleaseHeld(const ProgramRun& run, HWND window, bool rightButton) {
+    MouseButton(rightButton ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP, 0);
+    const bool released = WaitUntil([&] { return PointerCapture(run) != window; });
+    WaitUntilIdle(run);
+    return released;
+}
+
+void ClickControl(const ProgramRun& run, HWND control, bool rightButton) {
+    const SIZE size = ClientSize(control);
+    PressAndHold(run, control, size.cx / 2, size.cy / 2, rightButton);
+    ReleaseHeld(run, control, rightButton);
+}
+
+std::string WritePatternPictureAs(const std::string& name, int width, int height) {
+    const std::string path = InTestFolder(name);
+    const std::vector<unsigned char> rows = PatternRows(width, height);
+    PictureOutput output;
+    output.format = FormatFromExtension(name).value_or(PictureFormat::png);
+    output.dpiX = output.dpiY = 2835 * 0.0254;
+    const SaveRegion region{rows.data(), size_t(PatternRowBytes(width)), width, height, true};
+    Check(EncodePicture(path, region, output).ok(), name + " written");
+    return path;
+}
+
+// The drop helper library, loaded into the program, builds the drop block there and posts it.
+void DropFiles(const ProgramRun& run, const std::vector<std::string>& paths) {
+    if (FILE* list = std::fopen(InTestFolder("drop-files.txt").c_str(), "wb")) {
+        for (const std::string& path : paths) std::fprintf(list, "%s\n", path.c_str());
+        std::fclose(list);
+    }
+    const std::string helper = InTestFolder("lumivert_drop_helper.dll");
+    void* remote = VirtualAllocEx(run.process, nullptr, helper.size() + 1, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    WriteProcessMemory(run.process, remote, helper.c_str(), helper.size() + 1, nullptr);
+    const auto loadLibrary = reinterpret_cast<LPTHREAD_START_ROUTINE>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA")));
+    HANDLE thread = CreateRemoteThread(run.process, nullptr, 0, loadLibrary, remote, 0, nullptr);
+    Check(thread != nullptr, "the drop helper runs in the program");
+    if (thread) {
+        WaitForSingleObject(thread, 10000);
+        CloseHandle(thread);
+    }
+    VirtualFreeEx(run.process, remote, 0, MEM_RELEASE);
+}
+
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton) {
-    HWND button = BigButton(run.mainWindow, index);
-    const SIZE size = ClientSize(button);
-    ClickAt(button, size.cx / 2, size.cy / 2, rightButton);
+    ClickControl(run, BigButton(run.mainWindow, index), rightButton);
 }
 
 bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name) {
@@ -85,6 +149,17 @@ bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool righ
     return ChooseFileName(run, "読み込み", path);
 }
 
+bool OpenAtSizeThroughDialog(const ProgramRun& run, const std::string& path, int choice, const std::string& what) {
+    if (!OpenThroughDialog(run, path, true)) return false;
+    HWND resize = WaitForProgramWindow(run, "#32770", "ﾘｻｲｽﾞ");
+    Check(resize != nullptr, what + ": \"ﾘｻｲｽﾞ\" opens");
+    if (!resize) return false;
+    ClickDialogButton(resize, IDC_RESIZE_FIRST + choice);
+    AnswerDialog(resize, IDOK);
+    WaitUntilIdle(run);
+    return true;
+}
+
 HWND WaitForMessageBox(const ProgramRun& run) { return WaitForProgramWindow(run, "#32770", programTitle); }
 
 std::string MessageBoxText(HWND box) { return TextOf(GetDlgItem(box, messageTextId)); }
@@ -99,10 +174,7 @@ void ClickDialogButton(HWND dialog, int buttonId) {
     SendMessageTimeoutA(GetDlgItem(dialog, buttonId), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
 }
 
-void WaitUntilIdle(const ProgramRun& run) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(run.mainWindow, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 60000, &ignored);
-}
+void WaitUntilIdle(const ProgramRun& run) { WaitUntilAnswered(run.mainWindow); }
 
 bool RunBigButton(const ProgramRun& run, int index) {
     // A marker the command must replace; the hover text comes first, "完了" last.
@@ -164,7 +236,10 @@ bool SameBytes(const std::vector<unsigned char>& a, const std::vector<unsigned c
 }
 
 bool SameAsCli(const std::string& written, const std::string& input, const std::vector<std::string>& options) {
-    const std::string reference = written + ".reference.bmp";
+    // The same extension, so lumivert-cli.exe writes the same format.
+    const size_t dot = written.find_last_of('.');
+    const bool named = dot != std::string::npos && written.find('\\', dot) == std::string::npos;
+    const std::string reference = written + ".reference" + (named ? written.substr(dot) : ".bmp");
     std::vector<std::string> arguments{input, reference};
     arguments.insert(arguments.end(), options.begin(), options.end());
     const int code = RunCli(arguments);
@@ -173,7 +248,6 @@ bool SameAsCli(const std::string& written, const std::string& input, const std::
 }
 
 void TakeScreenshot(const ProgramRun& run, const std::string& name) {
-    Sleep(700); // Wine repaints asynchronously
-    Check(SaveAsBmp(CaptureClientArea(run.mainWindow), InTestFolder("shot-" + name + ".bmp")),
+    Check(SaveAsBmp(CaptureAfterRepaint(run.mainWindow), InTestFolder("shot-" + name + ".bmp")),
           "screenshot " + name);
 }

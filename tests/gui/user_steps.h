@@ -10,7 +10,22 @@
 
 // A 24-bit picture with a colour pattern (so effects, shifts and crops show), in the test folder.
 std::string WritePatternPicture(const std::string& name, int width, int height);
+// The same pattern in the format of the name's extension (PNG, JPEG, TIFF), written by WIC.
+std::string WritePatternPictureAs(const std::string& name, int width, int height);
 
+// Drops the files on the main window from inside the program, as Explorer would.
+void DropFiles(const ProgramRun& run, const std::vector<std::string>& paths);
+
+// Presses a mouse button on a client point of the window and waits until the window holds the
+// pointer (a button, a thumb or a dragged picture took the press); true when it does.
+bool PressAndHold(const ProgramRun& run, HWND window, int x, int y, bool rightButton = false);
+// Releases it and waits until the window lets the pointer go and the program is idle again
+// (what the release started has ended or opened a modal window); true when it let go.
+bool ReleaseHeld(const ProgramRun& run, HWND window, bool rightButton = false);
+// Presses a control in its middle, releases it once it holds the pointer and returns when the
+// program is idle again, so that what follows sees the click's outcome. (An answered message
+// alone proves nothing: sent messages are answered before input still queued.)
+void ClickControl(const ProgramRun& run, HWND control, bool rightButton = false);
 // Releases a big button (index of main_window_controls.h) with the left or right button.
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false);
 
@@ -18,6 +33,9 @@ void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false
 bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name);
 // "元画像読込" and the open dialog; with the right button the resize dialog follows.
 bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool rightButton = false);
+// A right release of "元画像読込", the file, then choice (0 = 64 X 64 ...) in "ﾘｻｲｽﾞ" and OK;
+// false when a step did not happen. what names the step in the check of the dialog.
+bool OpenAtSizeThroughDialog(const ProgramRun& run, const std::string& path, int choice, const std::string& what);
 // A message box of the program: its text (id 0xFFFF); null when none appears in time.
 HWND WaitForMessageBox(const ProgramRun& run);
 std::string MessageBoxText(HWND box);
@@ -41,8 +59,8 @@ SIZE ViewAreaSize(HWND mainWindow);
 
 // Runs lumivert-cli.exe from the test folder; its exit code (-1 when it could not start).
 int RunCli(const std::vector<std::string>& arguments);
-// lumivert-cli writes reference <output> for <input> with these options; true when both
-// files exist and are byte-identical.
+// lumivert-cli writes a reference beside <written> (same extension, so the same format) for
+// <input> with these options; true when both files exist and are byte-identical.
 bool SameAsCli(const std::string& written, const std::string& input, const std::vector<std::string>& options);
 
 std::string InTestFolder(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -103,15 +104,29 @@ int32_t ControlState(const ProgramRun& run, HWND control) {
 }
 
 void SettleProgram(HWND window) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    WaitUntilAnswered(window, 5000);
     Sleep(400);
+}
+
+HWND PointerCapture(const ProgramRun& run) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(run.mainWindow, nullptr), &info)) return nullptr;
+    return info.hwndCapture;
 }
 
 void MovePointerTo(HWND window, int x, int y) {
     // Two steps, so that the window sees a movement inside it even if the pointer was there.
     PointerToScreen(ScreenPoint(window, x + 1, y + 1));
-    PointerToScreen(ScreenPoint(window, x, y));
+    const POINT target = ScreenPoint(window, x, y);
+    PointerToScreen(target);
+    // A window still closing or one not yet in place would take the click instead.
+    if (!WaitUntil([&] { return WindowFromPoint(target) == window; }, 2000))
+        std::printf("     the pointer at (%d, %d) is not over the window meant\n", x, y);
+}
+
+void ParkPointer() {
+    PointerToScreen(POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1});
 }
 
 void MouseButton(DWORD flags, DWORD settleMilliseconds) {

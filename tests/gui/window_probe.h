@@ -32,8 +32,14 @@ int32_t ControlState(const ProgramRun& run, HWND control);
 // Lets the program handle what is queued, then waits a few hover-timer ticks and repaints.
 void SettleProgram(HWND window);
 
-// Real input through the system: pointer to a client point of the window, clicks there.
+// The window of the program that holds the mouse capture (a pressed button or thumb); null when none.
+HWND PointerCapture(const ProgramRun& run);
+
+// Real input through the system: pointer to a client point of the window (waiting until the
+// system finds that window under it), clicks there.
 void MovePointerTo(HWND window, int x, int y);
+// The pointer to the screen's bottom right corner, away from where the program opens its window.
+void ParkPointer();
 void ClickAt(HWND window, int x, int y, bool rightButton = false);
 // One button event (MOUSEEVENTF_LEFTDOWN ...), then a pause for the program to see it.
 void MouseButton(DWORD flags, DWORD settleMilliseconds = 30);

@@ -34,6 +34,10 @@ std::string EngineTest::ScratchPath(const std::string& name) const {
     return (scratch / name).string();
 }
 
+void PrintTo(const Bgr& colour, std::ostream* out) {
+    *out << "{b " << int(colour.b) << ", g " << int(colour.g) << ", r " << int(colour.r) << "}";
+}
+
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});

@@ -41,7 +41,11 @@ struct BmpFields {
 std::vector<uint8_t> MakeBmp(const BmpFields& bmp);
 
 // A 24-bit BMP of w x h whose pixel (x, y) (y from the bottom) is colour(x, y) = {b, g, r}.
-struct Bgr { uint8_t b, g, r; };
+struct Bgr {
+    uint8_t b, g, r;
+    friend bool operator==(const Bgr&, const Bgr&) = default;
+};
+void PrintTo(const Bgr& colour, std::ostream* out);
 std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y));
 
 // Readable form of the recorded events ("wait", "progress TEXT", "beep", ...), for comparing

@@ -1,0 +1,58 @@
+#pragma once
+// Pictures of every format the platform's imaging layer reads and writes (libvips on Linux,
+// WIC on Windows). BMP files keep the program's own reader and writer; see picture_route.h.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/results.h"
+#include "image/picture_format.h"
+#include "image/save_region.h"
+
+// What a picture is, as it will arrive: width and height upright (after its EXIF orientation).
+struct PictureInfo {
+    int32_t width = 0;
+    int32_t height = 0;
+    double dpiX = 0.0;  // 0 where the file gives none
+    double dpiY = 0.0;
+    std::string formatName;
+    std::vector<uint8_t> iccProfile; // an RGB profile, byte for byte; empty otherwise
+};
+
+// The platform's open decoder; defined by each implementation.
+struct PlatformPicture;
+struct PlatformPictureDeleter {
+    void operator()(PlatformPicture* picture) const;
+};
+
+struct OpenedPicture {
+    std::string path;
+    PictureInfo info;
+    std::unique_ptr<PlatformPicture, PlatformPictureDeleter> platform;
+};
+
+// Reads the header only; no pixel is decoded. Failures: ReadError::cannotOpen,
+// unknownFormat, damagedPicture, tooManyPixels; MemoryError::exhausted.
+Result OpenPicture(const std::string& path, OpenedPicture& picture);
+
+// Decodes the part of the picture that lands in the N x N work area, centred as a BMP is
+// (PictureLeft, PictureBottom), into destination: N rows of 3N bytes B, G, R, bottom row
+// first, zero-filled by the caller. Only that region is decoded where the format allows.
+// Rows placed before a failure (ReadError::damagedPicture) stay.
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination);
+
+struct PictureOutput {
+    PictureFormat format = PictureFormat::png;
+    int32_t quality = defaultPictureQuality; // 1..100, lossy formats only
+    double dpiX = 0.0;                       // 0: none known
+    double dpiY = 0.0;
+    std::vector<uint8_t> iccProfile;
+};
+
+// Writes the rows upright at path in the output's format (never BMP: that is the program's
+// own writer). A failed write removes what it created. Failures: WriteError::writeProtected,
+// writeFailed, formatNotWritable; MemoryError::exhausted.
+Result EncodePicture(const std::string& path, const SaveRegion& rows,
+                           const PictureOutput& output);

@@ -1,0 +1,266 @@
+// The picture seam on libvips.
+#include <vips/vips.h>
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "image/picture_file.h"
+#include "image/picture_region.h"
+#include "image/picture_rules.h"
+#include "image/picture_signature.h"
+
+struct PlatformPicture {
+    VipsImage* image = nullptr;
+    int32_t orientation = 1;
+    SampleLayout layout;
+    ~PlatformPicture() {
+        if (image) g_object_unref(image);
+    }
+};
+
+void PlatformPictureDeleter::operator()(PlatformPicture* picture) const { delete picture; }
+
+namespace {
+
+// Once per process. No operation cache: a file changed on disk must be read again. One
+// thread per operation: the engine shares the cores between pictures itself. Warnings of
+// the decoders are not the program's messages.
+bool StartVips() {
+    static bool started = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        started = vips_init("lumivert") == 0;
+        if (!started) return;
+        vips_cache_set_max(0);
+        vips_concurrency_set(1);
+        g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING,
+                          [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+    });
+    return started;
+}
+
+// A failure, with libvips' error buffer emptied (after StartVips only: the buffer is libvips').
+Result Failure(Result result) {
+    vips_error_clear();
+    return result;
+}
+
+struct Loader {
+    const char* nickname;
+    const char* formatName;
+};
+
+// Loaders that recognise their files by content; the rest (csv, matrix, raw, vector and
+// scientific formats) are not pictures of this program. ImageMagick serves BMP files only.
+constexpr Loader loaders[] = {
+    {"pngload", "PNG"},   {"jpegload", "JPEG"},   {"tiffload", "TIFF"}, {"webpload", "WebP"},
+    {"heifload", "HEIF"}, {"jxlload", "JPEG XL"}, {"gifload", "GIF"},   {"magickload", "BMP"},
+};
+
+const Loader* FindLoader(const std::string& path) {
+    const char* name = vips_foreign_find_load(path.c_str());
+    if (!name) return nullptr;
+    const VipsObjectClass* loaderClass = vips_class_find("VipsForeignLoad", name);
+    const char* nickname = loaderClass ? loaderClass->nickname : name;
+    for (const Loader& loader : loaders)
+        if (std::strcmp(loader.nickname, nickname) == 0) return &loader;
+    return nullptr;
+}
+
+// Where each sample of a pixel is; false for data this program does not take.
+bool LayoutOf(VipsImage* image, SampleLayout& layout) {
+    switch (image->BandFmt) {
+    case VIPS_FORMAT_UCHAR: layout.type = SampleType::u8; break;
+    case VIPS_FORMAT_USHORT: layout.type = SampleType::u16; break;
+    case VIPS_FORMAT_FLOAT: layout.type = SampleType::f32; break;
+    default: return false;
+    }
+    const int bands = image->Bands;
+    layout.samplesPerPixel = bands;
+    if (image->Type == VIPS_INTERPRETATION_CMYK && bands >= 4) {
+        layout.cmyk = true;
+        layout.alpha = bands >= 5 ? 4 : -1;
+    } else if (bands < 3) {
+        layout.red = layout.green = layout.blue = 0;
+        layout.alpha = bands == 2 ? 1 : -1;
+    } else {
+        layout.alpha = bands >= 4 && vips_image_hasalpha(image) ? 3 : -1;
+    }
+    return true;
+}
+
+// Doubles arrive as floats, coded images decoded: the placing code takes three sample types.
+VipsImage* Prepared(VipsImage* image) {
+    VipsImage* out = image;
+    g_object_ref(out);
+    if (out->Coding != VIPS_CODING_NONE) {
+        VipsImage* decoded = nullptr;
+        const int failed = vips_image_decode(out, &decoded);
+        g_object_unref(out);
+        if (failed) return nullptr;
+        out = decoded;
+    }
+    if (out->BandFmt == VIPS_FORMAT_DOUBLE) {
+        VipsImage* cast = nullptr;
+        const int failed = vips_cast_float(out, &cast, nullptr);
+        g_object_unref(out);
+        if (failed) return nullptr;
+        out = cast;
+    }
+    return out;
+}
+
+std::vector<uint8_t> RgbProfile(VipsImage* image) {
+    const void* data = nullptr;
+    size_t length = 0;
+    if (!vips_image_get_typeof(image, VIPS_META_ICC_NAME) ||
+        vips_image_get_blob(image, VIPS_META_ICC_NAME, &data, &length))
+        return {};
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    if (!IsRgbProfile(bytes, length)) return {};
+    return std::vector<uint8_t>(bytes, bytes + length);
+}
+
+std::string FormatNameOf(const Loader& loader, VipsImage* image) {
+    const char* compression = nullptr;
+    if (std::strcmp(loader.nickname, "heifload") == 0 &&
+        vips_image_get_typeof(image, "heif-compression") &&
+        !vips_image_get_string(image, "heif-compression", &compression) &&
+        std::strcmp(compression, "av1") == 0)
+        return "AVIF";
+    return loader.formatName;
+}
+
+// libvips gives 1 pixel per millimetre where a file holds no resolution.
+double Dpi(double pixelsPerMillimetre) {
+    return pixelsPerMillimetre == 1.0 ? 0.0 : pixelsPerMillimetre * 25.4;
+}
+double PixelsPerMillimetre(double dpi) { return (dpi > 0.0 ? dpi : 72.0) / 25.4; }
+
+} // namespace
+
+Result OpenPicture(const std::string& path, OpenedPicture& picture) {
+    picture.path = path;
+    if (!StartVips()) return Result(MemoryError::exhausted);
+    if (!FileReadable(path)) return Failure(Result(ReadError::cannotOpen, path));
+    const Loader* loader = FindLoader(path);
+    if (!loader || (std::strcmp(loader->nickname, "magickload") == 0 && FormatBySignature(path) != "BMP"))
+        return Failure(UnrecognisedPicture(path));
+    VipsImage* loaded = vips_image_new_from_file(path.c_str(), "access", VIPS_ACCESS_SEQUENTIAL,
+                                                 "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr);
+    if (!loaded) return Failure(DamagedPicture(path, loader->formatName));
+    if (TooManyPixels(loaded->Xsize, loaded->Ysize)) {
+        g_object_unref(loaded);
+        return Failure(Result(ReadError::tooManyPixels, path));
+    }
+    auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
+    platform->orientation = vips_image_get_orientation(loaded);
+    PictureInfo& info = picture.info;
+    info.formatName = FormatNameOf(*loader, loaded);
+    info.dpiX = Dpi(loaded->Xres);
+    info.dpiY = Dpi(loaded->Yres);
+    info.iccProfile = RgbProfile(loaded);
+    platform->image = Prepared(loaded);
+    g_object_unref(loaded);
+    if (!platform->image || !LayoutOf(platform->image, platform->layout))
+        return Failure(Result(ReadError::unknownFormat, path));
+    const VipsImage* image = platform->image;
+    info.width = UprightWidth(image->Xsize, image->Ysize, platform->orientation);
+    info.height = UprightHeight(image->Xsize, image->Ysize, platform->orientation);
+    picture.platform = std::move(platform);
+    return {};
+}
+
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+    const PlatformPicture& source = *picture.platform;
+    const RegionPlan plan =
+        PlanPictureRegion(source.image->Xsize, source.image->Ysize, source.orientation, n);
+    if (plan.width <= 0 || plan.height <= 0) return {};
+    VipsRegion* region = vips_region_new(source.image);
+    if (!region) return Failure(Result(MemoryError::exhausted));
+    Result result;
+    // Strips from the first row on: asked for a row further down first, a sequential decoder
+    // would hold every row above it at once (540 MB above a 30000 x 20000 JPEG's middle).
+    for (int32_t top = 0; top < plan.top + plan.height; top += decodeStripRows) {
+        const int32_t rows = std::min(decodeStripRows, plan.top + plan.height - top);
+        const bool above = top + rows <= plan.top;
+        VipsRect strip = {plan.left, top, above ? 1 : plan.width, rows};
+        if (vips_region_prepare(region, &strip)) {
+            result = Failure(DamagedPicture(picture.path, picture.info.formatName));
+            break;
+        }
+        if (above) continue;
+        const int32_t first = std::max(top, plan.top);
+        PlaceStoredRows(plan, source.layout, VIPS_REGION_ADDR(region, plan.left, first),
+                        VIPS_REGION_LSKIP(region), first, top + rows - first, destination);
+    }
+    g_object_unref(region);
+    return result;
+}
+
+namespace {
+
+// Rendered rows, bottom first and B, G, R, as the top-first R, G, B image a saver reads.
+int GenerateUpright(VipsRegion* out, void*, void* a, void*, gboolean*) {
+    const auto& rows = *static_cast<const SaveRegion*>(a);
+    const VipsRect& r = out->valid;
+    for (int32_t y = r.top; y < r.top + r.height; ++y) {
+        const uint8_t* in = rows.firstRow + rows.stride * size_t(rows.height - 1 - y) + 3 * size_t(r.left);
+        auto* o = reinterpret_cast<uint8_t*>(VIPS_REGION_ADDR(out, r.left, y));
+        for (int32_t x = 0; x < r.width; ++x, in += 3, o += 3) {
+            o[0] = in[2];
+            o[1] = in[1];
+            o[2] = in[0];
+        }
+    }
+    return 0;
+}
+
+int Save(VipsImage* image, const std::string& path, const PictureOutput& output) {
+    const char* p = path.c_str();
+    const int q = output.quality;
+    switch (output.format) {
+    case PictureFormat::png: return vips_pngsave(image, p, nullptr);
+    case PictureFormat::jpeg: return vips_jpegsave(image, p, "Q", q, nullptr);
+    case PictureFormat::tiff: return vips_tiffsave(image, p, nullptr);
+    case PictureFormat::webp: return vips_webpsave(image, p, "Q", q, nullptr);
+    case PictureFormat::heic:
+        return vips_heifsave(image, p, "Q", q, "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC, nullptr);
+    case PictureFormat::avif:
+        return vips_heifsave(image, p, "Q", q, "compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1, nullptr);
+    case PictureFormat::jxl: return vips_jxlsave(image, p, "Q", q, nullptr);
+    case PictureFormat::bmp: break;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool PlatformWritesFormat(PictureFormat) { return true; }
+
+Result EncodePicture(const std::string& path, const SaveRegion& rows,
+                           const PictureOutput& output) {
+    if (!StartVips()) return Result(MemoryError::exhausted);
+    if (output.format == PictureFormat::bmp)
+        return Result(WriteError::formatNotWritable, path, FormatNameNumber(FormatDisplayName(output.format)));
+    std::FILE* probe = std::fopen(path.c_str(), "wb");
+    if (!probe) return Result(WriteError::writeProtected, path);
+    std::fclose(probe);
+
+    VipsImage* image = vips_image_new();
+    vips_image_init_fields(image, rows.width, rows.height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
+                           VIPS_INTERPRETATION_sRGB, PixelsPerMillimetre(output.dpiX),
+                           PixelsPerMillimetre(output.dpiY));
+    if (!output.iccProfile.empty())
+        vips_image_set_blob_copy(image, VIPS_META_ICC_NAME, output.iccProfile.data(),
+                                 output.iccProfile.size());
+    const bool saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
+                       !vips_image_generate(image, nullptr, GenerateUpright, nullptr,
+                                            const_cast<SaveRegion*>(&rows), nullptr) &&
+                       !Save(image, path, output);
+    g_object_unref(image);
+    if (saved) return {};
+    std::remove(path.c_str());
+    return Failure(Result(WriteError::writeFailed, path));
+}

@@ -1,0 +1,68 @@
+#include "image/picture_input.h"
+
+#include "image/picture_route.h"
+
+namespace {
+
+constexpr double metresPerInch = 0.0254;
+// Beyond this a resolution is taken for none: no scanner or printer comes near it, and the
+// encoders' integer fields stay in range.
+constexpr double largestDpi = 1.0e6;
+
+double KnownDpi(double dpi) { return dpi > 0.0 && dpi <= largestDpi ? dpi : 0.0; }
+
+PictureHeader HeaderOf(const BmpHeaderInfo& info) {
+    PictureHeader header;
+    header.width = info.width;
+    header.height = info.height;
+    header.xPelsPerMeter = info.xPelsPerMeter;
+    header.yPelsPerMeter = info.yPelsPerMeter;
+    header.dpiX = KnownDpi(info.xPelsPerMeter * metresPerInch);
+    header.dpiY = KnownDpi(info.yPelsPerMeter * metresPerInch);
+    return header;
+}
+
+int32_t PelsPerMeter(double dpi) { return int32_t(dpi / metresPerInch + 0.5); }
+
+PictureHeader HeaderOf(PictureInfo& info) {
+    PictureHeader header;
+    header.width = info.width;
+    header.height = info.height;
+    header.dpiX = KnownDpi(info.dpiX);
+    header.dpiY = KnownDpi(info.dpiY);
+    header.xPelsPerMeter = PelsPerMeter(header.dpiX);
+    header.yPelsPerMeter = PelsPerMeter(header.dpiY);
+    header.iccProfile = std::move(info.iccProfile);
+    return header;
+}
+
+} // namespace
+
+Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter& reporter) {
+    const PictureRoute route = RoutePicture(path);
+    if (route != PictureRoute::ownBmp) {
+        const Result opened = OpenPicture(path, input.platform);
+        if (opened) {
+            input.header = HeaderOf(input.platform.info);
+            return {};
+        }
+        if (route == PictureRoute::platform) return Failed(reporter, opened);
+        input.platform = OpenedPicture();
+    }
+    if (Result opened = OpenBmpFile(path, input.bmp, reporter); !opened) return opened;
+    input.header = HeaderOf(input.bmp.info);
+    return {};
+}
+
+Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, uint8_t* destination,
+                          ProgressReporter& reporter) {
+    if (input.bmp.IsOpen()) {
+        const Result decoded = DecodeBmpPixels(input.bmp, path, n, destination, reporter);
+        input.bmp.Close();
+        return decoded;
+    }
+    const Result decoded = DecodePictureRegion(input.platform, n, destination);
+    input.platform = OpenedPicture();
+    if (!decoded) return Failed(reporter, decoded);
+    return {};
+}

@@ -1,0 +1,23 @@
+#include "image/picture_writer.h"
+
+#include "image/bmp_writer.h"
+#include "image/picture_file.h"
+#include "image/save_region.h"
+
+Result WritePicture(const char* path, const OutputFormat& output, const Picture& picture,
+                    const View* view, int32_t mode, ProgressReporter& reporter) {
+    if (output.format == PictureFormat::bmp) return WriteBmp(path, picture, view, mode, reporter);
+    SaveRegion region;
+    if (Result chosen = RegionOfMode(picture, view, mode, region); !chosen) {
+        chosen.path = path;
+        return Failed(reporter, chosen);
+    }
+    PictureOutput encoding;
+    encoding.format = output.format;
+    encoding.quality = output.quality;
+    encoding.dpiX = picture.targetDpiX;
+    encoding.dpiY = picture.targetDpiY;
+    encoding.iccProfile = picture.targetIccProfile;
+    if (Result written = EncodePicture(path, region, encoding); !written) return Failed(reporter, written);
+    return {};
+}

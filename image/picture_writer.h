@@ -1,0 +1,18 @@
+#pragma once
+// Writing the composite in a chosen format: BMP by the program's own writer, every other
+// format by the platform's encoder, upright, with the target's resolution and colour profile.
+#include <cstdint>
+
+#include "app/progress_reporter.h"
+#include "image/picture.h"
+#include "image/picture_format.h"
+#include "image/view.h"
+
+struct OutputFormat {
+    PictureFormat format = PictureFormat::bmp;
+    int32_t quality = defaultPictureQuality; // lossy formats
+};
+
+// The region of the save mode (as WriteBmp takes it) to path; every failure is reported.
+Result WritePicture(const char* path, const OutputFormat& output, const Picture& picture,
+                    const View* view, int32_t mode, ProgressReporter& reporter);

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# lumivert-cli.exe (WIC, under Wine) against the native lumivert-cli (libvips) on the same
+# pictures: identical files from PNG and TIFF inputs; from a JPEG, whose decoders may differ,
+# the largest channel difference is printed.
+# Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
+# Exit code 77 (skipped) when the Windows build is missing.
+set -euo pipefail
+native="$1"
+windows_build="$2"
+work="$3"
+exe="$windows_build/cli/lumivert-cli.exe"
+if [ ! -f "$exe" ]; then
+  echo "skipped: $exe has not been built"
+  exit 77
+fi
+source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
+# shellcheck source=../../scripts/wine-env.sh
+source "$source_dir/scripts/wine-env.sh"
+lumivert_wine_env "$work"
+trap lumivert_wine_stop EXIT
+lumivert_prefix_prepare
+
+pictures="$work/cross-platform"
+rm -rf "$pictures"
+mkdir -p "$pictures"
+python3 "$source_dir/tests/cross/make_cross_fixtures.py" "$pictures"
+# The PNG, TIFF and JPEG inputs come from the pattern through the native command line.
+for name in pattern.png pattern.tif pattern.jpg; do
+  "$native" "$pictures/pattern.bmp" "$pictures/$name" --save-mode trimmed
+done
+
+windows_path() { printf 'Z:%s' "$(printf '%s' "$1" | tr / '\\')"; }
+failures=0
+run_both() { # input, output stem, options...
+  local input="$1" stem="$2"
+  shift 2
+  "$native" "$pictures/$input" "$pictures/$stem-linux.bmp" "$@"
+  lumivert_wine "$exe" "$(windows_path "$pictures/$input")" "$(windows_path "$pictures/$stem-windows.bmp")" "$@" \
+    2>/dev/null
+}
+
+for input in pattern.png pattern16.png pattern.tif; do
+  for options in "" "--effect 3 --save-mode trimmed" "--effect 12:inverse --size 512"; do
+    stem="${input%.*}-${input##*.}-$(printf '%s' "$options" | tr -c 'a-z0-9' '_')"
+    # shellcheck disable=SC2086
+    run_both "$input" "$stem" $options
+    if cmp -s "$pictures/$stem-linux.bmp" "$pictures/$stem-windows.bmp"; then
+      echo "ok   $input ${options:-(no options)}: identical on Linux and Windows"
+    else
+      echo "FAIL $input ${options:-(no options)}: the two files differ"
+      failures=$((failures + 1))
+    fi
+  done
+done
+
+run_both pattern.jpg jpeg --save-mode trimmed
+python3 - "$pictures/jpeg-linux.bmp" "$pictures/jpeg-windows.bmp" <<'PY'
+import sys
+a, b = (open(p, "rb").read() for p in sys.argv[1:3])
+if a[18:26] != b[18:26]:
+    sys.exit("FAIL the JPEG's two BMPs differ in size")
+print("ok   from the JPEG: largest channel difference between Linux and Windows:",
+      max(abs(x - y) for x, y in zip(a[54:], b[54:])))
+PY
+[ "$failures" -eq 0 ]

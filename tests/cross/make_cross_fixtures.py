@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Writes the pictures both command lines read: a 24-bit BMP pattern and a 16-bit RGB PNG.
+
+Usage: make_cross_fixtures.py FOLDER
+The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
+"""
+import os
+import struct
+import sys
+import zlib
+
+WIDTH, HEIGHT = 160, 96
+
+
+def colour(x, y):
+    bright = 60 <= x < 100 and 30 <= y < 60
+    if bright:
+        return 250, 240, 230
+    return (x * 255 // WIDTH, y * 255 // HEIGHT, 220 if (x // 16 + y // 16) % 2 else 30)
+
+
+def write_bmp(path):
+    row_bytes = (3 * WIDTH + 3) // 4 * 4
+    rows = bytearray()
+    for y in range(HEIGHT - 1, -1, -1):  # bottom row first
+        row = bytearray()
+        for x in range(WIDTH):
+            r, g, b = colour(x, y)
+            row += bytes((b, g, r))
+        rows += row + bytes(row_bytes - len(row))
+    header = b"BM" + struct.pack("<IHHI", 54 + len(rows), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, WIDTH, HEIGHT, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    with open(path, "wb") as out:
+        out.write(header + info + rows)
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def write_png16(path):
+    raw = bytearray()
+    for y in range(HEIGHT):
+        raw.append(0)
+        for x in range(WIDTH):
+            r, g, b = colour(x, y)
+            # 257 * v plus an offset that rounds differently from truncating
+            for v in (r, g, b):
+                raw += struct.pack(">H", min(65535, v * 257 + (x * 37 + y * 11) % 257))
+    ihdr = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 16, 2, 0, 0, 0)
+    phys = struct.pack(">IIB", 2835, 2835, 1)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + png_chunk(b"pHYs", phys)
+                  + png_chunk(b"IDAT", zlib.compress(bytes(raw))) + png_chunk(b"IEND", b""))
+
+
+def main():
+    folder = sys.argv[1]
+    write_bmp(os.path.join(folder, "pattern.bmp"))
+    write_png16(os.path.join(folder, "pattern16.png"))
+
+
+if __name__ == "__main__":
+    main()

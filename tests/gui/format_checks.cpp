@@ -1,0 +1,78 @@
+// Pictures of other formats in the window: a PNG and a JPEG opened through the dialog with
+// either button, a dropped PNG, saves as PNG, JPEG and a plain name as BMP, each file equal
+// to what lumivert-cli.exe writes; a file no decoder reads keeps the picture shown.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "check_groups.h"
+#include "checks.h"
+#include "main_window_controls.h"
+#include "mainwindow/main_window_win32.h"
+#include "program_run.h"
+#include "user_steps.h"
+#include "window_probe.h"
+
+namespace {
+
+bool Loaded(const ProgramRun& run) { return ControlState(run, BigButton(run.mainWindow, saveIndex)) == 1; }
+
+// Saves under the name and compares the file with lumivert-cli.exe's for the same input.
+void CheckSave(const ProgramRun& run, const std::string& name, const std::string& writtenAs,
+               const std::string& input, const std::vector<std::string>& options, const std::string& what) {
+    if (!SaveThroughDialogs(run, InTestFolder(name))) return;
+    Check(SameAsCli(InTestFolder(writtenAs), input, options), what);
+}
+
+void CheckPngThroughDialog(const ProgramRun& run, const std::string& png) {
+    if (!OpenThroughDialog(run, png)) return;
+    Check(WaitUntil([&] { return Loaded(run); }), "a left release opens the PNG: \"保存\" enabled");
+    WaitUntilIdle(run);
+    CheckSave(run, "from-png.png", "from-png.png", png, {}, "saved as from-png.png: a PNG equal to lumivert-cli's");
+    CheckSave(run, "from-png", "from-png.bmp", png, {}, "a plain name is saved as from-png.bmp, equal to lumivert-cli's");
+}
+
+void CheckJpegThroughDialog(const ProgramRun& run, const std::string& jpeg) {
+    if (!OpenAtSizeThroughDialog(run, jpeg, 2, "a right release with the JPEG")) return;
+    CheckSave(run, "from-jpeg.jpg", "from-jpeg.jpg", jpeg, {"--size", "256"},
+              "the JPEG at 256 saved as from-jpeg.jpg (quality 92) equals lumivert-cli --size 256");
+}
+
+void CheckUnreadableKeepsThePicture(const ProgramRun& run, const std::string& shown) {
+    const std::string notes = InTestFolder("notes.png");
+    if (FILE* file = std::fopen(notes.c_str(), "wb")) {
+        std::fputs("not a picture\n", file);
+        std::fclose(file);
+    }
+    if (!OpenThroughDialog(run, notes)) return;
+    HWND box = WaitForMessageBox(run);
+    Check(box != nullptr, "a file no decoder reads gives a message");
+    if (!box) return;
+    CheckText(MessageBoxText(box), notes + " は読み込めない画像形式です。", "the unreadable format's message names the file");
+    AnswerDialog(box, IDOK);
+    WaitUntilIdle(run);
+    CheckSave(run, "kept.bmp", "kept.bmp", shown, {"--size", "256"}, "and the JPEG shown before stays: kept.bmp");
+}
+
+void CheckDroppedPng(const ProgramRun& run, const std::string& png) {
+    DropFiles(run, {png});
+    WaitUntilIdle(run);
+    Check(FindProgramWindow(run, "#32770", programTitle) == nullptr, "a dropped PNG loads without a message");
+    CheckSave(run, "dropped.bmp", "dropped.bmp", png, {}, "the dropped PNG saved as dropped.bmp equals lumivert-cli's");
+}
+
+} // namespace
+
+void RunFormatChecks() {
+    WriteSettingsFixture([](Settings&) {});
+    const std::string png = WritePatternPictureAs("pattern.png", 300, 200);
+    const std::string jpeg = WritePatternPictureAs("pattern.jpg", 300, 200);
+    ProgramRun run;
+    if (!StartAndFindMainWindow(run)) return;
+    CheckPngThroughDialog(run, png);
+    CheckJpegThroughDialog(run, jpeg);
+    CheckUnreadableKeepsThePicture(run, jpeg);
+    CheckDroppedPng(run, png);
+    CheckEqual(CloseProgram(run), 0, "exit code");
+}

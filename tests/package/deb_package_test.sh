@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds the Debian package of the command line from a native build folder and checks it:
+# its name, its files, its dependencies, and that the program it installs runs.
+# Usage: deb_package_test.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
+  cat "$work/cpack.log"
+  exit 1
+}
+version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
+deb="$work/out/lumivert-cli_${version}_amd64.deb"
+[ -f "$deb" ] || { echo "no $deb"; ls "$work/out"; exit 1; }
+
+fail() { echo "FAIL: $*"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Package)" = lumivert-cli ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture"
+depends="$(dpkg-deb -f "$deb" Depends)"
+grep -q 'libvips42' <<<"$depends" || fail "no libvips42 in: $depends"
+grep -q 'libstdc++6' <<<"$depends" || fail "no libstdc++6 in: $depends"
+
+files="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort)"
+expected="$(printf '%s\n' ./usr/bin/lumivert-cli ./usr/share/doc/lumivert-cli/copyright)"
+[ "$files" = "$expected" ] || fail "files: $files"
+
+# Installed into an empty root, as dpkg would lay it out; the dependencies are this machine's.
+mkdir -p "$work/root/var/lib/dpkg/updates" "$work/root/var/lib/dpkg/info"
+touch "$work/root/var/lib/dpkg/status"
+dpkg --root="$work/root" --force-depends --force-not-root --log=/dev/null -i "$deb" >"$work/dpkg.log" 2>&1 || {
+  cat "$work/dpkg.log"
+  fail "dpkg --root"
+}
+dpkg --root="$work/root" -s lumivert-cli | grep -q '^Status: install ok installed' || fail "not installed"
+"$work/root/usr/bin/lumivert-cli" --version | grep -q "lumivert-cli" || fail "--version"
+grep -q "MIT License" "$work/root/usr/share/doc/lumivert-cli/copyright" || fail "copyright"
+echo "ok: $(basename "$deb") depends on: $depends"

@@ -1,0 +1,153 @@
+// Which reader a file goes to, by content: BMP files keep the program's own reader, the BMP
+// variants it refuses go to the platform, and a picture's name says nothing.
+#include <gtest/gtest.h>
+
+#include "app/seam_reporter.h"
+#include "app/text_with_path.h"
+#include "app/user_interface_headless.h"
+#include "image/loading.h"
+#include "image/picture_route.h"
+#include "app/result_messages.h"
+#include "support/picture_decoding.h"
+#include "support/picture_fixtures.h"
+#include "support/test_support.h"
+
+namespace {
+
+class PictureRouteTest : public EngineTest {};
+
+// One 2 x 1 picture: red, then blue, left to right.
+BmpFields RedBlue() {
+    BmpFields bmp;
+    bmp.width = 2;
+    bmp.height = 1;
+    bmp.pixels = {0, 0, 255, 255, 0, 0, 0, 0};
+    return bmp;
+}
+
+TEST_F(PictureRouteTest, RouteByContent) {
+    BmpFields plain = RedBlue();
+    BmpFields version5 = RedBlue();
+    version5.infoSize = 124;
+    BmpFields version4 = RedBlue();
+    version4.infoSize = 108;
+    BmpFields topDown = RedBlue();
+    topDown.height = -1;
+    BmpFields rle = RedBlue();
+    rle.bitCount = 8;
+    rle.compression = 1;
+    BmpFields bitFields = RedBlue();
+    bitFields.bitCount = 16;
+    bitFields.compression = 3;
+    BmpFields zeroWidth = RedBlue();
+    zeroWidth.width = 0;
+    BmpFields os2 = RedBlue();
+    os2.infoSize = 12;
+    BmpFields unknownHeader = RedBlue();
+    unknownHeader.infoSize = 41;
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        PictureRoute route;
+    } cases[] = {
+        {"plain", MakeBmp(plain), PictureRoute::ownBmp},
+        {"damaged size", MakeBmp(zeroWidth), PictureRoute::ownBmp},
+        {"unknown header", MakeBmp(unknownHeader), PictureRoute::ownBmp},
+        {"cut header", {'B', 'M', 1, 2, 3}, PictureRoute::ownBmp},
+        {"version 5", MakeBmp(version5), PictureRoute::bmpVariant},
+        {"version 4", MakeBmp(version4), PictureRoute::bmpVariant},
+        {"OS/2", MakeBmp(os2), PictureRoute::bmpVariant},
+        {"top-down", MakeBmp(topDown), PictureRoute::bmpVariant},
+        {"RLE", MakeBmp(rle), PictureRoute::bmpVariant},
+        {"bit fields", MakeBmp(bitFields), PictureRoute::bmpVariant},
+        {"PNG bytes", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, PictureRoute::platform},
+        {"text", {'B'}, PictureRoute::platform},
+        {"empty", {}, PictureRoute::platform},
+    };
+    for (const Case& c : cases) {
+        const std::string path = ScratchPath("picture.bmp");
+        WriteWholeFile(path, c.bytes);
+        EXPECT_EQ(RoutePicture(path), c.route) << c.name;
+    }
+    // Missing: the own reader says it cannot open it, as it always has.
+    EXPECT_EQ(RoutePicture(ScratchPath("missing.bmp")), PictureRoute::ownBmp);
+}
+
+TEST_F(PictureRouteTest, PngNamedBmpOpensAsPng) {
+    const std::string path = ScratchPath("photo.bmp");
+    SaveFixture(Fixture16(1, 1, 3, {65535, 0, 0}), ScratchPath("photo.png"));
+    std::filesystem::rename(ScratchPath("photo.png"), path);
+    ASSERT_EQ(RoutePicture(path), PictureRoute::platform);
+    const DecodedPicture d = DecodeFile(path, 4);
+    ASSERT_TRUE(d.result);
+    EXPECT_EQ(d.info.formatName, "PNG");
+    EXPECT_EQ(d.At(0, 0), (Bgr{0, 0, 255}));
+}
+
+// The variants other programs write decode through the platform, upright.
+TEST_F(PictureRouteTest, BmpVariantsDecodeThroughThePlatform) {
+    BmpFields topDown = RedBlue();
+    topDown.height = -2;
+    topDown.pixels = {0, 0, 255, 255, 0, 0, 0, 0,   // top row: red, blue
+                      0, 255, 0, 255, 255, 255, 0, 0}; // bottom row: green, white
+    BmpFields rle = RedBlue();
+    rle.bitCount = 8;
+    rle.compression = 1;
+    rle.clrUsed = 2;
+    rle.palette = {0, 0, 255, 0, 255, 0, 0, 0};
+    rle.pixels = {1, 0, 1, 1, 0, 0, 0, 1}; // one of colour 0, one of colour 1, end of line, end
+    struct Case {
+        const char* name;
+        BmpFields bmp;
+        std::vector<Bgr> top;
+    } cases[] = {
+        {"top-down", topDown, {{0, 0, 255}, {255, 0, 0}}},
+        {"RLE8", rle, {{0, 0, 255}, {255, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ScratchPath("variant.bmp");
+        WriteWholeFile(path, MakeBmp(c.bmp));
+        ASSERT_EQ(RoutePicture(path), PictureRoute::bmpVariant);
+        const DecodedPicture d = DecodeFile(path, 4);
+        ASSERT_TRUE(d.result) << d.result.code;
+        EXPECT_EQ(d.info.formatName, "BMP");
+        EXPECT_EQ(d.At(0, 0), c.top[0]);
+        EXPECT_EQ(d.At(1, 0), c.top[1]);
+    }
+}
+
+// Whole loads: a target and a background of other formats; a variant the platform cannot
+// read either keeps the own reader's message, and a picture a decoder refuses names its file.
+TEST_F(PictureRouteTest, LoadsGoByContent) {
+    const std::string png = ScratchPath("target.png"), jpeg = ScratchPath("background.jpg");
+    SaveFixture(Fixture16(2, 1, 3, {65535, 0, 0, 0, 0, 65535}), png);
+    SaveFixture(RgbFixture(2, 1, [](int, int) { return Rgb{0, 255, 0}; }), jpeg, "Q=100");
+    Picture picture;
+    ASSERT_TRUE(ReadTarget(png.c_str(), 0, picture, SeamReporter()));
+    EXPECT_EQ(picture.workSize, 64);
+    EXPECT_EQ(picture.sourceWidth, 2);
+    const uint8_t* row = picture.targetPixels + 3 * 64 * PictureBottom(64, 1) + 3 * PictureLeft(64, 2);
+    EXPECT_EQ((Bgr{row[0], row[1], row[2]}), (Bgr{0, 0, 255}));
+    ASSERT_TRUE(ReadBackground(jpeg.c_str(), picture, SeamReporter()));
+    row = picture.backgroundPixels + 3 * 64 * PictureBottom(64, 1) + 3 * PictureLeft(64, 1);
+    EXPECT_LE(std::abs(row[1] - 255) + row[0] + row[2], 6);
+    EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
+
+    BmpFields garbled = RedBlue();
+    garbled.infoSize = 124;
+    garbled.width = -5;
+    const std::string variant = ScratchPath("garbled.bmp");
+    WriteWholeFile(variant, MakeBmp(garbled));
+    EXPECT_FALSE(ReadTarget(variant.c_str(), 0, picture, SeamReporter()));
+    const std::string cut = ScratchPath("cut.png");
+    std::vector<uint8_t> bytes = ReadWholeFile(png);
+    bytes.resize(bytes.size() - 20);
+    WriteWholeFile(cut, bytes);
+    EXPECT_FALSE(ReadTarget(cut.c_str(), 0, picture, SeamReporter()));
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+              (std::vector<std::string>{TextWithPath("%s は Windows の Bitmap ファイルではありません。", variant.c_str()),
+                                        TextWithPath("%s は PNG ファイルですが、データが壊れています。", cut.c_str())}));
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Opening and decoding a picture through the seam, as the loading code does.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "image/picture_file.h"
+#include "support/test_support.h"
+
+struct DecodedPicture {
+    Result result;
+    PictureInfo info;
+    int32_t n = 0;
+    std::vector<uint8_t> pixels; // N rows of 3N bytes, bottom row first
+
+    // The colour of upright pixel (x, y from the top) as placed in the work area.
+    Bgr At(int32_t x, int32_t y) const;
+};
+
+DecodedPicture DecodeFile(const std::string& path, int32_t n);

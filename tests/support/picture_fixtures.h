@@ -1,0 +1,35 @@
+#pragma once
+// Small pictures of every format, made with libvips from samples given top row first.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FixturePicture {
+    int width = 1;
+    int height = 1;
+    int bands = 3;            // 1 grey, 2 grey + alpha, 3 RGB, 4 RGBA or CMYK
+    int bytesPerSample = 1;   // 1, 2 (16-bit) or 4 (float)
+    bool cmyk = false;
+    std::vector<uint8_t> samples; // native-endian samples, top row first
+    int orientation = 0;          // 0: no tag
+    std::vector<uint8_t> icc;
+    double dpi = 0.0;             // 0: the saver's default
+    int pageHeight = 0;           // frames or pages of this height, stacked; 0: one
+};
+
+// Saved at path by the saver of its extension, with libvips options such as "Q=100" or
+// "palette"; the test fails where libvips refuses.
+void SaveFixture(const FixturePicture& picture, const std::string& path,
+                 const std::string& options = "");
+
+// 8-bit RGB whose pixel (x, y) from the top is {r, g, b} = colour(x, y).
+struct Rgb { uint8_t r, g, b; };
+FixturePicture RgbFixture(int width, int height, Rgb (*colour)(int x, int y));
+// 16-bit samples, one pixel after another.
+FixturePicture Fixture16(int width, int height, int bands, const std::vector<uint16_t>& samples);
+
+// The picture at from turned upright by libvips' autorot, saved at to without its tag.
+void SaveAutorotated(const std::string& from, const std::string& to);
+
+// libvips' own sRGB profile.
+std::vector<uint8_t> SrgbProfile();
