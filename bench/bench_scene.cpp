@@ -50,8 +50,10 @@ void LoadWorkPlane(const std::vector<float>& contents) {
     std::memcpy(workspace.workPlane, contents.data(), contents.size() * sizeof(float));
 }
 
-FftwPair::FftwPair(int n, const char* wisdomFile) {
+FftwPair::FftwPair(int n, int threads, const char* wisdomFile) {
     const size_t count = size_t(n) * size_t(n);
+    static const bool threadsReady = fftwf_init_threads() != 0;
+    if (threadsReady) fftwf_plan_with_nthreads(threads);
     plane = fftwf_alloc_real(count);
     back = fftwf_alloc_real(count);
     spectrum = fftwf_alloc_complex(size_t(n) * size_t(n / 2 + 1));

@@ -17,10 +17,10 @@ const BenchScene& SceneFor(int n);
 void LoadWorkPlane(const std::vector<float>& contents);
 
 // FFTW's single-precision real-to-complex and complex-to-real transforms of an N x N plane,
-// out of place, one thread, planned with FFTW_MEASURE (wisdom kept in wisdomFile).
+// out of place, planned with FFTW_MEASURE on `threads` threads (wisdom kept in wisdomFile).
 class FftwPair {
 public:
-    FftwPair(int n, const char* wisdomFile);
+    FftwPair(int n, int threads, const char* wisdomFile);
     ~FftwPair();
     FftwPair(const FftwPair&) = delete;
     FftwPair& operator=(const FftwPair&) = delete;

@@ -1,6 +1,8 @@
 // Times the transforms, the kernel stage, the rendering and a whole effect at N = 1024, 4096
-// and 8192, on one thread and on every core, beside FFTW's r2c + c2r pair.
-//   lumivert_bench [--path=plain|sse2|avx2|avx512] [benchmark options]
+// and 8192, on one thread and on every core, beside FFTW's r2c + c2r pair on as many threads.
+// Every figure is the minimum and the median of several warm runs in this process.
+//   lumivert_bench [--path=plain|sse2|avx2|avx512] [--workers=one|all] [benchmark options]
+// scripts/bench.sh runs the one-thread figures pinned to one core and the others unpinned.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,7 +11,9 @@
 #include <unistd.h>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "app/user_interface_headless.h"
 #include "mainwindow/window_settings.h"
@@ -33,17 +37,26 @@ double Seconds() {
     return double(now.tv_sec) + 1e-9 * double(now.tv_nsec);
 }
 
-const char* const wisdomFile = "fftw-wisdom.txt";
+constexpr int repetitions = 5;
+constexpr int compassKind = 27; // the kind of twenty cosines per frequency
 
-void SelectPathFromArguments(int& argc, char** argv) {
+// Removes every --name=value argument and returns the last value ("" when absent).
+std::string TakeOption(int& argc, char** argv, const char* name) {
+    const std::string prefix = std::string("--") + name + "=";
+    std::string value;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--path=", 7) != 0) continue;
-        for (FftPath path : {FftPath::plain, FftPath::sse2, FftPath::avx2, FftPath::avx512})
-            if (std::strcmp(argv[i] + 7, FftPathName(path)) == 0) SelectFftPath(path);
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0) continue;
+        value = argv[i] + prefix.size();
         for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
         --argc;
         --i;
     }
+    return value;
+}
+
+void SelectPath(const std::string& name) {
+    for (FftPath path : {FftPath::plain, FftPath::sse2, FftPath::avx2, FftPath::avx512})
+        if (name == FftPathName(path)) SelectFftPath(path);
 }
 
 // The kind whose kernel stage takes longest on one thread, from a quick run at N = 256.
@@ -68,84 +81,103 @@ int CostliestKind() {
     return costliest;
 }
 
-FftwPair& PairFor(int n) {
+// FFTW's plans for one size and thread count at a time; the wisdom file of each thread
+// count is kept beside the program, so only the first run pays for measuring.
+FftwPair& PairFor(int n, int workers) {
     static std::unique_ptr<FftwPair> pair;
-    static int pairSize = 0;
-    if (pairSize != n) {
+    static int pairSize = 0, pairWorkers = -1;
+    if (pairSize != n || pairWorkers != workers) {
         pair.reset();
-        pair = std::make_unique<FftwPair>(n, wisdomFile);
-        pairSize = n;
+        const int threads = workers == 1 ? 1 : int(std::thread::hardware_concurrency());
+        const std::string wisdom = "fftw-wisdom-" + std::to_string(threads) + ".txt";
+        pair = std::make_unique<FftwPair>(n, threads, wisdom.c_str());
+        pairSize = n, pairWorkers = workers;
     }
     return *pair;
 }
 
 // Each timed run starts from the same plane; restoring it is not timed.
 void TimeOnWorkPlane(benchmark::State& state, int n, int workers, const std::vector<float> BenchScene::*start,
-                     const std::function<void()>& operation) {
+                     const std::function<void()>& operation, bool warmUp) {
     const BenchScene& scene = SceneFor(n);
     SetWorkerCount(workers);
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto prepare = [&] {
         LoadWorkPlane(scene.*start);
         ResetHeadlessUi();
         workspace.transformDirection = 1;
+    };
+    if (warmUp) prepare(), operation();
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare();
         state.ResumeTiming();
         operation();
     }
 }
 
+// body(state, warmUp): warmUp is true on the first repetition only, which then runs the
+// operation once untimed, so no figure includes first touches of buffers or pools.
 void Register(RatioTable& table, const std::string& name, FigureKey key,
-              std::function<void(benchmark::State&)> body) {
+              std::function<void(benchmark::State&, bool)> body) {
     table.Expect(name, key);
-    benchmark::RegisterBenchmark(name.c_str(), [body](benchmark::State& state) { body(state); })
+    auto warmed = std::make_shared<bool>(false);
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [body, warmed](benchmark::State& state) {
+                                     body(state, !*warmed);
+                                     *warmed = true;
+                                 })
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.0) // several runs even at N = 8192, where one takes most of a second
+        ->MinTime(0.2)
+        ->Repetitions(repetitions)
         ->UseRealTime();
 }
 
-void RegisterSize(RatioTable& table, int n, int costliestKind) {
-    const std::string size = "N=" + std::to_string(n);
-    Register(table, size + "/FFTW_r2c+c2r", {n, 1, Figure::fftwPair}, [n](benchmark::State& state) {
-        FftwPair& pair = PairFor(n);
-        for (auto _ : state) pair.Run();
-    });
-    for (int workers : {1, 0}) {
-        const std::string prefix = size + (workers == 1 ? "/1_thread/" : "/all_cores/");
-        auto onPlane = [&](const char* label, Figure figure, const std::vector<float> BenchScene::*start,
-                           int kind, std::function<void()> operation) {
-            Register(table, prefix + label, {n, workers, figure},
-                     [=](benchmark::State& state) {
-                         settings.selectedEffect = kind;
-                         TimeOnWorkPlane(state, n, workers, start, operation);
-                     });
-        };
-        float*& plane = workspace.workPlane;
-        onPlane("ForwardFft2D", Figure::forward, &BenchScene::brightness, 0,
-                [&plane, n] { ForwardFft2D(plane, n); });
-        onPlane("InverseFft2D", Figure::inverse, &BenchScene::spectrum, 0,
-                [&plane, n] { InverseFft2D(plane, n); });
-        onPlane("ApplyEffectKernel_kind0", Figure::kernelNormal, &BenchScene::spectrum, 0,
-                [&plane, n] { ApplyEffectKernel(plane, n); });
-        onPlane(("ApplyEffectKernel_kind" + std::to_string(costliestKind)).c_str(),
-                Figure::kernelCostliest, &BenchScene::spectrum, costliestKind,
-                [&plane, n] { ApplyEffectKernel(plane, n); });
-        onPlane("RenderComposite", Figure::render, &BenchScene::brightness, 0, [] { RenderComposite(); });
-        onPlane("Effect+RenderComposite", Figure::effect, &BenchScene::brightness, 0, [] {
-            ApplyEffect();
-            RenderComposite();
+void RegisterSize(RatioTable& table, int n, int workers, const std::set<int>& kernelKinds) {
+    const std::string prefix =
+        "N=" + std::to_string(n) + (workers == 1 ? "/1_thread/" : "/all_cores/");
+    Register(table, prefix + "FFTW_r2c+c2r", {n, workers, Figure::fftwPair},
+             [n, workers](benchmark::State& state, bool warmUp) {
+                 FftwPair& pair = PairFor(n, workers);
+                 if (warmUp) pair.Run();
+                 for (auto _ : state) pair.Run();
+             });
+    auto onPlane = [&](const std::string& label, FigureKey key, const std::vector<float> BenchScene::*start,
+                       int kind, std::function<void()> operation) {
+        Register(table, prefix + label, key, [=](benchmark::State& state, bool warmUp) {
+            settings.selectedEffect = kind;
+            TimeOnWorkPlane(state, n, workers, start, operation, warmUp);
         });
-    }
+    };
+    float*& plane = workspace.workPlane;
+    onPlane("ForwardFft2D", {n, workers, Figure::forward}, &BenchScene::brightness, 0,
+            [&plane, n] { ForwardFft2D(plane, n); });
+    onPlane("InverseFft2D", {n, workers, Figure::inverse}, &BenchScene::spectrum, 0,
+            [&plane, n] { InverseFft2D(plane, n); });
+    for (int kind : kernelKinds)
+        onPlane("ApplyEffectKernel_kind" + std::to_string(kind), {n, workers, Figure::kernel, kind},
+                &BenchScene::spectrum, kind, [&plane, n] { ApplyEffectKernel(plane, n); });
+    onPlane("RenderComposite", {n, workers, Figure::render}, &BenchScene::brightness, 0,
+            [] { RenderComposite(); });
+    onPlane("Effect+RenderComposite", {n, workers, Figure::effect}, &BenchScene::brightness, 0, [] {
+        ApplyEffect();
+        RenderComposite();
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    SelectPathFromArguments(argc, argv);
+    SelectPath(TakeOption(argc, argv, "path"));
+    const std::string workersOption = TakeOption(argc, argv, "workers");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::set<int> workerCounts;
+    if (workersOption != "all") workerCounts.insert(1);
+    if (workersOption != "one") workerCounts.insert(0);
     const int costliest = CostliestKind();
     RatioTable table(costliest, isatty(fileno(stdout)) != 0);
-    for (int n : {1024, 4096, 8192}) RegisterSize(table, n, costliest);
+    for (int n : {1024, 4096, 8192})
+        for (int workers : workerCounts) RegisterSize(table, n, workers, {0, compassKind, costliest});
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;

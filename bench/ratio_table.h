@@ -1,17 +1,20 @@
 #pragma once
-// Collects the timings and prints each one as a ratio to FFTW's pair at the same N.
+// Collects the timings of every repetition and prints the minimum and the median of each
+// figure, with both as ratios to FFTW's pair at the same N and thread count.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
-enum class Figure { fftwPair, forward, inverse, kernelNormal, kernelCostliest, render, effect };
+enum class Figure { fftwPair, forward, inverse, kernel, render, effect };
 
 struct FigureKey {
     int n;
     int workers; // 1, or 0 for every core
     Figure figure;
+    int kind = 0; // the kernel kind of Figure::kernel
     auto operator<=>(const FigureKey&) const = default;
 };
 
@@ -28,5 +31,5 @@ public:
 private:
     int costliestKind;
     std::map<std::string, FigureKey> keys;
-    std::map<FigureKey, double> seconds;
+    std::map<FigureKey, std::vector<double>> seconds; // one entry per repetition
 };

@@ -1,6 +1,7 @@
 #include "cli/atomic_output_registry.h"
 
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -86,7 +87,10 @@ void InstallHandlers() { SetConsoleCtrlHandler(EndOnConsoleEvent, TRUE); }
 #else
 
 void EndOnSignal(int signalNumber) {
+    // The interrupted code may be about to read errno; a failed unlink must not change it.
+    const int savedErrno = errno;
     RemoveLiveTemporaries();
+    errno = savedErrno;
     // SA_RESETHAND restored the default action; the signal is delivered once the handler returns.
     raise(signalNumber);
 }

@@ -2,6 +2,7 @@
 #include "cli/picture_run.h"
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "app/settings.h"
@@ -92,16 +93,16 @@ bool BuildVisibleView(const CliOptions& options, const Picture& picture, bool st
     return true;
 }
 
-bool WriteOutput(const CliOptions& options, const Picture& picture, const View* view,
-                 const std::string& output, RunReporter& reporter) {
+// Writes output through a fresh temporary file that replaces it at the end.
+bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
+                 RunReporter& reporter) {
     const std::string temporary = FreshTemporaryPath(output);
     if (temporary.empty()) {
         reporter.Failure(Result(WriteError::writeProtected, output));
         return false;
     }
     reporter.ShowPathAs(temporary, output);
-    if (!WritePicture(temporary.c_str(), OutputFormatFor(options, output), picture, view, options.saveMode,
-                      reporter)) {
+    if (!write(temporary.c_str())) {
         RemoveTemporary(temporary);
         return false;
     }
@@ -144,6 +145,18 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const int64_t n = picture.workSize;
     const RenderValues values{run.params, run.additive, int32_t(NonNegativeRemainder(options.shiftX, n)),
                               int32_t(NonNegativeRemainder(options.shiftY, n))};
+    const OutputFormat format = OutputFormatFor(options, output);
+    if (options.saveMode != saveVisible && format.format == PictureFormat::bmp) {
+        // Rendered a block of rows at a time as the file is written: no rendered copy.
+        const CompositeRenderer renderer(picture, values);
+        const AnnouncedStep step(reporter, renderingText);
+        const bool written = WriteOutput(
+            output,
+            [&](const char* path) { return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter); },
+            reporter);
+        if (written) clock.Lap("render and write");
+        return written;
+    }
     RenderComposite(picture, values, reporter);
     clock.Lap("render");
 
@@ -151,7 +164,13 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const bool showsView = options.saveMode == saveVisible;
     if (showsView && !BuildVisibleView(options, picture, run.strictReduction, visible, reporter)) return false;
     if (showsView) clock.Lap("view");
-    const bool written = WriteOutput(options, picture, showsView ? &visible.view : nullptr, output, reporter);
+    const bool written = WriteOutput(
+        output,
+        [&](const char* path) {
+            return WritePicture(path, format, picture, showsView ? &visible.view : nullptr, options.saveMode,
+                                reporter);
+        },
+        reporter);
     if (written) clock.Lap("write");
     return written;
 }

@@ -2,15 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "image/little_endian.h"
 #include "image/picture.h"
+#include "transform/parallel.h"
 
 namespace {
 
 constexpr int32_t largestSide = 8192;
 constexpr uint32_t headerBytes = 14 + 40;
+constexpr size_t blockBytes = size_t(2) << 20; // rows read at once
 
 bool SideAllowed(int32_t side) { return side > 0 && side <= largestSide; }
 
@@ -181,10 +184,12 @@ Result DecodeBmpPixels(BmpFile& bmp, const char* path, int32_t n, uint8_t* desti
     if (Result read = ReadPalette(file, path, info, palette, position); !read)
         return Failed(reporter, read);
 
-    uint8_t* row = static_cast<uint8_t*>(std::malloc(rowBytes));
-    if (!row) return Failed(reporter, Result(ReadError::rowBufferFailed, path));
+    // The rows are read a block at a time and each block decoded on every core.
+    const int32_t blockRows = int32_t(std::clamp<size_t>(blockBytes / rowBytes, 1, size_t(info.height)));
+    uint8_t* block = static_cast<uint8_t*>(std::malloc(rowBytes * size_t(blockRows)));
+    if (!block) return Failed(reporter, Result(ReadError::rowBufferFailed, path));
     if (!SkipTo(file, position, FirstRowAt(bmp, position, rowBytes))) {
-        std::free(row);
+        std::free(block);
         return Failed(reporter, Result(ReadError::dataCut, path));
     }
 
@@ -193,16 +198,24 @@ Result DecodeBmpPixels(BmpFile& bmp, const char* path, int32_t n, uint8_t* desti
     // Picture columns that land inside the work area.
     const int32_t first = left < 0 ? -left : 0;
     const int32_t last = n - left < info.width ? n - left : info.width;
-    for (int32_t r = 0; r < info.height; ++r) {
-        if (std::fread(row, 1, rowBytes, file) != rowBytes) {
-            std::free(row);
+    for (int32_t r0 = 0; r0 < info.height; r0 += blockRows) {
+        const int32_t wanted = std::min(blockRows, info.height - r0);
+        const size_t got = std::fread(block, 1, rowBytes * size_t(wanted), file);
+        // The whole rows before a cut are kept, as when the rows are read one by one.
+        const int32_t whole = int32_t(got / rowBytes);
+        ParallelFor(whole, [&](int begin, int end) {
+            for (int32_t i = begin; i < end; ++i) {
+                const int32_t y = r0 + i + bottom;
+                if (y < 0 || y >= n) continue;
+                PlaceRow(info.bitCount, block + size_t(i) * rowBytes, first, last, left, palette,
+                         destination + 3 * size_t(y) * size_t(n));
+            }
+        });
+        if (whole < wanted) {
+            std::free(block);
             return Failed(reporter, Result(ReadError::dataCut, path));
         }
-        const int32_t y = r + bottom;
-        if (y < 0 || y >= n) continue;
-        PlaceRow(info.bitCount, row, first, last, left, palette,
-                 destination + 3 * size_t(y) * size_t(n));
     }
-    std::free(row);
+    std::free(block);
     return {};
 }

@@ -1,6 +1,9 @@
 #include "image/bmp_writer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
+#include <vector>
 
 #include "image/little_endian.h"
 #include "image/save_region.h"
@@ -42,6 +45,20 @@ bool WritePixels(std::FILE* file, const SaveRegion& region) {
     return true;
 }
 
+// Opens path, writes the headers of a width x height picture and then its pixels.
+template <class WritePixelsTo>
+Result WriteFile(const char* path, const Picture& picture, int32_t width, int32_t height,
+                 const WritePixelsTo& writePixels, ProgressReporter& reporter) {
+    std::FILE* file = std::fopen(path, "wb");
+    if (!file) return Failed(reporter, Result(WriteError::writeProtected, path));
+    const uint32_t imageBytes = uint32_t(BmpRowBytes(width) * size_t(height));
+    const bool written = WriteHeaders(file, picture, width, height, imageBytes) && writePixels(file);
+    // Buffered bytes reach the disk only at the close, so a full disk may show only there.
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) return Failed(reporter, Result(WriteError::writeFailed, path));
+    return {};
+}
+
 } // namespace
 
 Result WriteBmp(const char* path, const Picture& picture, const View* view, int32_t mode,
@@ -51,13 +68,34 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
         chosen.path = path;
         return Failed(reporter, chosen);
     }
-    std::FILE* file = std::fopen(path, "wb");
-    if (!file) return Failed(reporter, Result(WriteError::writeProtected, path));
-    const uint32_t imageBytes = uint32_t(BmpRowBytes(region.width) * size_t(region.height));
-    const bool written = WriteHeaders(file, picture, region.width, region.height, imageBytes) &&
-                         WritePixels(file, region);
-    // Buffered bytes reach the disk only at the close, so a full disk may show only there.
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) return Failed(reporter, Result(WriteError::writeFailed, path));
-    return {};
+    return WriteFile(path, picture, region.width, region.height,
+                     [&](std::FILE* file) { return WritePixels(file, region); }, reporter);
+}
+
+Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer,
+                        int32_t mode, ProgressReporter& reporter) {
+    const int32_t n = picture.workSize;
+    if ((mode != saveInternal && mode != saveTrimmed) || !picture.Loaded())
+        return Failed(reporter, Result(WriteError::nothingToWrite, path));
+    const TrimmedRegion region = mode == saveInternal ? TrimmedRegion{0, 0, n, n}
+                                                      : TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
+    const size_t stride = RenderStride(n);
+    constexpr int32_t blockRows = 128;
+    std::vector<uint8_t> block;
+    try {
+        block.assign(stride * size_t(std::min(blockRows, n)), 0);
+    } catch (const std::bad_alloc&) {
+        return Failed(reporter, Result(WriteError::writeFailed, path));
+    }
+    auto writeBlocks = [&](std::FILE* file) {
+        for (int32_t first = 0; first < region.height; first += blockRows) {
+            const int32_t rows = std::min(blockRows, region.height - first);
+            renderer.Rows(region.y0 + first, rows, block.data(), stride);
+            const SaveRegion part{block.data() + 3 * size_t(region.x0), stride, region.width, rows,
+                                  mode == saveInternal};
+            if (!WritePixels(file, part)) return false;
+        }
+        return true;
+    };
+    return WriteFile(path, picture, region.width, region.height, writeBlocks, reporter);
 }

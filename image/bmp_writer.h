@@ -4,6 +4,7 @@
 
 #include "app/progress_reporter.h"
 #include "image/picture.h"
+#include "image/render.h"
 #include "image/save_region.h"
 #include "image/view.h"
 
@@ -11,3 +12,9 @@
 // replacing a file there.
 Result WriteBmp(const char* path, const Picture& picture, const View* view, int32_t mode,
                 ProgressReporter& reporter);
+
+// The internal or trimmed mode as WriteBmp writes it, with the rows rendered by renderer a
+// block at a time as they go out: the whole rendered work area is never held at once.
+// Fails with nothingToWrite for another mode or without the target's buffers.
+Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer,
+                        int32_t mode, ProgressReporter& reporter);

@@ -2,19 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 #include "image/non_negative_remainder.h"
 #include "transform/parallel.h"
 
 namespace {
-
-constexpr const char* renderingText = "表示用バッファをレンダリングしています。";
-
-struct ChannelWeights {
-    double blue;
-    double green;
-    double red;
-};
 
 double Clamped(double value, double low, double high) {
     if (value < low) return low;
@@ -41,6 +34,8 @@ int32_t LevelRule(int32_t a, int32_t t, int32_t level, bool additive) {
     return ((a * level / divisor) + (255 - level) * a) / 255;
 }
 
+} // namespace
+
 // Within one pass the rule depends only on the two bytes, so every combination is
 // worked out once.
 class LevelTable {
@@ -57,6 +52,8 @@ public:
 private:
     uint8_t results[256 * 256];
 };
+
+namespace {
 
 ChannelWeights ColourWeights(const RenderParams& params) {
     const double s = Clamped(params.saturation / 999.0, 0.0, 1.0);
@@ -86,39 +83,6 @@ void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, i
     }
 }
 
-void ColourAndTargetPass(const Picture& picture, const RenderValues& values, double gain,
-                         const ChannelWeights& w, const LevelTable& level) {
-    const int32_t n = picture.workSize;
-    const size_t stride = RenderStride(n);
-    const int32_t shiftX = int32_t(NonNegativeRemainder(values.shiftX, n));
-    const int32_t shiftY = int32_t(NonNegativeRemainder(values.shiftY, n));
-    ParallelFor(n, [&](int begin, int end) {
-        for (int32_t y = begin; y < end; ++y) {
-            int32_t sy = y + shiftY;
-            if (sy >= n) sy -= n;
-            const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
-            const uint8_t* targetRow = picture.targetPixels + size_t(sy) * 3 * size_t(n);
-            uint8_t* out = picture.renderedPixels + size_t(y) * stride;
-            // Columns before the wrap read shiftX onward, the rest from column 0 onward.
-            ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, w, level);
-            ColourSpan(out, planeRow, targetRow, n - shiftX, n, shiftX - n, gain, w, level);
-        }
-    });
-}
-
-void BackgroundPass(const Picture& picture, const LevelTable& level) {
-    const int32_t n = picture.workSize;
-    const size_t stride = RenderStride(n);
-    const size_t rowBytes = 3 * size_t(n);
-    ParallelFor(n, [&](int begin, int end) {
-        for (int32_t y = begin; y < end; ++y) {
-            uint8_t* out = picture.renderedPixels + size_t(y) * stride;
-            const uint8_t* background = picture.backgroundPixels + size_t(y) * rowBytes;
-            for (size_t i = 0; i < rowBytes; ++i) out[i] = level(out[i], background[i]);
-        }
-    });
-}
-
 } // namespace
 
 bool HueToRgb(double h, double& r, double& g, double& b) {
@@ -141,15 +105,45 @@ bool HueToRgb(double h, double& r, double& g, double& b) {
     return true;
 }
 
+CompositeRenderer::CompositeRenderer(const Picture& picture, const RenderValues& values)
+    : picture(picture),
+      weights(ColourWeights(values.params)),
+      gain(Gain(values.params)),
+      original(std::make_unique<LevelTable>(values.params.originalLevel, values.additive)),
+      background(picture.backgroundPixels
+                     ? std::make_unique<LevelTable>(values.params.backgroundLevel, values.additive)
+                     : nullptr),
+      shiftX(int32_t(NonNegativeRemainder(values.shiftX, picture.workSize))),
+      shiftY(int32_t(NonNegativeRemainder(values.shiftY, picture.workSize))) {}
+
+CompositeRenderer::~CompositeRenderer() = default;
+
+// Each row in one go: the coloured plane with the target, then the background over it.
+void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride) const {
+    const int32_t n = picture.workSize;
+    const size_t rowBytes = 3 * size_t(n);
+    ParallelFor(rowCount, [&](int begin, int end) {
+        for (int32_t i = begin; i < end; ++i) {
+            const int32_t y = firstRow + i;
+            int32_t sy = y + shiftY;
+            if (sy >= n) sy -= n;
+            const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
+            const uint8_t* targetRow = picture.targetPixels + size_t(sy) * rowBytes;
+            uint8_t* out = rows + size_t(i) * stride;
+            // Columns before the wrap read shiftX onward, the rest from column 0 onward.
+            ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original);
+            ColourSpan(out, planeRow, targetRow, n - shiftX, n, shiftX - n, gain, weights, *original);
+            if (!background) continue;
+            const uint8_t* backgroundRow = picture.backgroundPixels + size_t(y) * rowBytes;
+            for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], backgroundRow[b]);
+        }
+    });
+}
+
 bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter) {
     if (!picture.Loaded()) return false;
-    const RenderParams& params = values.params;
-    const ChannelWeights weights = ColourWeights(params);
-    const double gain = Gain(params);
-
     const AnnouncedStep step(reporter, renderingText);
-    ColourAndTargetPass(picture, values, gain, weights, LevelTable(params.originalLevel, values.additive));
-    if (picture.backgroundPixels)
-        BackgroundPass(picture, LevelTable(params.backgroundLevel, values.additive));
+    CompositeRenderer(picture, values).Rows(0, picture.workSize, picture.renderedPixels,
+                                            RenderStride(picture.workSize));
     return true;
 }

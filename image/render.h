@@ -4,6 +4,38 @@
 #include "image/picture.h"
 #include "image/render_values.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+constexpr const char* renderingText = "表示用バッファをレンダリングしています。";
+
+struct ChannelWeights {
+    double blue;
+    double green;
+    double red;
+};
+class LevelTable;
+
+// The composite row by row, for one picture (its target buffers present) and one set of
+// values: a whole render, or the rows of a file as it is written.
+class CompositeRenderer {
+public:
+    CompositeRenderer(const Picture& picture, const RenderValues& values);
+    ~CompositeRenderer();
+    // Rows firstRow..firstRow + rowCount - 1 of the composite (bottom row first) into rows,
+    // stride bytes apart, spread over the workers.
+    void Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride) const;
+
+private:
+    const Picture& picture;
+    ChannelWeights weights;
+    double gain;
+    std::unique_ptr<LevelTable> original;
+    std::unique_ptr<LevelTable> background; // null without a background picture
+    int32_t shiftX, shiftY;
+};
+
 // Fills the picture's renderedPixels; false (nothing touched) when a target buffer is absent.
 bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter);
 

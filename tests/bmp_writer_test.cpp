@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <random>
 
 #include "image/bmp_writer.h"
+#include "image/render.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/test_support.h"
@@ -195,6 +197,52 @@ TEST_F(BmpWriterTest, NothingToWriteReturnsSilently) {
     for (int32_t mode : {-1, 3}) EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, mode), 0) << mode;
     EXPECT_TRUE(headlessUi.events.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Writing as the rows are rendered gives the file of a whole render and a save: every mode
+// that streams, across more than one block of rows, with a background and a shift.
+struct StreamedCase {
+    int32_t n, sourceWidth, sourceHeight;
+    int32_t mode;
+    bool background;
+    RenderValues values;
+};
+
+TEST_F(EngineTest, RenderedWhileWrittenEqualsRenderThenSave) {
+    RenderValues shifted;
+    shifted.params = {300, 200, 100, -40, 70};
+    shifted.additive = false;
+    shifted.shiftX = 77, shifted.shiftY = 250;
+    const StreamedCase cases[] = {
+        {256, 256, 256, saveInternal, false, RenderValues{}},
+        {256, 201, 99, saveTrimmed, true, shifted},
+        {512, 300, 511, saveTrimmed, false, shifted},
+        {512, 1, 1, saveInternal, true, shifted},
+    };
+    std::mt19937 generator(11);
+    for (const StreamedCase& c : cases) {
+        SCOPED_TRACE("N " + std::to_string(c.n) + ", mode " + std::to_string(c.mode));
+        Picture picture;
+        picture.workSize = c.n;
+        picture.sourceWidth = c.sourceWidth;
+        picture.sourceHeight = c.sourceHeight;
+        picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(c.n)));
+        picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(c.n)));
+        picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(c.n) * size_t(c.n)));
+        if (c.background) picture.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(c.n)));
+        std::uniform_real_distribution<float> value(-0.01f, 0.05f);
+        for (size_t i = 0; i < size_t(c.n) * c.n; ++i) picture.workPlane[i] = value(generator);
+        for (size_t i = 0; i < ColourBufferBytes(c.n); ++i) {
+            picture.targetPixels[i] = uint8_t(generator());
+            if (c.background) picture.backgroundPixels[i] = uint8_t(generator());
+        }
+        const std::string streamed = ScratchPath("streamed.bmp"), saved = ScratchPath("saved.bmp");
+        ASSERT_TRUE(WriteRenderedBmp(streamed.c_str(), picture, CompositeRenderer(picture, c.values), c.mode,
+                                     SilentReporter()));
+        ASSERT_TRUE(RenderComposite(picture, c.values, SilentReporter()));
+        ASSERT_TRUE(WriteBmp(saved.c_str(), picture, nullptr, c.mode, SilentReporter()));
+        EXPECT_EQ(ReadWholeFile(streamed), ReadWholeFile(saved));
+    }
 }
 
 } // namespace

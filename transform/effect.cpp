@@ -1,28 +1,18 @@
 #include "transform/effect.h"
 
-#include <mutex>
 #include <string>
 
 #include "app/user_interface.h"
 #include "transform/fft.h"
 #include "transform/kernel_stage.h"
 
-namespace {
-
-// The transforms keep their tables in one module-level record while they run.
-std::mutex transformTables;
-
-} // namespace
-
 void ForwardTransform(float* plane, int n, ProgressReporter& reporter) {
     const SeamCallsTo route(reporter);
-    const std::lock_guard<std::mutex> lock(transformTables);
     ForwardFft2D(plane, n);
 }
 
 void InverseTransform(float* plane, int n, ProgressReporter& reporter) {
     const SeamCallsTo route(reporter);
-    const std::lock_guard<std::mutex> lock(transformTables);
     InverseFft2D(plane, n);
 }
 

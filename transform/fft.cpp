@@ -8,7 +8,7 @@
 #include "transform/fft_passes.h"
 #include "transform/fft_tables.h"
 
-FftTables fftTables;
+thread_local FftTables fftTables;
 
 void BuildFftTables(int n) {
     FftTables tables;

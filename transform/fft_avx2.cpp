@@ -1,13 +1,20 @@
-// Lane butterflies in AVX2: four lanes per register. Called only where the processor has it.
+// Lane passes in AVX2: four lanes per register. Called only where the processor has it.
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
 
 #include "transform/fft_lanes.h"
+#include "transform/fft_passes.h"
+#include "transform/parallel.h"
 
 #pragma GCC push_options
 #pragma GCC target("avx2")
 #include "transform/fft_lane_kernel.h"
+#include "transform/fft_pass_kernel.h"
 
-void LaneButterfliesAvx2(int n, double* re, double* im, const double* cosine, const double* sine) {
-    LaneKernel<4>::Run(n, re, im, cosine, sine);
-}
+void ForwardLanePassesAvx2(const PassContext& c) { Forward<fftLanes, LaneKernel<4>>(c); }
+void InverseLanePassesAvx2(const PassContext& c) { Inverse<fftLanes, LaneKernel<4>>(c); }
 #pragma GCC pop_options

@@ -1,15 +1,20 @@
-// Lane butterflies in AVX-512: all eight lanes in one register. Called only where the
-// processor has it.
+// Lane passes in AVX-512: all eight lanes in one register. Called only where the processor has it.
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
 
 #include "transform/fft_lanes.h"
+#include "transform/fft_passes.h"
+#include "transform/parallel.h"
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")
 #include "transform/fft_lane_kernel.h"
+#include "transform/fft_pass_kernel.h"
 
-void LaneButterfliesAvx512(int n, double* re, double* im, const double* cosine,
-                           const double* sine) {
-    LaneKernel<8>::Run(n, re, im, cosine, sine);
-}
+void ForwardLanePassesAvx512(const PassContext& c) { Forward<fftLanes, LaneKernel<8>>(c); }
+void InverseLanePassesAvx512(const PassContext& c) { Inverse<fftLanes, LaneKernel<8>>(c); }
 #pragma GCC pop_options

@@ -6,13 +6,7 @@
 // The literal order of the stages over one transform of n elements.
 void PlainButterflies(int n, double* re, double* im, const double* cosine, const double* sine);
 
-// The same operations on fftLanes independent transforms side by side: element j of
-// transform l is at j * fftLanes + l, and both arrays are aligned to 64 bytes. Each lane
-// sees exactly the plain operations, so every result is bit-identical.
+// The lane paths run the same operations on fftLanes independent transforms side by side:
+// element j of transform l is at j * fftLanes + l, and both arrays are aligned to 64 bytes.
+// Each lane sees exactly the plain operations, so every result is bit-identical.
 constexpr int fftLanes = 8;
-using LaneButterflies = void (*)(int n, double* re, double* im, const double* cosine,
-                                 const double* sine);
-void LaneButterfliesSse2(int n, double* re, double* im, const double* cosine, const double* sine);
-void LaneButterfliesAvx2(int n, double* re, double* im, const double* cosine, const double* sine);
-void LaneButterfliesAvx512(int n, double* re, double* im, const double* cosine,
-                           const double* sine);

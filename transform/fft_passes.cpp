@@ -1,321 +1,41 @@
-// The passes gather L rows or columns of the plane side by side into two work vectors (real
-// and imaginary parts), run the butterflies on all of them at once and store the results.
-// L is 1 on the plain path. The bit reversal and the forward scaling are folded into the
-// stores: element i of a result is the butterflies' element reversed[i], times s.
+// The plain path's passes, one row pair or column at a time, and the choice of path.
 #include "transform/fft_passes.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <cstring>
-#include <memory>
-#include <new>
-
 #include "transform/fft_lanes.h"
+#include "transform/fft_pass_kernel.h"
 #include "transform/fft_paths.h"
 #include "transform/fft_tables.h"
-#include "transform/parallel.h"
 
 namespace {
 
-struct AlignedDelete {
-    void operator()(double* data) const { ::operator delete[](data, std::align_val_t(64)); }
-};
-using AlignedDoubles = std::unique_ptr<double[], AlignedDelete>;
-
-AlignedDoubles AllocateAligned(size_t count) {
-    return AlignedDoubles(
-        static_cast<double*>(::operator new[](count * sizeof(double), std::align_val_t(64))));
-}
-
-struct Context {
-    float* plane;
-    int n;
-    int h;
-    double s; // the forward scale 1.0 / n
-    const int* reversed;
-    const double* cosine;
-    const double* sine; // the sine table of the direction
-    LaneButterflies butterflies;
-
-    float* Row(int y) const { return plane + size_t(y) * size_t(n); }
-};
-
-// Rows (for a pair: its first row) or columns of one block. Lanes past `valid` repeat the
-// last valid one, so the butterflies always run on real data, and are never stored.
-template <int L> struct Block {
-    int index[L];
-    int valid;
-};
-
-template <int L, class IndexOf> Block<L> MakeBlock(int first, int count, IndexOf indexOf) {
-    Block<L> block;
-    block.valid = std::min(L, count - first);
-    for (int l = 0; l < L; ++l) block.index[l] = indexOf(first + std::min(l, block.valid - 1));
-    return block;
-}
-
-template <int L> size_t At(int element, int lane) { return size_t(element) * L + size_t(lane); }
-
-struct Scaled {
-    double s;
-    double operator()(double x) const { return x * s; }
-};
-struct Unscaled {
-    double operator()(double x) const { return x; }
-};
-
-// Rows y (real input) and y + 1 (imaginary input) of L pairs. Each loop runs over the
-// elements outside and the lanes inside, so every line of the work vectors is visited once.
-template <int L> struct RowPointers {
-    float* r[L]; // row y of each pair
-    float* s[L]; // row y + 1
-    RowPointers(const Context& c, const Block<L>& block) {
-        for (int l = 0; l < L; ++l) r[l] = c.Row(block.index[l]), s[l] = r[l] + c.n;
+struct PlainKernel {
+    static void Run(int n, double* re, double* im, const double* cosine, const double* sine) {
+        PlainButterflies(n, re, im, cosine, sine);
     }
 };
 
-template <int L> void ForwardRows(const Context& c, const Block<L>& block, double* p, double* q) {
-    const int n = c.n, h = c.h;
-    const RowPointers<L> rows(c, block);
-    for (int j = 0; j < n; ++j) {
-        for (int l = 0; l < L; ++l) {
-            p[At<L>(j, l)] = rows.r[l][j];
-            q[At<L>(j, l)] = rows.s[l][j];
-        }
-    }
-    c.butterflies(n, p, q, c.cosine, c.sine);
-    const Scaled scale{c.s};
-    auto lanesAt = [&](const double* vector, int k) { return vector + At<L>(c.reversed[k], 0); };
-    for (int k : {0, h}) {
-        const double* pk = lanesAt(p, k);
-        const double* qk = lanesAt(q, k);
-        for (int l = 0; l < block.valid; ++l) {
-            rows.r[l][k] = float(scale(pk[l]));
-            rows.s[l][k] = float(scale(qk[l]));
-        }
-    }
-    for (int k = 1; k <= h - 1; ++k) {
-        const double* pk = lanesAt(p, k);
-        const double* pnk = lanesAt(p, n - k);
-        const double* qk = lanesAt(q, k);
-        const double* qnk = lanesAt(q, n - k);
-        for (int l = 0; l < block.valid; ++l) {
-            const double pkl = scale(pk[l]), pnkl = scale(pnk[l]);
-            const double qkl = scale(qk[l]), qnkl = scale(qnk[l]);
-            rows.r[l][k] = float((pnkl + pkl) / 2);
-            rows.r[l][n - k] = float((qkl - qnkl) / 2);
-            rows.s[l][k] = float((qnkl + qkl) / 2);
-            rows.s[l][n - k] = float((pnkl - pkl) / 2);
-        }
-    }
-}
-
-template <int L> void InverseRows(const Context& c, const Block<L>& block, double* p, double* q) {
-    const int n = c.n, h = c.h;
-    const RowPointers<L> rows(c, block);
-    for (int k : {0, h}) {
-        for (int l = 0; l < L; ++l) {
-            p[At<L>(k, l)] = rows.r[l][k];
-            q[At<L>(k, l)] = rows.s[l][k];
-        }
-    }
-    for (int k = 1; k <= h - 1; ++k) {
-        for (int l = 0; l < L; ++l) {
-            const double rk = rows.r[l][k], rnk = rows.r[l][n - k];
-            const double sk = rows.s[l][k], snk = rows.s[l][n - k];
-            p[At<L>(k, l)] = rk - snk;
-            p[At<L>(n - k, l)] = snk + rk;
-            q[At<L>(k, l)] = rnk + sk;
-            q[At<L>(n - k, l)] = sk - rnk;
-        }
-    }
-    c.butterflies(n, p, q, c.cosine, c.sine);
-    // Through a small tile, so each row is written in runs rather than one float at a time.
-    constexpr int run = 8;
-    float realTile[L][run], imaginaryTile[L][run];
-    for (int j0 = 0; j0 < n; j0 += run) {
-        const int width = std::min(run, n - j0);
-        for (int t = 0; t < width; ++t) {
-            const double* pj = p + At<L>(c.reversed[j0 + t], 0);
-            const double* qj = q + At<L>(c.reversed[j0 + t], 0);
-            for (int l = 0; l < L; ++l) {
-                realTile[l][t] = float(pj[l]);
-                imaginaryTile[l][t] = float(qj[l]);
-            }
-        }
-        for (int l = 0; l < block.valid; ++l) {
-            std::memcpy(rows.r[l] + j0, realTile[l], size_t(width) * sizeof(float));
-            std::memcpy(rows.s[l] + j0, imaginaryTile[l], size_t(width) * sizeof(float));
-        }
-    }
-}
-
-// Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1. A full block holds
-// L neighbouring columns, read and written as one run per row.
-template <int L, class Scale>
-void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* q, Scale scale) {
-    const int n = c.n;
-    const int first = block.index[0];
-    const bool full = block.valid == L;
-    for (int u = 0; u < n; ++u) {
-        const float* row = c.Row(u);
-        double* pu = p + At<L>(u, 0);
-        double* qu = q + At<L>(u, 0);
-        if (full) {
-            const float* real = row + first;
-            const float* imaginary = row + (n - first);
-            for (int l = 0; l < L; ++l) pu[l] = real[l], qu[l] = imaginary[-l];
-        } else {
-            for (int l = 0; l < L; ++l) pu[l] = row[block.index[l]], qu[l] = row[n - block.index[l]];
-        }
-    }
-    c.butterflies(n, p, q, c.cosine, c.sine);
-    for (int u = 0; u < n; ++u) {
-        float* row = c.Row(u);
-        const double* pu = p + At<L>(c.reversed[u], 0);
-        const double* qu = q + At<L>(c.reversed[u], 0);
-        if (full) {
-            float* real = row + first;
-            float* imaginary = row + (n - first);
-            for (int l = 0; l < L; ++l)
-                real[l] = float(scale(pu[l])), imaginary[-l] = float(scale(qu[l]));
-        } else {
-            for (int l = 0; l < block.valid; ++l) {
-                row[block.index[l]] = float(scale(pu[l]));
-                row[n - block.index[l]] = float(scale(qu[l]));
-            }
-        }
-    }
-}
-
-// Columns 0 and h, whose values are real.
-template <int L> void ForwardRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
-    const int n = c.n, h = c.h;
-    for (int u = 0; u < n; ++u) {
-        const float* row = c.Row(u);
-        for (int l = 0; l < L; ++l) {
-            p[At<L>(u, l)] = row[block.index[l]];
-            q[At<L>(u, l)] = 0.0;
-        }
-    }
-    c.butterflies(n, p, q, c.cosine, c.sine);
-    const Scaled scale{c.s};
-    for (int l = 0; l < block.valid; ++l) {
-        const int v = block.index[l];
-        for (int u = 0; u <= h; ++u) c.Row(u)[v] = float(scale(p[At<L>(c.reversed[u], l)]));
-        for (int u = 1; u <= h - 1; ++u)
-            c.Row(n - u)[v] = float(scale(q[At<L>(c.reversed[u], l)]));
-    }
-}
-
-// Columns 0 and h rebuilt as full conjugate-symmetric vectors; the imaginary result is dropped.
-template <int L> void InverseRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
-    const int n = c.n, h = c.h;
-    for (int l = 0; l < L; ++l) {
-        const int v = block.index[l];
-        p[At<L>(0, l)] = c.Row(0)[v];
-        p[At<L>(h, l)] = c.Row(h)[v];
-        q[At<L>(0, l)] = 0.0;
-        q[At<L>(h, l)] = 0.0;
-        for (int u = 1; u <= h - 1; ++u) {
-            const double real = c.Row(u)[v];
-            const double imaginary = c.Row(n - u)[v];
-            p[At<L>(u, l)] = real;
-            p[At<L>(n - u, l)] = real;
-            q[At<L>(u, l)] = imaginary;
-            q[At<L>(n - u, l)] = -imaginary;
-        }
-    }
-    c.butterflies(n, p, q, c.cosine, c.sine);
-    for (int l = 0; l < block.valid; ++l) {
-        const int v = block.index[l];
-        for (int u = 0; u < n; ++u) c.Row(u)[v] = float(p[At<L>(c.reversed[u], l)]);
-    }
-}
-
-int BlocksFor(int count, int lanes) { return (count + lanes - 1) / lanes; }
-
-// Runs perBlock(b, p, q) for every block b, each worker with its own work vectors.
-template <int L, class PerBlock> void RunBlocks(int blockCount, int n, const PerBlock& perBlock) {
-    ParallelFor(blockCount, [&](int begin, int end) {
-        const AlignedDoubles p = AllocateAligned(size_t(n) * L);
-        const AlignedDoubles q = AllocateAligned(size_t(n) * L);
-        for (int b = begin; b < end; ++b) perBlock(b, p.get(), q.get());
-    });
-}
-
-// Column passes: the complex columns 1..h-1, then the real columns 0 and h.
-template <int L, class ComplexBlock, class RealBlock>
-void ColumnPasses(const Context& c, const ComplexBlock& complexBlock, const RealBlock& realBlock) {
-    const int h = c.h;
-    const int complexBlocks = BlocksFor(h - 1, L);
-    RunBlocks<L>(complexBlocks + BlocksFor(2, L), c.n, [&](int b, double* p, double* q) {
-        if (b < complexBlocks)
-            complexBlock(MakeBlock<L>(b * L, h - 1, [](int i) { return i + 1; }), p, q);
-        else
-            realBlock(MakeBlock<L>((b - complexBlocks) * L, 2, [h](int i) { return i * h; }), p, q);
-    });
-}
-
-template <int L> void RowPass(const Context& c, void (*rows)(const Context&, const Block<L>&, double*, double*)) {
-    const int pairs = c.n / 2;
-    RunBlocks<L>(BlocksFor(pairs, L), c.n, [&](int b, double* p, double* q) {
-        rows(c, MakeBlock<L>(b * L, pairs, [](int i) { return 2 * i; }), p, q);
-    });
-}
-
-template <int L> void Forward(const Context& c) {
-    RowPass<L>(c, ForwardRows<L>);
-    ColumnPasses<L>(
-        c,
-        [&](const Block<L>& block, double* p, double* q) {
-            ComplexColumns<L>(c, block, p, q, Scaled{c.s});
-        },
-        [&](const Block<L>& block, double* p, double* q) { ForwardRealColumns<L>(c, block, p, q); });
-}
-
-template <int L> void Inverse(const Context& c) {
-    ColumnPasses<L>(
-        c,
-        [&](const Block<L>& block, double* p, double* q) {
-            ComplexColumns<L>(c, block, p, q, Unscaled{});
-        },
-        [&](const Block<L>& block, double* p, double* q) { InverseRealColumns<L>(c, block, p, q); });
-    RowPass<L>(c, InverseRows<L>);
-}
-
-LaneButterflies LaneButterfliesOf(FftPath path) {
-    switch (path) {
-    case FftPath::avx512: return LaneButterfliesAvx512;
-    case FftPath::avx2: return LaneButterfliesAvx2;
-    default: return LaneButterfliesSse2;
-    }
-}
-
-Context MakeContext(float* plane, int n, const double* sine) {
-    return Context{plane, n, n / 2, 1.0 / n, fftTables.reversed.data(), fftTables.cosine.data(),
-                   sine, nullptr};
-}
-
-template <void (*Pass1)(const Context&), void (*PassL)(const Context&)>
-void RunOnSelectedPath(Context c) {
-    const FftPath path = SelectedFftPath();
-    if (path == FftPath::plain) {
-        c.butterflies = PlainButterflies;
-        Pass1(c);
-    } else {
-        c.butterflies = LaneButterfliesOf(path);
-        PassL(c);
-    }
+PassContext MakeContext(float* plane, int n, const double* sine) {
+    return PassContext{plane, n, n / 2, 1.0 / n, fftTables.reversed.data(), fftTables.cosine.data(), sine};
 }
 
 } // namespace
 
 void ForwardPasses(float* plane, int n) {
-    RunOnSelectedPath<Forward<1>, Forward<fftLanes>>(MakeContext(plane, n, fftTables.sine.data()));
+    const PassContext c = MakeContext(plane, n, fftTables.sine.data());
+    switch (SelectedFftPath()) {
+    case FftPath::plain: return Forward<1, PlainKernel>(c);
+    case FftPath::sse2: return ForwardLanePassesSse2(c);
+    case FftPath::avx2: return ForwardLanePassesAvx2(c);
+    case FftPath::avx512: return ForwardLanePassesAvx512(c);
+    }
 }
 
 void InversePasses(float* plane, int n) {
-    RunOnSelectedPath<Inverse<1>, Inverse<fftLanes>>(
-        MakeContext(plane, n, fftTables.negatedSine.data()));
+    const PassContext c = MakeContext(plane, n, fftTables.negatedSine.data());
+    switch (SelectedFftPath()) {
+    case FftPath::plain: return Inverse<1, PlainKernel>(c);
+    case FftPath::sse2: return InverseLanePassesSse2(c);
+    case FftPath::avx2: return InverseLanePassesAvx2(c);
+    case FftPath::avx512: return InverseLanePassesAvx512(c);
+    }
 }

@@ -1,6 +1,17 @@
-// Lane butterflies in SSE2, present on every 64-bit x86 processor: two lanes per register.
-#include "transform/fft_lane_kernel.h"
+// Lane passes in SSE2, present on every 64-bit x86 processor: two lanes per register.
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
 
-void LaneButterfliesSse2(int n, double* re, double* im, const double* cosine, const double* sine) {
-    LaneKernel<2>::Run(n, re, im, cosine, sine);
-}
+#include "transform/fft_lanes.h"
+#include "transform/fft_passes.h"
+#include "transform/parallel.h"
+
+#include "transform/fft_lane_kernel.h"
+#include "transform/fft_pass_kernel.h"
+
+void ForwardLanePassesSse2(const PassContext& c) { Forward<fftLanes, LaneKernel<2>>(c); }
+void InverseLanePassesSse2(const PassContext& c) { Inverse<fftLanes, LaneKernel<2>>(c); }

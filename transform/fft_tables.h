@@ -1,6 +1,7 @@
 #pragma once
-// Tables of the running transform, module-level: built for one N at the start of each 2-D
-// transform and released at its end.
+// Tables of the running transform, one set per calling thread, so pictures transform side by
+// side: built for one N at the start of each 2-D transform and released at its end. The
+// passes hand their pointers to the pool's threads.
 #include <vector>
 
 struct FftTables {
@@ -10,4 +11,4 @@ struct FftTables {
     std::vector<int> reversed;       // reversed[i]: the element the bit reversal brings to i
 };
 
-extern FftTables fftTables;
+extern thread_local FftTables fftTables;

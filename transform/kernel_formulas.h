@@ -83,6 +83,17 @@ inline double CompassSum(double scale, int32_t a, int32_t b) {
     return sum;
 }
 
+// One compass sum of a kind: CompassSum(scale, aFactor * a, bFactor * b).
+struct CompassTerm {
+    double scale;
+    int32_t aFactor;
+    int32_t bFactor;
+};
+
+inline double CompassSum(const CompassTerm& term, int32_t a, int32_t b) {
+    return CompassSum(term.scale, term.aFactor * a, term.bFactor * b);
+}
+
 struct RandomTerm {
     int32_t modulus;
     double weight;
@@ -114,6 +125,36 @@ template <class Math> double Band(double t) {
 }
 
 } // namespace kernel_terms
+
+// Kinds 24..27: sums of cosines over the compass directions.
+constexpr bool KindIsCompass(int32_t kind) { return kind >= 24 && kind <= 27; }
+
+struct CompassTerms {
+    int count;
+    kernel_terms::CompassTerm first;
+    kernel_terms::CompassTerm second;
+};
+
+constexpr CompassTerms CompassTermsOf(int32_t kind) {
+    if (kind == 24) return {1, {1.0, 1, 1}, {}};
+    if (kind == 27) return {2, {0.5, 1, 4}, {0.5, 4, 1}};
+    return {1, {0.2, 1, 1}, {}};
+}
+
+// A compass kind's value from its squared radius and its sums (second is 0 for one sum).
+template <int32_t kind, class Math> double CompassKernel(double q, double first, double second) {
+    using namespace kernel_terms;
+    if constexpr (kind == 24) {
+        return 0.1 * first + 0.1;
+    } else if constexpr (kind == 25) {
+        return 0.01 * first;
+    } else if constexpr (kind == 26) {
+        return GlowWithoutPass<Math>(q) + 0.01 * first + 0.1;
+    } else {
+        static_assert(kind == 27);
+        return GlowWithoutPass<Math>(q) + 0.004 * (first + second) + 0.1;
+    }
+}
 
 // The value of kind at (a, b, theta); 0 for a kind outside 0..39.
 template <int32_t kind, class Math>
@@ -175,15 +216,10 @@ double KernelFormula(int32_t a, int32_t b, double theta, const KernelInputs& in)
         return Band<Math>(std::pow(double(a) / in.n, 2.0));
     } else if constexpr (kind == 23) {
         return 0.4 * std::cos(500.0 * q);
-    } else if constexpr (kind == 24) {
-        return 0.1 * CompassSum(1.0, a, b) + 0.1;
-    } else if constexpr (kind == 25) {
-        return 0.01 * CompassSum(0.2, a, b);
-    } else if constexpr (kind == 26) {
-        return GlowWithoutPass<Math>(q) + 0.01 * CompassSum(0.2, a, b) + 0.1;
-    } else if constexpr (kind == 27) {
-        return GlowWithoutPass<Math>(q) +
-               0.004 * (CompassSum(0.5, a, 4 * b) + CompassSum(0.5, 4 * a, b)) + 0.1;
+    } else if constexpr (KindIsCompass(kind)) {
+        constexpr CompassTerms terms = CompassTermsOf(kind);
+        return CompassKernel<kind, Math>(q, CompassSum(terms.first, a, b),
+                                         terms.count == 2 ? CompassSum(terms.second, a, b) : 0.0);
     } else if constexpr (kind == 28) {
         return RandomGlow<Math>(q, 0.01, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.05);
     } else if constexpr (kind == 29) {

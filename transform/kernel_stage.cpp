@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "transform/compass_stage.h"
 #include "transform/kernel_formulas.h"
 #include "transform/kernel_visit.h"
 
@@ -14,7 +15,16 @@ template <int32_t kind, bool forward> struct KernelFactor {
     KernelInputs inputs;
 
     double operator()(int32_t a, int32_t b, double theta) const {
-        const double v = KernelFormula<kind, UnderflowSkippingMath>(a, b, theta, inputs);
+        return Directed(KernelFormula<kind, UnderflowSkippingMath>(a, b, theta, inputs));
+    }
+
+    // The compass kinds' value from their sums.
+    double FromCompassSums(int32_t a, int32_t b, double first, double second) const {
+        const double q = double(a * a + b * b) * inputs.s;
+        return Directed(CompassKernel<kind, UnderflowSkippingMath>(q, first, second));
+    }
+
+    static double Directed(double v) {
         if constexpr (forward)
             return v;
         else
@@ -26,6 +36,8 @@ template <int32_t kind, bool forward> void MultiplyKind(float* plane, int n, con
     const KernelFactor<kind, forward> factor{inputs};
     if constexpr (KindDraws(kind))
         MultiplyInVisitingOrder(plane, n, factor);
+    else if constexpr (KindIsCompass(kind))
+        MultiplyCompassRows(plane, n, factor, CompassTermsOf(kind));
     else
         MultiplyInParallel(plane, n, factor);
 }

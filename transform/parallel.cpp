@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace {
 
 std::atomic<int> requestedWorkers{0};
@@ -98,12 +102,23 @@ WorkerPool& Pool() {
     return *pool;
 }
 
+// The cores this process may run on: a run pinned with taskset gets one worker per core it
+// was given, not one per core of the machine.
+int AvailableCores() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+#endif
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 } // namespace
 
 int WorkerCount() {
     const int requested = requestedWorkers.load();
     if (requested > 0) return requested;
-    return std::max(1u, std::thread::hardware_concurrency());
+    static const int cores = AvailableCores();
+    return cores;
 }
 
 void SetWorkerCount(int count) { requestedWorkers = std::max(0, count); }

@@ -292,7 +292,7 @@ TEST_F(CliTest, TimingsNameEveryStageOnce) {
         ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
         stages.push_back(line.substr(prefix.size(), line.find(':', prefix.size()) - prefix.size()));
     }
-    EXPECT_EQ(stages, (std::vector<std::string>{"read", "brightness", "effect 3", "effect 1 inverse", "render", "write"}));
+    EXPECT_EQ(stages, (std::vector<std::string>{"read", "brightness", "effect 3", "effect 1 inverse", "render and write"}));
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {

@@ -1,0 +1,113 @@
+#include "transform/compass_cos.h"
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "transform/compass_cos_table.h"
+
+namespace {
+
+// cos and sin of m pi/256 by their Taylor series in quadruple precision on the first
+// quarter turn (forty terms leave less than 2^-120 there), the other quarters by symmetry.
+CosTableEntry EntryAt(int m) {
+    const __float128 pi = __float128(0x1.921fb54442d18p+1) + __float128(0x1.1a62633145c07p-53);
+    const __float128 t = pi * (m % 128) / 256;
+    __float128 cosine = 0, sine = 0, term = 1; // term = t^n / n!
+    for (int n = 0; n < 40; ++n) {
+        const int sign = (n / 2) % 2 ? -1 : 1;
+        if (n % 2 == 0)
+            cosine += sign * term;
+        else
+            sine += sign * term;
+        term = term * t / (n + 1);
+    }
+    const __float128 quarterCos[4] = {cosine, -sine, -cosine, sine};
+    const __float128 quarterSin[4] = {sine, cosine, -sine, -cosine};
+    const __float128 c = quarterCos[m / 128], s = quarterSin[m / 128];
+    const double cosHi = double(c), sinHi = double(s);
+    return {cosHi, double(c - cosHi), sinHi, double(s - sinHi)};
+}
+
+struct CosTable {
+    CosTableEntry entries[cosTableSize];
+    CosTable() {
+        for (int m = 0; m < cosTableSize; ++m) entries[m] = EntryAt(m);
+    }
+};
+
+// The check covers the GNU C library's cos; elsewhere the library path stays.
+#if defined(__GLIBC__) && defined(__x86_64__)
+// Every argument of the compass kinds at N = 8192 has a in 0..4096 and b in -4096..4096 (the
+// smaller sizes use a part of them); the spot check takes a lattice of them for each term and
+// direction. A library that rounds differently from the checked one differs on some of them.
+bool SpotCheckPasses() {
+    std::vector<double> arguments;
+    for (const kernel_terms::CompassTerm& term : everyCompassTerm)
+        for (const kernel_terms::CompassDirection& d : kernel_terms::compassDirections)
+            for (int32_t a = 0; a <= 4096; a += 97)
+                for (int32_t b = -4096; b <= 4096; b += 193)
+                    arguments.push_back(term.scale * (term.aFactor * a * d.cosine + term.bFactor * b * d.sine));
+    std::vector<double> fast(arguments.size());
+    CompassCosinesAvx2(arguments.data(), fast.data(), int(arguments.size()));
+    for (size_t i = 0; i < arguments.size(); ++i)
+        if (fast[i] != std::cos(arguments[i])) return false;
+    return true;
+}
+
+bool Avx2PathProven() {
+    __builtin_cpu_init();
+    static const bool proven =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && SpotCheckPasses();
+    return proven;
+}
+#else
+bool Avx2PathProven() { return false; }
+#endif
+
+std::optional<CompassCosPath> chosenPath;
+
+} // namespace
+
+const CosTableEntry* CompassCosTable() {
+    static const CosTable table;
+    return table.entries;
+}
+
+void AddCompassDirectionsLibrary(const kernel_terms::CompassTerm& term, int32_t row, int first, int end,
+                                 double* sums) {
+    for (size_t k = 1; k < kernel_terms::compassDirections.size(); ++k) {
+        const kernel_terms::CompassDirection& d = kernel_terms::compassDirections[k];
+        for (int i = first; i < end; ++i)
+            sums[i] += std::cos(term.scale * (term.aFactor * (i + 1) * d.cosine + term.bFactor * row * d.sine));
+    }
+}
+
+bool CompassCosPathAvailable(CompassCosPath path) {
+    return path == CompassCosPath::library || Avx2PathProven();
+}
+
+CompassCosPath SelectedCompassCosPath() {
+    if (!chosenPath) chosenPath = Avx2PathProven() ? CompassCosPath::avx2 : CompassCosPath::library;
+    return *chosenPath;
+}
+
+void SelectCompassCosPath(CompassCosPath path) {
+    chosenPath = CompassCosPathAvailable(path) ? path : CompassCosPath::library;
+}
+
+void AddCompassDirections(CompassCosPath path, const kernel_terms::CompassTerm& term, int32_t row,
+                          int count, double* sums) {
+    if (path == CompassCosPath::avx2)
+        AddCompassDirectionsAvx2(term, row, count, sums);
+    else
+        AddCompassDirectionsLibrary(term, row, 0, count, sums);
+}
+
+void CompassCosines(const double* x, double* out, int count) {
+    if (SelectedCompassCosPath() == CompassCosPath::avx2)
+        CompassCosinesAvx2(x, out, count);
+    else
+        for (int i = 0; i < count; ++i) out[i] = std::cos(x[i]);
+}

@@ -1,0 +1,283 @@
+#pragma once
+// The row and column passes, written once for L transforms side by side and a butterfly
+// Kernel (a class with a static Run of the signature of PlainButterflies). The passes gather
+// L rows or columns of the plane side by side into two work vectors (real and imaginary
+// parts), run the butterflies on all of them at once and store the results. The bit reversal
+// and the forward scaling are folded into the stores: element i of a result is the
+// butterflies' element reversed[i], times s.
+//
+// Each instruction-set source includes this after its target pragma (and the standard
+// headers before it), so everything here is compiled for that set and kept internal to it.
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include "transform/fft_passes.h"
+#include "transform/parallel.h"
+
+namespace {
+
+struct AlignedDelete {
+    void operator()(double* data) const { ::operator delete[](data, std::align_val_t(64)); }
+};
+using AlignedDoubles = std::unique_ptr<double[], AlignedDelete>;
+
+AlignedDoubles AllocateAligned(size_t count) {
+    return AlignedDoubles(
+        static_cast<double*>(::operator new[](count * sizeof(double), std::align_val_t(64))));
+}
+
+using Context = PassContext;
+
+// Rows (for a pair: its first row) or columns of one block. Lanes past `valid` repeat the
+// last valid one, so the butterflies always run on real data, and are never stored.
+template <int L> struct Block {
+    int index[L];
+    int valid;
+};
+
+template <int L, class IndexOf> Block<L> MakeBlock(int first, int count, IndexOf indexOf) {
+    Block<L> block;
+    block.valid = std::min(L, count - first);
+    for (int l = 0; l < L; ++l) block.index[l] = indexOf(first + std::min(l, block.valid - 1));
+    return block;
+}
+
+template <int L> size_t At(int element, int lane) { return size_t(element) * L + size_t(lane); }
+
+struct Scaled {
+    double s;
+    double operator()(double x) const { return x * s; }
+};
+struct Unscaled {
+    double operator()(double x) const { return x; }
+};
+
+// Rows y (real input) and y + 1 (imaginary input) of L pairs. Each loop runs over the
+// elements outside and the lanes inside, so every line of the work vectors is visited once.
+template <int L> struct RowPointers {
+    float* r[L]; // row y of each pair
+    float* s[L]; // row y + 1
+    RowPointers(const Context& c, const Block<L>& block) {
+        for (int l = 0; l < L; ++l) r[l] = c.Row(block.index[l]), s[l] = r[l] + c.n;
+    }
+};
+
+template <int L, class Kernel> void ForwardRows(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    const RowPointers<L> rows(c, block);
+    for (int j = 0; j < n; ++j) {
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(j, l)] = rows.r[l][j];
+            q[At<L>(j, l)] = rows.s[l][j];
+        }
+    }
+    Kernel::Run(n, p, q, c.cosine, c.sine);
+    const Scaled scale{c.s};
+    auto lanesAt = [&](const double* vector, int k) { return vector + At<L>(c.reversed[k], 0); };
+    for (int k : {0, h}) {
+        const double* pk = lanesAt(p, k);
+        const double* qk = lanesAt(q, k);
+        for (int l = 0; l < block.valid; ++l) {
+            rows.r[l][k] = float(scale(pk[l]));
+            rows.s[l][k] = float(scale(qk[l]));
+        }
+    }
+    for (int k = 1; k <= h - 1; ++k) {
+        const double* pk = lanesAt(p, k);
+        const double* pnk = lanesAt(p, n - k);
+        const double* qk = lanesAt(q, k);
+        const double* qnk = lanesAt(q, n - k);
+        for (int l = 0; l < block.valid; ++l) {
+            const double pkl = scale(pk[l]), pnkl = scale(pnk[l]);
+            const double qkl = scale(qk[l]), qnkl = scale(qnk[l]);
+            rows.r[l][k] = float((pnkl + pkl) / 2);
+            rows.r[l][n - k] = float((qkl - qnkl) / 2);
+            rows.s[l][k] = float((qnkl + qkl) / 2);
+            rows.s[l][n - k] = float((pnkl - pkl) / 2);
+        }
+    }
+}
+
+template <int L, class Kernel> void InverseRows(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    const RowPointers<L> rows(c, block);
+    for (int k : {0, h}) {
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(k, l)] = rows.r[l][k];
+            q[At<L>(k, l)] = rows.s[l][k];
+        }
+    }
+    for (int k = 1; k <= h - 1; ++k) {
+        for (int l = 0; l < L; ++l) {
+            const double rk = rows.r[l][k], rnk = rows.r[l][n - k];
+            const double sk = rows.s[l][k], snk = rows.s[l][n - k];
+            p[At<L>(k, l)] = rk - snk;
+            p[At<L>(n - k, l)] = snk + rk;
+            q[At<L>(k, l)] = rnk + sk;
+            q[At<L>(n - k, l)] = sk - rnk;
+        }
+    }
+    Kernel::Run(n, p, q, c.cosine, c.sine);
+    // Through a small tile, so each row is written in runs rather than one float at a time.
+    constexpr int run = 8;
+    float realTile[L][run], imaginaryTile[L][run];
+    for (int j0 = 0; j0 < n; j0 += run) {
+        const int width = std::min(run, n - j0);
+        for (int t = 0; t < width; ++t) {
+            const double* pj = p + At<L>(c.reversed[j0 + t], 0);
+            const double* qj = q + At<L>(c.reversed[j0 + t], 0);
+            for (int l = 0; l < L; ++l) {
+                realTile[l][t] = float(pj[l]);
+                imaginaryTile[l][t] = float(qj[l]);
+            }
+        }
+        for (int l = 0; l < block.valid; ++l) {
+            std::memcpy(rows.r[l] + j0, realTile[l], size_t(width) * sizeof(float));
+            std::memcpy(rows.s[l] + j0, imaginaryTile[l], size_t(width) * sizeof(float));
+        }
+    }
+}
+
+// Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1. A full block holds
+// L neighbouring columns, read and written as one run per row.
+template <int L, class Kernel, class Scale>
+void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* q, Scale scale) {
+    const int n = c.n;
+    const int first = block.index[0];
+    const bool full = block.valid == L;
+    for (int u = 0; u < n; ++u) {
+        const float* row = c.Row(u);
+        double* pu = p + At<L>(u, 0);
+        double* qu = q + At<L>(u, 0);
+        if (full) {
+            const float* real = row + first;
+            const float* imaginary = row + (n - first);
+            for (int l = 0; l < L; ++l) pu[l] = real[l], qu[l] = imaginary[-l];
+        } else {
+            for (int l = 0; l < L; ++l) pu[l] = row[block.index[l]], qu[l] = row[n - block.index[l]];
+        }
+    }
+    Kernel::Run(n, p, q, c.cosine, c.sine);
+    for (int u = 0; u < n; ++u) {
+        float* row = c.Row(u);
+        const double* pu = p + At<L>(c.reversed[u], 0);
+        const double* qu = q + At<L>(c.reversed[u], 0);
+        if (full) {
+            float* real = row + first;
+            float* imaginary = row + (n - first);
+            for (int l = 0; l < L; ++l)
+                real[l] = float(scale(pu[l])), imaginary[-l] = float(scale(qu[l]));
+        } else {
+            for (int l = 0; l < block.valid; ++l) {
+                row[block.index[l]] = float(scale(pu[l]));
+                row[n - block.index[l]] = float(scale(qu[l]));
+            }
+        }
+    }
+}
+
+// Columns 0 and h, whose values are real.
+template <int L, class Kernel> void ForwardRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    for (int u = 0; u < n; ++u) {
+        const float* row = c.Row(u);
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(u, l)] = row[block.index[l]];
+            q[At<L>(u, l)] = 0.0;
+        }
+    }
+    Kernel::Run(n, p, q, c.cosine, c.sine);
+    const Scaled scale{c.s};
+    for (int l = 0; l < block.valid; ++l) {
+        const int v = block.index[l];
+        for (int u = 0; u <= h; ++u) c.Row(u)[v] = float(scale(p[At<L>(c.reversed[u], l)]));
+        for (int u = 1; u <= h - 1; ++u)
+            c.Row(n - u)[v] = float(scale(q[At<L>(c.reversed[u], l)]));
+    }
+}
+
+// Columns 0 and h rebuilt as full conjugate-symmetric vectors; the imaginary result is dropped.
+template <int L, class Kernel> void InverseRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    for (int l = 0; l < L; ++l) {
+        const int v = block.index[l];
+        p[At<L>(0, l)] = c.Row(0)[v];
+        p[At<L>(h, l)] = c.Row(h)[v];
+        q[At<L>(0, l)] = 0.0;
+        q[At<L>(h, l)] = 0.0;
+        for (int u = 1; u <= h - 1; ++u) {
+            const double real = c.Row(u)[v];
+            const double imaginary = c.Row(n - u)[v];
+            p[At<L>(u, l)] = real;
+            p[At<L>(n - u, l)] = real;
+            q[At<L>(u, l)] = imaginary;
+            q[At<L>(n - u, l)] = -imaginary;
+        }
+    }
+    Kernel::Run(n, p, q, c.cosine, c.sine);
+    for (int l = 0; l < block.valid; ++l) {
+        const int v = block.index[l];
+        for (int u = 0; u < n; ++u) c.Row(u)[v] = float(p[At<L>(c.reversed[u], l)]);
+    }
+}
+
+int BlocksFor(int count, int lanes) { return (count + lanes - 1) / lanes; }
+
+// Runs perBlock(b, p, q) for every block b, each worker with its own work vectors. The
+// blocks are handed out one at a time, so a worker whose core is busy with something else
+// takes fewer of them and none waits at the end for a long queue of another.
+template <int L, class PerBlock> void RunBlocks(int blockCount, int n, const PerBlock& perBlock) {
+    std::atomic<int> next{0};
+    ParallelFor(std::min(WorkerCount(), blockCount), [&](int, int) {
+        const AlignedDoubles p = AllocateAligned(size_t(n) * L);
+        const AlignedDoubles q = AllocateAligned(size_t(n) * L);
+        for (int b = next++; b < blockCount; b = next++) perBlock(b, p.get(), q.get());
+    });
+}
+
+// Column passes: the real columns 0 and h, the slowest block, first; then the complex
+// columns 1..h-1.
+template <int L, class ComplexBlock, class RealBlock>
+void ColumnPasses(const Context& c, const ComplexBlock& complexBlock, const RealBlock& realBlock) {
+    const int h = c.h;
+    const int realBlocks = BlocksFor(2, L);
+    RunBlocks<L>(realBlocks + BlocksFor(h - 1, L), c.n, [&](int b, double* p, double* q) {
+        if (b < realBlocks)
+            realBlock(MakeBlock<L>(b * L, 2, [h](int i) { return i * h; }), p, q);
+        else
+            complexBlock(MakeBlock<L>((b - realBlocks) * L, h - 1, [](int i) { return i + 1; }), p, q);
+    });
+}
+
+template <int L> void RowPass(const Context& c, void (*rows)(const Context&, const Block<L>&, double*, double*)) {
+    const int pairs = c.n / 2;
+    RunBlocks<L>(BlocksFor(pairs, L), c.n, [&](int b, double* p, double* q) {
+        rows(c, MakeBlock<L>(b * L, pairs, [](int i) { return 2 * i; }), p, q);
+    });
+}
+
+template <int L, class Kernel> void Forward(const Context& c) {
+    RowPass<L>(c, ForwardRows<L, Kernel>);
+    ColumnPasses<L>(
+        c,
+        [&](const Block<L>& block, double* p, double* q) {
+            ComplexColumns<L, Kernel>(c, block, p, q, Scaled{c.s});
+        },
+        [&](const Block<L>& block, double* p, double* q) { ForwardRealColumns<L, Kernel>(c, block, p, q); });
+}
+
+template <int L, class Kernel> void Inverse(const Context& c) {
+    ColumnPasses<L>(
+        c,
+        [&](const Block<L>& block, double* p, double* q) {
+            ComplexColumns<L, Kernel>(c, block, p, q, Unscaled{});
+        },
+        [&](const Block<L>& block, double* p, double* q) { InverseRealColumns<L, Kernel>(c, block, p, q); });
+    RowPass<L>(c, InverseRows<L, Kernel>);
+}
+
+} // namespace
