@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, whichever of the build and test packages are missing.
-# Usage: install-packages.sh [build|bench|all]   (build: the native build and its tests only;
-#   bench: the build and what the whole-run benchmark's picture maker needs)
+# Usage: install-packages.sh [build|bench|fuzz|all]   (build: the native build and its tests only;
+#   bench: the build and what the whole-run benchmark's picture maker needs;
+#   fuzz: the build and clang with libFuzzer for scripts/fuzz.sh)
 set -euo pipefail
 
 # libvips reads and writes the pictures on Linux; dpkg-dev gives CPack the Debian package's
@@ -13,10 +14,15 @@ windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libfreetype6 libfontconfig1)
 
 bench_packages=(python3-numpy)
+# libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes for clang 14.
+fuzz_packages=(clang libclang-rt-14-dev)
 
 wanted=("${build_packages[@]}")
-[ "${1:-all}" = bench ] && wanted+=("${bench_packages[@]}")
-[ "${1:-all}" = all ] && wanted+=("${windows_packages[@]}")
+case "${1:-all}" in
+  bench) wanted+=("${bench_packages[@]}") ;;
+  fuzz) wanted+=("${fuzz_packages[@]}") ;;
+  all) wanted+=("${windows_packages[@]}" "${fuzz_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

@@ -24,3 +24,6 @@ ctest --preset sanitize -j "$jobs"
 cmake --preset tsan
 cmake --build --preset tsan -j "$jobs"
 ctest --preset tsan -j "$jobs"
+
+# Each fuzz target for a short while, so that they keep building and running.
+for target in $(scripts/fuzz.sh --list); do scripts/fuzz.sh "$target" 20; done

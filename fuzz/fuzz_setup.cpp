@@ -1,0 +1,19 @@
+#include "app/user_interface_headless.h"
+#include "fuzz/fuzz_setup.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/workspace.h"
+#include "transform/parallel.h"
+
+void ResetForInput() {
+    SetWorkerCount(1);
+    ResetWorkspace();
+    ResetSettings();
+    ResetHeadlessUi();
+}
+
+void LoadBlackPicture(int32_t n) {
+    workspace.workSize = workspace.sourceWidth = workspace.sourceHeight = n;
+    workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+    workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
+}

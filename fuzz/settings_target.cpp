@@ -1,0 +1,100 @@
+// The settings file parameter.ini and everything that consumes its values: the start-up
+// read (and the defaults written in place of a damaged file), the window clamps, the
+// layout at several client sizes, the dialogs' remembered directories, preset recall with
+// a render, the zoom dialog's reduction mode, and the file written back at the end. The
+// input is the file; a byte after the record (which the reader ignores) picks the preset
+// the session renders.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "app/user_interface_headless.h"
+#include "app/window_placement.h"
+#include "fuzz/fuzz_bytes.h"
+#include "fuzz/fuzz_setup.h"
+#include "fuzz/scratch_files.h"
+#include "image/dialog_paths.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/slider_values.h"
+#include "mainwindow/view_bitmap.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/window_steps.h"
+#include "mainwindow/workspace.h"
+
+namespace {
+
+constexpr int32_t workSize = 64;
+
+struct ClientSize {
+    int width, height;
+};
+// Minimised, tiny, the default window's client, a large screen, and the limits of a
+// window's coordinates.
+constexpr ClientSize clientSizes[] = {{0, 0}, {1, 1}, {584, 361}, {3840, 2160}, {32767, 32767}};
+struct ScreenSize {
+    int32_t width, height;
+};
+constexpr ScreenSize screens[] = {{640, 480}, {1920, 1080}, {7680, 4320}};
+
+void LayOut(const Settings& record) {
+    for (const ClientSize& client : clientSizes) {
+        const MainWindowLayout layout =
+            ComputeMainWindowLayout(client.width, client.height, 22, 17, 17, record);
+        ResizeViewBitmap(layout.viewArea.width < 64 ? layout.viewArea.width : 64,
+                         layout.viewArea.height < 64 ? layout.viewArea.height : 64);
+    }
+    for (int slot = 0; slot < 7; ++slot) BigButtonRect(slot, record);
+}
+
+// Every engine call of this target, as start-up, a session and the end of the program make them.
+void StartUseAndEnd(int renderedPreset) {
+    LoadSettings();
+    for (const ScreenSize& screen : screens) {
+        Settings placed = settings;
+        ClampWindowToScreen(placed, screen.width, screen.height);
+        FuzzCheck(placed.windowWidth >= minimumStartWidth && placed.windowHeight >= minimumStartHeight,
+                  "the window starts at least 600 x 400");
+    }
+    LoadBlackPicture(workSize);
+    LayOut(settings);
+
+    // A file picked in the folder each dialog starts in.
+    RememberDirectory(settings.lastOpenDirectory, DirectoryText(settings.lastOpenDirectory) + "a.bmp");
+    RememberDirectory(settings.lastSaveDirectory, DirectoryText(settings.lastSaveDirectory) + "a.bmp");
+
+    for (int e = 0; e < 6; ++e) {
+        RecallPreset(e);
+        if (e == renderedPreset) RenderComposite();
+        StorePreset(e);
+    }
+    workspace.rightButtonCommand = 1;
+    headlessUi.zoomDialogResult = 1;
+    headlessUi.zoomChoice = -2;
+    headlessUi.strictChoice = settings.strictReduction;
+    ChangeZoom(-1);
+    SaveSettings();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = ScratchPath("parameter.ini");
+    static const bool programDirectorySet = [] {
+        const std::string folder = ScratchPath("");
+        std::strncpy(programDirectory, folder.c_str(), sizeof programDirectory - 1);
+        return true;
+    }();
+    FuzzCheck(programDirectorySet, "the program directory is the scratch folder");
+    ResetForInput();
+    WriteScratchFile(path, std::string(reinterpret_cast<const char*>(data), size));
+
+    StartUseAndEnd(size > sizeof(Settings) ? data[sizeof(Settings)] % 6 : 0);
+    const std::string written = ReadScratchFile(path);
+    FuzzCheck(written.size() == sizeof(Settings) &&
+                  std::memcmp(written.data(), &settings, sizeof(Settings)) == 0,
+              "the settings are written back whole");
+    if (size == sizeof(Settings))
+        FuzzCheck(headlessUi.Count(UiEventKind::settingsFileError) == 0, "a whole file is read");
+    ResetWorkspace();
+    return 0;
+}

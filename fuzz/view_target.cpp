@@ -1,0 +1,129 @@
+// The view operations as random sequences on a loaded picture: resize, minimise, zoom
+// (buttons and dialog), scroll (lines and thumbs) and drag. Input: a control byte (bit 0:
+// work size 128 instead of 64), then operations of three bytes each: what, a, b.
+#include <cmath>
+#include <cstdint>
+
+#include "app/user_interface_headless.h"
+#include "fuzz/fuzz_bytes.h"
+#include "fuzz/fuzz_setup.h"
+#include "mainwindow/drag.h"
+#include "mainwindow/layout.h"
+#include "mainwindow/view_bitmap.h"
+#include "mainwindow/view_scrolling.h"
+#include "mainwindow/window_settings.h"
+#include "mainwindow/window_steps.h"
+#include "mainwindow/workspace.h"
+
+namespace {
+
+constexpr int statusBarHeight = 22;
+constexpr int scrollBarThickness = 17;
+
+// Client sizes whose view area runs from a little below zero to about 100 pixels a side:
+// large enough for every relation of view and picture, small enough to rebuild quickly.
+MainWindowLayout LayoutFor(int clientWidth, int clientHeight) {
+    return ComputeMainWindowLayout(clientWidth, clientHeight, statusBarHeight, scrollBarThickness,
+                                   scrollBarThickness, settings);
+}
+MainWindowLayout LayoutFromBytes(uint8_t a, uint8_t b) {
+    return LayoutFor(settings.panelWidth + scrollBarThickness - 4 + a * 2 / 5,
+                     settings.toolbarHeight + statusBarHeight + scrollBarThickness - 4 + b * 2 / 5);
+}
+
+// The bar as the window program reads it back, after SetViewScrollBar.
+ScrollBarReading Reading(const ScrollBarRecord& record) { return {32767, record.page, record.position}; }
+
+void Scroll(uint8_t a, uint8_t b) {
+    ScrollBarRecord& h = headlessUi.horizontalBar;
+    ScrollBarRecord& v = headlessUi.verticalBar;
+    const int thumb = b * 129;
+    switch (a % 6) {
+    case 0: h.position = ScrollLineLeft(Reading(h)); break;
+    case 1: h.position = ScrollLineRight(Reading(h)); break;
+    case 2: h.position = ScrollHorizontalThumb(Reading(h), thumb); break;
+    case 3: v.position = ScrollLineUp(Reading(v)); break;
+    case 4: v.position = ScrollLineDown(Reading(v)); break;
+    case 5: v.position = ScrollVerticalThumb(Reading(v), thumb); break;
+    }
+}
+
+void Zoom(uint8_t a, uint8_t b) {
+    workspace.rightButtonCommand = (a >> 1) & 1;
+    headlessUi.zoomDialogResult = (a >> 2) & 1;
+    headlessUi.strictChoice = (a >> 3) & 1;
+    headlessUi.zoomChoice = b % 17 - 8;
+    ChangeZoom(a & 1 ? 1 : -1);
+}
+
+void Drag(const MainWindowLayout& layout, FuzzBytes& input) {
+    const int x = layout.viewArea.x + input.Byte() - 64;
+    const int y = layout.viewArea.y + input.Byte() - 64;
+    DragState drag;
+    if (!StartDrag(drag, layout, x, y)) return;
+    const int dx = int8_t(input.Byte()) * 37;
+    const int dy = int8_t(input.Byte()) * 37;
+    DragTo(drag, x + dx / 2, y + dy / 2);
+    EndDrag(drag, x + dx, y + dy);
+    const int32_t n = workspace.workSize;
+    FuzzCheck(workspace.shiftX >= 0 && workspace.shiftX < n && workspace.shiftY >= 0 &&
+                  workspace.shiftY < n,
+              "a drag keeps the shift inside the work area");
+}
+
+// Every engine call of this target: one operation of the sequence.
+void Operate(MainWindowLayout& layout, FuzzBytes& input) {
+    const uint8_t what = input.Byte();
+    switch (what % 5) {
+    case 0: {
+        const uint8_t a = input.Byte();
+        layout = LayoutFromBytes(a, input.Byte());
+        ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height);
+        break;
+    }
+    case 1:
+        layout = LayoutFor(0, 0);
+        ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height);
+        break;
+    case 2: {
+        const uint8_t a = input.Byte();
+        Zoom(a, input.Byte());
+        break;
+    }
+    case 3: {
+        const uint8_t a = input.Byte();
+        Scroll(a, input.Byte());
+        break;
+    }
+    case 4:
+        Drag(layout, input);
+        break;
+    }
+}
+
+void ExpectSoundView() {
+    FuzzCheck(std::isfinite(workspace.viewX) && std::isfinite(workspace.viewY),
+              "the view origin is a number");
+    if (workspace.viewPixels)
+        FuzzCheck(workspace.viewWidth > 0 && workspace.viewHeight > 0, "a view bitmap has a size");
+    for (const ScrollBarRecord* bar : {&headlessUi.horizontalBar, &headlessUi.verticalBar})
+        if (bar->enabled)
+            FuzzCheck(bar->position >= 0 && bar->page >= 0 && bar->position + bar->page - 1 <= 32767,
+                      "an enabled bar's thumb lies inside its range");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzBytes input(data, size);
+    ResetForInput();
+    LoadBlackPicture(input.Byte() & 1 ? 128 : 64);
+    MainWindowLayout layout = LayoutFromBytes(input.Byte(), input.Byte());
+    ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height);
+    for (int step = 0; step < 24 && !input.Empty(); ++step) {
+        Operate(layout, input);
+        ExpectSoundView();
+    }
+    ResetWorkspace();
+    return 0;
+}
