@@ -51,6 +51,20 @@ CLI::Validator Checked(std::function<bool(const std::string&)> accept, std::stri
         "");
 }
 
+// An integer option read as decimal whatever its leading zeros (CLI11 would take "064" for
+// octal), accepted when it lies in low..high.
+template <typename T>
+CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, T& target, const std::string& help,
+                              T low, T high) {
+    return app
+        .add_option_function<std::string>(name, [&target](const std::string& text) { ParseWhole(text, target); },
+                                          help)
+        ->check(Checked([low, high](const std::string& text) {
+            T value{};
+            return ParseWhole(text, value) && value >= low && value <= high;
+        }, "a whole number from " + std::to_string(low) + " to " + std::to_string(high)));
+}
+
 struct SliderOption {
     const char* name;
     const char* help;
@@ -100,12 +114,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
                        "Write each INPUT as DIR/<its name without extension> with the extension of --format "
                        "(default .bmp); DIR is created if missing")
             ->type_name("DIR");
-    CLI::Option* jobs = app.add_option("--jobs", options.jobs, "With --output-dir: pictures run at once "
-                                                               "(default: one per core)")
-                            ->type_name("N")
-                            ->check(CLI::Range(1, largestJobCount).description(""));
+    CLI::Option* jobs = AddDecimalOption(app, "--jobs", options.jobs,
+                                         "With --output-dir: pictures run at once (default: one per core)", 1,
+                                         largestJobCount)
+                            ->type_name("N");
 
-    app.add_option("--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)")
+    AddDecimalOption(app, "--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)",
+                     int32_t(64), int32_t(8192))
         ->type_name("N")
         ->check(Checked([](const std::string& t) {
             int32_t n = 0;
@@ -131,9 +146,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         // Shown values run the other way from the stored ones.
         const int32_t a = ShownValue(i, sliderRanges[i].minimum);
         const int32_t b = ShownValue(i, sliderRanges[i].maximum);
-        shownOptions[i] = app.add_option(sliderOptions[i].name, shown[i], sliderOptions[i].help)
-                              ->type_name("V")
-                              ->check(CLI::Range(std::min(a, b), std::max(a, b)).description(""));
+        shownOptions[i] = AddDecimalOption(app, sliderOptions[i].name, shown[i], sliderOptions[i].help,
+                                           std::min(a, b), std::max(a, b))
+                              ->type_name("V");
     }
 
     app.add_flag("--multiply", options.multiply, "Multiplicative compositing (default additive)");
@@ -168,10 +183,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
             return ParsePair(t, 'x', w, h) && w >= 1 && h >= 1 && w <= largestViewSide &&
                    h <= largestViewSide;
         }, "a view size WxH, each side 1..16384"));
-    CLI::Option* zoom = app.add_option("--zoom", options.zoom,
-                                       "Visible mode: zoom change of E steps after loading (-8..8)")
-        ->type_name("E")
-        ->check(CLI::Range(-8, 8).description(""));
+    CLI::Option* zoom = AddDecimalOption(app, "--zoom", options.zoom,
+                                         "Visible mode: zoom change of E steps after loading (-8..8)", -8, 8)
+        ->type_name("E");
     app.add_flag("--strict-reduction", options.strictReduction, "Average instead of sample in reduced views");
     std::string formatText;
     app.add_option("--format", formatText,
@@ -210,6 +224,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         if (jobs->count()) return UsageError("--jobs applies only with --output-dir");
         if (files.size() < 2) return UsageError("INPUT and OUTPUT are both required");
         if (files.size() > 2) return UsageError("more than one INPUT needs --output-dir DIR\n");
+        if (files[0].empty() || files[1].empty()) return UsageError("INPUT and OUTPUT must not be empty");
         options.input = files[0];
         options.output = files[1];
     }

@@ -254,6 +254,15 @@ TEST_F(CliTest, UsageErrorsNameTheOption) {
     EXPECT_EQ(noView.status, 2);
     EXPECT_NE(noView.err.find("--view"), std::string::npos) << noView.err;
     EXPECT_EQ(Run({input}).status, 2);
+    EXPECT_EQ(Run({input, ""}).status, 2);
+    // Leading zeros are decimal: 064 is 64, not an octal 52.
+    const CliResult zeros = Run({"--size", "064", "--lightness", "0999", input, ScratchPath("zeros.bmp")});
+    EXPECT_EQ(zeros.status, 0) << zeros.err;
+    EXPECT_EQ(Run({"--size", "64", "--lightness", "999", input, ScratchPath("plain.bmp")}).status, 0);
+    EXPECT_EQ(ReadWholeFile(ScratchPath("zeros.bmp")), ReadWholeFile(ScratchPath("plain.bmp")));
+    std::remove(ScratchPath("zeros.bmp").c_str());
+    std::remove(ScratchPath("plain.bmp").c_str());
+    EXPECT_EQ(Run({"", ScratchPath("out.bmp")}).status, 2);
     EXPECT_EQ(ScratchFiles(), std::vector<std::string>{"in.bmp"});
 }
 
