@@ -13,6 +13,7 @@
 #include "support/test_support.h"
 #include "transform/effect.h"
 #include "transform/effect_kernels.h"
+#include "transform/fft_paths.h"
 #include "transform/kernel_visit.h"
 #include "transform/parallel.h"
 
@@ -248,6 +249,42 @@ TEST_P(KernelStageMatchesReference, EveryDirectionSizeAndWorkerCount) {
             }
         }
     }
+}
+
+// ApplyEffect hands the kernels that depend on the frequency alone to the column passes; on
+// every path and worker count its plane and the generator must end as after the three steps.
+TEST_P(KernelStageMatchesReference, WholeEffectEqualsTransformKernelAndInverse) {
+    const int32_t kind = GetParam();
+    for (FftPath path : {FftPath::plain, FftPath::sse2, FftPath::avx2, FftPath::avx512}) {
+        if (!FftPathAvailable(path)) continue;
+        SelectFftPath(path);
+        for (bool forward : {true, false}) {
+            for (int n : {4, 64, 256}) {
+                for (int workers : {1, 7}) {
+                    SCOPED_TRACE(std::string(FftPathName(path)) + (forward ? ", forward" : ", inverse") +
+                                 ", N " + std::to_string(n) + ", workers " + std::to_string(workers));
+                    SetWorkerCount(workers);
+                    std::vector<float> expected = RandomSpectrum(n, unsigned(n + forward));
+                    Picture picture;
+                    picture.workSize = n;
+                    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+                    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+                    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * n));
+                    std::copy(expected.begin(), expected.end(), picture.workPlane);
+                    RandomGenerator stepsRandom, effectRandom;
+                    ForwardTransform(expected.data(), n, SilentReporter());
+                    ApplyKernelStage(expected.data(), n, KernelChoice{kind, forward, n, &stepsRandom},
+                                     SilentReporter());
+                    InverseTransform(expected.data(), n, SilentReporter());
+                    ASSERT_TRUE(ApplyEffect(picture, kind, forward, effectRandom, SilentReporter()));
+                    const std::vector<float> actual(picture.workPlane, picture.workPlane + n * n);
+                    EXPECT_EQ(FirstDifference(actual, expected), -1);
+                    EXPECT_EQ(effectRandom.state, stepsRandom.state);
+                }
+            }
+        }
+    }
+    SelectFftPath(BestFftPath());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, KernelStageMatchesReference, ::testing::Range(0, effectCount + 1),

@@ -1,5 +1,6 @@
 #include "transform/effect.h"
 
+#include <optional>
 #include <string>
 
 #include "app/user_interface.h"
@@ -21,10 +22,15 @@ double DirectedKernel(const KernelChoice& choice, int32_t a, int32_t b, double t
     return choice.forward ? v : InverseFactor(v);
 }
 
+namespace {
+
+// The name is program text, not a path: it is put into the format here.
+std::string KernelProgress(int32_t kind) { return std::string(EffectName(kind)) + "を演算中"; }
+
+} // namespace
+
 void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter) {
-    // The name is program text, not a path: it is put into the format here.
-    const std::string progress = std::string(EffectName(choice.kind)) + "を演算中";
-    const AnnouncedStep step(reporter, progress.c_str());
+    const AnnouncedStep step(reporter, KernelProgress(choice.kind).c_str());
     MultiplySpectrumByKernel(plane, n, choice);
 }
 
@@ -32,8 +38,26 @@ bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& 
                  ProgressReporter& reporter) {
     if (!picture.Loaded()) return false;
     const int n = picture.workSize;
-    ForwardTransform(picture.workPlane, n, reporter);
-    ApplyKernelStage(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter);
-    InverseTransform(picture.workPlane, n, reporter);
+    float* const plane = picture.workPlane;
+    const KernelChoice choice{kind, forward, n, &random};
+    const std::optional<SpectrumFactors> factors = ColumnPassFactors(choice, n);
+    if (!factors) {
+        ForwardTransform(plane, n, reporter);
+        ApplyKernelStage(plane, n, choice, reporter);
+        InverseTransform(plane, n, reporter);
+        return true;
+    }
+    // The kernel applied to each column block between its two transforms: the same steps
+    // and bits, without storing the spectrum and reading it back twice.
+    {
+        const SeamCallsTo route(reporter);
+        ForwardRowsFft2D(plane, n);
+    }
+    {
+        const AnnouncedStep step(reporter, KernelProgress(kind).c_str());
+        FilteredColumnsFft2D(plane, n, *factors);
+    }
+    const SeamCallsTo route(reporter);
+    InverseRowsFft2D(plane, n);
     return true;
 }

@@ -93,22 +93,41 @@ void InverseFft1D(int n, double* re, double* im) {
     BitReverse(n, re, im);
 }
 
-void ForwardFft2D(float* plane, int n) {
+namespace {
+
+template <class Passes> void AnnouncedTransform(const char* progress, int n, Passes passes) {
     ShowWaitCursor();
-    ProgressLine("ＦＦＴを実行しています。");
+    ProgressLine(progress);
     BuildFftTables(n);
-    ForwardPasses(plane, n);
+    passes();
     ReleaseFftTables();
     ShowArrowCursor();
     SetStatusText(doneText);
 }
 
+const char* const forwardText = "ＦＦＴを実行しています。";
+const char* const inverseText = "逆ＦＦＴを実行しています。";
+
+} // namespace
+
+void ForwardFft2D(float* plane, int n) {
+    AnnouncedTransform(forwardText, n, [&] { ForwardPasses(plane, n); });
+}
+
 void InverseFft2D(float* plane, int n) {
-    ShowWaitCursor();
-    ProgressLine("逆ＦＦＴを実行しています。");
+    AnnouncedTransform(inverseText, n, [&] { InversePasses(plane, n); });
+}
+
+void ForwardRowsFft2D(float* plane, int n) {
+    AnnouncedTransform(forwardText, n, [&] { ForwardRowPasses(plane, n); });
+}
+
+void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors) {
     BuildFftTables(n);
-    InversePasses(plane, n);
+    FilteredColumnPasses(plane, n, factors);
     ReleaseFftTables();
-    ShowArrowCursor();
-    SetStatusText(doneText);
+}
+
+void InverseRowsFft2D(float* plane, int n) {
+    AnnouncedTransform(inverseText, n, [&] { InverseRowPasses(plane, n); });
 }

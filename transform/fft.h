@@ -1,6 +1,7 @@
 #pragma once
 // Radix-2 FFT over the float plane; the spectrum of a real N x N plane packed into its N*N
 // floats. The forward transform carries the whole 1/N^2 scaling.
+#include "transform/spectrum_factors.h"
 
 // In place on n doubles of real and imaginary parts, with the tables built for n.
 void ForwardFft1D(int n, double* re, double* im);
@@ -8,6 +9,14 @@ void InverseFft1D(int n, double* re, double* im);
 
 void ForwardFft2D(float* plane, int n);
 void InverseFft2D(float* plane, int n);
+
+// The pair split where the plane would hold the spectrum, for a kernel the column passes
+// apply themselves: ForwardRowsFft2D, FilteredColumnsFft2D and InverseRowsFft2D leave the
+// plane as ForwardFft2D, the kernel stage and InverseFft2D do, with two passes over the
+// plane fewer. The first and the last announce themselves as the transforms do.
+void ForwardRowsFft2D(float* plane, int n);
+void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors);
+void InverseRowsFft2D(float* plane, int n);
 
 // The sine and cosine tables the 1-D transforms read. Each 2-D transform builds them for
 // its N and releases them at its end; a caller of the 1-D transforms does the same.

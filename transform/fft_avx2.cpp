@@ -15,6 +15,5 @@
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
-void ForwardLanePassesAvx2(const PassContext& c) { Forward<fftLanes, LaneKernel<4>>(c); }
-void InverseLanePassesAvx2(const PassContext& c) { Inverse<fftLanes, LaneKernel<4>>(c); }
+const PassSet avx2Passes = MakePassSet<fftLanes, LaneKernel<4>>();
 #pragma GCC pop_options

@@ -15,6 +15,5 @@
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
-void ForwardLanePassesAvx512(const PassContext& c) { Forward<fftLanes, LaneKernel<8>>(c); }
-void InverseLanePassesAvx512(const PassContext& c) { Inverse<fftLanes, LaneKernel<8>>(c); }
+const PassSet avx512Passes = MakePassSet<fftLanes, LaneKernel<8>>();
 #pragma GCC pop_options

@@ -14,9 +14,11 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 #include "transform/fft_passes.h"
 #include "transform/parallel.h"
+#include "transform/spectrum_factors.h"
 
 namespace {
 
@@ -144,8 +146,7 @@ template <int L, class Kernel> void InverseRows(const Context& c, const Block<L>
 
 // Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1. A full block holds
 // L neighbouring columns, read and written as one run per row.
-template <int L, class Kernel, class Scale>
-void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* q, Scale scale) {
+template <int L> void GatherComplexColumns(const Context& c, const Block<L>& block, double* p, double* q) {
     const int n = c.n;
     const int first = block.index[0];
     const bool full = block.valid == L;
@@ -161,7 +162,13 @@ void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* 
             for (int l = 0; l < L; ++l) pu[l] = row[block.index[l]], qu[l] = row[n - block.index[l]];
         }
     }
-    Kernel::Run(n, p, q, c.cosine, c.sine);
+}
+
+template <int L, class Scale>
+void ScatterComplexColumns(const Context& c, const Block<L>& block, const double* p, const double* q, Scale scale) {
+    const int n = c.n;
+    const int first = block.index[0];
+    const bool full = block.valid == L;
     for (int u = 0; u < n; ++u) {
         float* row = c.Row(u);
         const double* pu = p + At<L>(c.reversed[u], 0);
@@ -180,16 +187,27 @@ void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* 
     }
 }
 
+template <int L, class Kernel, class Scale>
+void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* q, Scale scale) {
+    GatherComplexColumns(c, block, p, q);
+    Kernel::Run(c.n, p, q, c.cosine, c.sine);
+    ScatterComplexColumns(c, block, p, q, scale);
+}
+
 // Columns 0 and h, whose values are real.
-template <int L, class Kernel> void ForwardRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
-    const int n = c.n, h = c.h;
-    for (int u = 0; u < n; ++u) {
+template <int L> void GatherRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
+    for (int u = 0; u < c.n; ++u) {
         const float* row = c.Row(u);
         for (int l = 0; l < L; ++l) {
             p[At<L>(u, l)] = row[block.index[l]];
             q[At<L>(u, l)] = 0.0;
         }
     }
+}
+
+template <int L, class Kernel> void ForwardRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
+    const int n = c.n, h = c.h;
+    GatherRealColumns(c, block, p, q);
     Kernel::Run(n, p, q, c.cosine, c.sine);
     const Scaled scale{c.s};
     for (int l = 0; l < block.valid; ++l) {
@@ -197,6 +215,14 @@ template <int L, class Kernel> void ForwardRealColumns(const Context& c, const B
         for (int u = 0; u <= h; ++u) c.Row(u)[v] = float(scale(p[At<L>(c.reversed[u], l)]));
         for (int u = 1; u <= h - 1; ++u)
             c.Row(n - u)[v] = float(scale(q[At<L>(c.reversed[u], l)]));
+    }
+}
+
+// The real parts of an inverse transform of columns 0 and h; the imaginary ones are dropped.
+template <int L> void ScatterRealColumns(const Context& c, const Block<L>& block, const double* p) {
+    for (int l = 0; l < block.valid; ++l) {
+        const int v = block.index[l];
+        for (int u = 0; u < c.n; ++u) c.Row(u)[v] = float(p[At<L>(c.reversed[u], l)]);
     }
 }
 
@@ -219,10 +245,7 @@ template <int L, class Kernel> void InverseRealColumns(const Context& c, const B
         }
     }
     Kernel::Run(n, p, q, c.cosine, c.sine);
-    for (int l = 0; l < block.valid; ++l) {
-        const int v = block.index[l];
-        for (int u = 0; u < n; ++u) c.Row(u)[v] = float(p[At<L>(c.reversed[u], l)]);
-    }
+    ScatterRealColumns(c, block, p);
 }
 
 int BlocksFor(int count, int lanes) { return (count + lanes - 1) / lanes; }
@@ -260,8 +283,10 @@ template <int L> void RowPass(const Context& c, void (*rows)(const Context&, con
     });
 }
 
-template <int L, class Kernel> void Forward(const Context& c) {
-    RowPass<L>(c, ForwardRows<L, Kernel>);
+template <int L, class Kernel> void ForwardRowPass(const Context& c) { RowPass<L>(c, ForwardRows<L, Kernel>); }
+template <int L, class Kernel> void InverseRowPass(const Context& c) { RowPass<L>(c, InverseRows<L, Kernel>); }
+
+template <int L, class Kernel> void ForwardColumnPasses(const Context& c) {
     ColumnPasses<L>(
         c,
         [&](const Block<L>& block, double* p, double* q) {
@@ -270,14 +295,122 @@ template <int L, class Kernel> void Forward(const Context& c) {
         [&](const Block<L>& block, double* p, double* q) { ForwardRealColumns<L, Kernel>(c, block, p, q); });
 }
 
-template <int L, class Kernel> void Inverse(const Context& c) {
+template <int L, class Kernel> void InverseColumnPasses(const Context& c) {
     ColumnPasses<L>(
         c,
         [&](const Block<L>& block, double* p, double* q) {
             ComplexColumns<L, Kernel>(c, block, p, q, Unscaled{});
         },
         [&](const Block<L>& block, double* p, double* q) { InverseRealColumns<L, Kernel>(c, block, p, q); });
-    RowPass<L>(c, InverseRows<L, Kernel>);
+}
+
+// The butterflies' results put back in element order, so element u is the one a store of the
+// forward pass would write to row u. The permutation is its own inverse: swapping pairs does it.
+template <int L> void BitReverseLanes(const Context& c, double* p, double* q) {
+    for (int i = 1; i <= c.n - 2; ++i) {
+        const int r = c.reversed[i];
+        if (i >= r) continue;
+        for (int l = 0; l < L; ++l) {
+            std::swap(p[At<L>(i, l)], p[At<L>(r, l)]);
+            std::swap(q[At<L>(i, l)], q[At<L>(r, l)]);
+        }
+    }
+}
+
+// What the inverse pass reads back from the plane for a forward result x: the forward store
+// (scaled, rounded to float), multiplied by its factor as the kernel stage does and rounded again.
+inline double Filtered(double x, double s, double factor) {
+    const float stored = float(x * s);
+    return double(float(stored * factor));
+}
+
+// The factors of one row for the valid lanes; the others repeat the last valid one, so they
+// stay the same data as their column.
+template <int L> struct RowFactors {
+    int32_t columns[L];
+    double k[L];
+    int valid;
+
+    explicit RowFactors(const Block<L>& block) : valid(block.valid) {
+        for (int l = 0; l < L; ++l) columns[l] = block.index[l];
+    }
+    const double* At(const SpectrumFactors& factors, int32_t b, int32_t signedB) {
+        factors.Row(columns, valid, b, signedB, k);
+        for (int l = std::max(valid, 1); l < L; ++l) k[l] = k[l - 1];
+        return k;
+    }
+};
+
+template <int L> void FilterElement(double* p, double* q, int u, double s, const double* k) {
+    for (int l = 0; l < L; ++l) {
+        p[At<L>(u, l)] = Filtered(p[At<L>(u, l)], s, k[l]);
+        q[At<L>(u, l)] = Filtered(q[At<L>(u, l)], s, k[l]);
+    }
+}
+
+// Forward transform, kernel and inverse transform of complex columns, in the work vectors.
+// Rows u and n - u share their factors unless the kernel reads the sign.
+template <int L, class Kernel>
+void FilteredComplexColumns(const Context& forward, const Context& inverse, const SpectrumFactors& factors,
+                            const Block<L>& block, double* p, double* q) {
+    const int n = forward.n, h = forward.h;
+    GatherComplexColumns(forward, block, p, q);
+    Kernel::Run(n, p, q, forward.cosine, forward.sine);
+    BitReverseLanes<L>(forward, p, q);
+    RowFactors<L> row(block);
+    for (int u = 0; u <= h; ++u) {
+        const double* k = row.At(factors, u, u);
+        FilterElement<L>(p, q, u, forward.s, k);
+        if (u == 0 || u == h) continue;
+        if (factors.readsSign) k = row.At(factors, u, -u);
+        FilterElement<L>(p, q, n - u, forward.s, k);
+    }
+    Kernel::Run(n, p, q, inverse.cosine, inverse.sine);
+    ScatterComplexColumns(inverse, block, p, q, Unscaled{});
+}
+
+// The same for columns 0 and h: rows u and n - u hold the real and imaginary parts of
+// frequency u, and the inverse reads them as a conjugate-symmetric vector.
+template <int L, class Kernel>
+void FilteredRealColumns(const Context& forward, const Context& inverse, const SpectrumFactors& factors,
+                         const Block<L>& block, double* p, double* q) {
+    const int n = forward.n, h = forward.h;
+    GatherRealColumns(forward, block, p, q);
+    Kernel::Run(n, p, q, forward.cosine, forward.sine);
+    BitReverseLanes<L>(forward, p, q);
+    RowFactors<L> row(block);
+    for (int u = 0; u <= h; ++u) {
+        const double* k = row.At(factors, u, u);
+        const bool paired = u >= 1 && u <= h - 1;
+        for (int l = 0; l < L; ++l) {
+            const double real = Filtered(p[At<L>(u, l)], forward.s, k[l]);
+            const double imaginary = paired ? Filtered(q[At<L>(u, l)], forward.s, k[l]) : 0.0;
+            p[At<L>(u, l)] = real;
+            q[At<L>(u, l)] = imaginary;
+            if (!paired) continue;
+            p[At<L>(n - u, l)] = real;
+            q[At<L>(n - u, l)] = -imaginary;
+        }
+    }
+    Kernel::Run(n, p, q, inverse.cosine, inverse.sine);
+    ScatterRealColumns(inverse, block, p);
+}
+
+template <int L, class Kernel>
+void FilteredColumnPasses(const Context& forward, const Context& inverse, const SpectrumFactors& factors) {
+    ColumnPasses<L>(
+        forward,
+        [&](const Block<L>& block, double* p, double* q) {
+            FilteredComplexColumns<L, Kernel>(forward, inverse, factors, block, p, q);
+        },
+        [&](const Block<L>& block, double* p, double* q) {
+            FilteredRealColumns<L, Kernel>(forward, inverse, factors, block, p, q);
+        });
+}
+
+template <int L, class Kernel> constexpr PassSet MakePassSet() {
+    return {&ForwardRowPass<L, Kernel>, &ForwardColumnPasses<L, Kernel>, &InverseColumnPasses<L, Kernel>,
+            &InverseRowPass<L, Kernel>, &FilteredColumnPasses<L, Kernel>};
 }
 
 } // namespace

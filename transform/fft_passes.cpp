@@ -14,28 +14,44 @@ struct PlainKernel {
     }
 };
 
+constexpr PassSet plainPasses = MakePassSet<1, PlainKernel>();
+
+const PassSet& SelectedPasses() {
+    switch (SelectedFftPath()) {
+    case FftPath::plain: return plainPasses;
+    case FftPath::sse2: return sse2Passes;
+    case FftPath::avx2: return avx2Passes;
+    case FftPath::avx512: return avx512Passes;
+    }
+    return sse2Passes;
+}
+
 PassContext MakeContext(float* plane, int n, const double* sine) {
     return PassContext{plane, n, n / 2, 1.0 / n, fftTables.reversed.data(), fftTables.cosine.data(), sine};
 }
 
+PassContext ForwardContext(float* plane, int n) { return MakeContext(plane, n, fftTables.sine.data()); }
+PassContext InverseContext(float* plane, int n) { return MakeContext(plane, n, fftTables.negatedSine.data()); }
+
 } // namespace
 
 void ForwardPasses(float* plane, int n) {
-    const PassContext c = MakeContext(plane, n, fftTables.sine.data());
-    switch (SelectedFftPath()) {
-    case FftPath::plain: return Forward<1, PlainKernel>(c);
-    case FftPath::sse2: return ForwardLanePassesSse2(c);
-    case FftPath::avx2: return ForwardLanePassesAvx2(c);
-    case FftPath::avx512: return ForwardLanePassesAvx512(c);
-    }
+    const PassContext c = ForwardContext(plane, n);
+    const PassSet& passes = SelectedPasses();
+    passes.forwardRows(c);
+    passes.forwardColumns(c);
 }
 
 void InversePasses(float* plane, int n) {
-    const PassContext c = MakeContext(plane, n, fftTables.negatedSine.data());
-    switch (SelectedFftPath()) {
-    case FftPath::plain: return Inverse<1, PlainKernel>(c);
-    case FftPath::sse2: return InverseLanePassesSse2(c);
-    case FftPath::avx2: return InverseLanePassesAvx2(c);
-    case FftPath::avx512: return InverseLanePassesAvx512(c);
-    }
+    const PassContext c = InverseContext(plane, n);
+    const PassSet& passes = SelectedPasses();
+    passes.inverseColumns(c);
+    passes.inverseRows(c);
+}
+
+void ForwardRowPasses(float* plane, int n) { SelectedPasses().forwardRows(ForwardContext(plane, n)); }
+void InverseRowPasses(float* plane, int n) { SelectedPasses().inverseRows(InverseContext(plane, n)); }
+
+void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors) {
+    SelectedPasses().filteredColumns(ForwardContext(plane, n), InverseContext(plane, n), factors);
 }

@@ -3,6 +3,8 @@
 // fft_paths.h and the tables in fftTables (built for n).
 #include <cstddef>
 
+#include "transform/spectrum_factors.h"
+
 void ForwardPasses(float* plane, int n);
 void InversePasses(float* plane, int n);
 
@@ -19,10 +21,24 @@ struct PassContext {
     float* Row(int y) const { return plane + size_t(y) * size_t(n); }
 };
 
-// The passes of the lane paths, one pair per instruction set (fft_sse2.cpp and the others).
-void ForwardLanePassesSse2(const PassContext& c);
-void InverseLanePassesSse2(const PassContext& c);
-void ForwardLanePassesAvx2(const PassContext& c);
-void InverseLanePassesAvx2(const PassContext& c);
-void ForwardLanePassesAvx512(const PassContext& c);
-void InverseLanePassesAvx512(const PassContext& c);
+// The passes of one path. A transform is its row pass and its column passes (forward) or its
+// column passes and its row pass (inverse); filteredColumns runs the forward column passes,
+// the kernel stage of the factors and the inverse column passes block by block.
+struct PassSet {
+    void (*forwardRows)(const PassContext& c);
+    void (*forwardColumns)(const PassContext& c);
+    void (*inverseColumns)(const PassContext& c);
+    void (*inverseRows)(const PassContext& c);
+    void (*filteredColumns)(const PassContext& forward, const PassContext& inverse, const SpectrumFactors& factors);
+};
+
+// The lane paths, one per instruction set (fft_sse2.cpp and the others).
+extern const PassSet sse2Passes;
+extern const PassSet avx2Passes;
+extern const PassSet avx512Passes;
+
+// The passes of the selected path and the filtered column passes over the plane; the tables
+// must be built for n.
+void ForwardRowPasses(float* plane, int n);
+void InverseRowPasses(float* plane, int n);
+void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors);

@@ -13,5 +13,4 @@
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
-void ForwardLanePassesSse2(const PassContext& c) { Forward<fftLanes, LaneKernel<2>>(c); }
-void InverseLanePassesSse2(const PassContext& c) { Inverse<fftLanes, LaneKernel<2>>(c); }
+const PassSet sse2Passes = MakePassSet<fftLanes, LaneKernel<2>>();

@@ -42,6 +42,13 @@ template <int32_t kind, bool forward> void MultiplyKind(float* plane, int n, con
         MultiplyInParallel(plane, n, factor);
 }
 
+template <int32_t kind, bool forward>
+void FactorRow(const SpectrumFactors& self, const int32_t* columns, int count, int32_t b, int32_t signedB,
+               double* out) {
+    const KernelFactor<kind, forward> factor{KernelInputs{self.s, self.workSize}};
+    for (int l = 0; l < count; ++l) out[l] = kernel_visit::FactorAt(factor, columns[l], b, signedB);
+}
+
 using SpectrumStage = void (*)(float*, int, const KernelInputs&);
 
 template <bool forward, size_t... kinds>
@@ -52,6 +59,23 @@ constexpr std::array<SpectrumStage, sizeof...(kinds)> StagesOfDirection(std::ind
 constexpr auto forwardStages = StagesOfDirection<true>(std::make_index_sequence<kernelSlotCount>());
 constexpr auto inverseStages = StagesOfDirection<false>(std::make_index_sequence<kernelSlotCount>());
 
+// A null entry for the kinds whose stage cannot be handed to the column passes.
+template <bool forward, size_t... kinds>
+constexpr std::array<SpectrumFactors::RowFunction, sizeof...(kinds)>
+RowFunctionsOfDirection(std::index_sequence<kinds...>) {
+    return {(KindDraws(int32_t(kinds)) || KindIsCompass(int32_t(kinds)) ? nullptr
+                                                                         : &FactorRow<int32_t(kinds), forward>)...};
+}
+
+constexpr auto forwardRows = RowFunctionsOfDirection<true>(std::make_index_sequence<kernelSlotCount>());
+constexpr auto inverseRows = RowFunctionsOfDirection<false>(std::make_index_sequence<kernelSlotCount>());
+
+constexpr std::array<bool, kernelSlotCount> signReading = [] {
+    std::array<bool, kernelSlotCount> reads{};
+    for (size_t kind = 0; kind < reads.size(); ++kind) reads[kind] = KindReadsSignOfTheta(int32_t(kind));
+    return reads;
+}();
+
 } // namespace
 
 void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice) {
@@ -61,4 +85,11 @@ void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice) {
     RandomGenerator fresh;
     const DrawingFrom drawing(choice.random ? *choice.random : fresh);
     stages[size_t(KernelSlot(choice.kind))](plane, n, inputs);
+}
+
+std::optional<SpectrumFactors> ColumnPassFactors(const KernelChoice& choice, int n) {
+    const size_t slot = size_t(KernelSlot(choice.kind));
+    const SpectrumFactors::RowFunction row = (choice.forward ? forwardRows : inverseRows)[slot];
+    if (!row) return std::nullopt;
+    return SpectrumFactors{row, (1.0 / n) / n, choice.workSize, signReading[slot]};
 }

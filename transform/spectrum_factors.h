@@ -1,0 +1,21 @@
+#pragma once
+// A kernel stage handed to the column passes, so each column block is multiplied while it
+// is still in the transform's work vectors instead of in a pass of its own over the plane.
+// Only kernels whose value depends on the frequency alone can be handed over: the kinds
+// that draw depend on the visiting order.
+#include <cstdint>
+
+struct SpectrumFactors {
+    // out[l] = the factor at column columns[l] of the rows with vertical magnitude b; signedB
+    // is b for rows 0..h and -b for rows n - b.
+    using RowFunction = void (*)(const SpectrumFactors& self, const int32_t* columns, int count,
+                                 int32_t b, int32_t signedB, double* out);
+    RowFunction row;
+    double s;          // squared-radius scale (1/N)/N
+    int32_t workSize;  // read by the box and band kinds
+    bool readsSign;    // rows n - b have values of their own
+
+    void Row(const int32_t* columns, int count, int32_t b, int32_t signedB, double* out) const {
+        row(*this, columns, count, b, signedB, out);
+    }
+};
