@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "image/non_negative_remainder.h"
@@ -17,10 +18,11 @@ double Clamped(double value, double low, double high) {
 
 // w * v as a channel byte: truncated toward zero and clamped. The clamp comes first, in
 // double, so NaN, infinities and values beyond the integer range are all well defined.
+// Written as a maximum and a minimum, so the loops over it run without branches.
 inline uint8_t ChannelByte(double value) {
-    if (!(value > 0.0)) return 0;
-    if (value >= 255.0) return 255;
-    return uint8_t(int32_t(value));
+    const double low = value > 0.0 ? value : 0.0; // NaN too goes to 0
+    const double clamped = low < 255.0 ? low : 255.0;
+    return uint8_t(int32_t(clamped));
 }
 
 // Combines a computed byte a with a picture byte t under a level, before the final clamp.
@@ -48,6 +50,13 @@ public:
             }
     }
     uint8_t operator()(uint8_t a, uint8_t t) const { return results[a * 256 + t]; }
+    // True when every result is the computed byte itself, as at level 0 in the additive mode.
+    bool KeepsComputed() const {
+        for (int32_t a = 0; a < 256; ++a)
+            for (int32_t t = 0; t < 256; ++t)
+                if (results[a * 256 + t] != a) return false;
+        return true;
+    }
 
 private:
     uint8_t results[256 * 256];
@@ -68,11 +77,47 @@ double Gain(const RenderParams& params) {
     return std::pow(2.0, e) * 255.0;
 }
 
+using FourDoubles = double __attribute__((vector_size(32)));
+using FourFloats = float __attribute__((vector_size(16)));
+using FourInts = int32_t __attribute__((vector_size(16)));
+
+// ChannelByte of four values at once, the same operations lane by lane.
+inline FourInts ChannelBytes(FourDoubles value) {
+    const FourDoubles zero = {0.0, 0.0, 0.0, 0.0};
+    const FourDoubles top = {255.0, 255.0, 255.0, 255.0};
+    const FourDoubles low = value > zero ? value : zero;
+    return __builtin_convertvector(low < top ? low : top, FourInts);
+}
+
+// The columns of a span whose level table keeps the computed bytes, four at a time; returns
+// the first column left for the caller's loop.
+int32_t ComputedSpan(uint8_t* out, const float* planeRow, int32_t begin, int32_t end, int32_t offset,
+                     double gain, const ChannelWeights& w) {
+    int32_t x = begin;
+    for (; x + 4 <= end; x += 4) {
+        FourFloats plane;
+        std::memcpy(&plane, planeRow + x + offset, sizeof plane);
+        const FourDoubles v = __builtin_convertvector(plane, FourDoubles) * gain;
+        const FourInts blue = ChannelBytes(w.blue * v);
+        const FourInts green = ChannelBytes(w.green * v);
+        const FourInts red = ChannelBytes(w.red * v);
+        uint8_t* o = out + 3 * x;
+        for (int i = 0; i < 4; ++i) {
+            o[3 * i] = uint8_t(blue[i]);
+            o[3 * i + 1] = uint8_t(green[i]);
+            o[3 * i + 2] = uint8_t(red[i]);
+        }
+    }
+    return x;
+}
+
 // Output columns [begin, end) of one row, read from source columns begin + offset onward.
 void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, int32_t begin,
                 int32_t end, int32_t offset, double gain, const ChannelWeights& w,
-                const LevelTable& level) {
-    for (int32_t x = begin; x < end; ++x) {
+                const LevelTable& level, bool keepsComputed) {
+    int32_t x = begin;
+    if (keepsComputed) x = ComputedSpan(out, planeRow, begin, end, offset, gain, w);
+    for (; x < end; ++x) {
         const int32_t sx = x + offset;
         const double v = double(planeRow[sx]) * gain;
         const uint8_t* t = targetRow + 3 * sx;
@@ -110,6 +155,7 @@ CompositeRenderer::CompositeRenderer(const Picture& picture, const RenderValues&
       weights(ColourWeights(values.params)),
       gain(Gain(values.params)),
       original(std::make_unique<LevelTable>(values.params.originalLevel, values.additive)),
+      originalKept(original->KeepsComputed()),
       background(picture.backgroundPixels
                      ? std::make_unique<LevelTable>(values.params.backgroundLevel, values.additive)
                      : nullptr),
@@ -131,8 +177,9 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
             const uint8_t* targetRow = picture.targetPixels + size_t(sy) * rowBytes;
             uint8_t* out = rows + size_t(i) * stride;
             // Columns before the wrap read shiftX onward, the rest from column 0 onward.
-            ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original);
-            ColourSpan(out, planeRow, targetRow, n - shiftX, n, shiftX - n, gain, weights, *original);
+            ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);
+            ColourSpan(out, planeRow, targetRow, n - shiftX, n, shiftX - n, gain, weights, *original,
+                       originalKept);
             if (!background) continue;
             const uint8_t* backgroundRow = picture.backgroundPixels + size_t(y) * rowBytes;
             for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], backgroundRow[b]);

@@ -32,6 +32,7 @@ private:
     ChannelWeights weights;
     double gain;
     std::unique_ptr<LevelTable> original;
+    bool originalKept; // the original's table gives back the computed byte: no look-up
     std::unique_ptr<LevelTable> background; // null without a background picture
     int32_t shiftX, shiftY;
 };
