@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <new>
+#include <system_error>
 #include <vector>
 
 #include "image/little_endian.h"
@@ -81,19 +83,35 @@ Result WriteRenderedBmp(const char* path, const Picture& picture, const Composit
                                                       : TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
     const size_t stride = RenderStride(n);
     constexpr int32_t blockRows = 128;
-    std::vector<uint8_t> block;
+    // Two blocks: the next one is rendered on the other cores while this one is written.
+    std::vector<uint8_t> blocks[2];
     try {
-        block.assign(stride * size_t(std::min(blockRows, n)), 0);
+        for (std::vector<uint8_t>& block : blocks) block.assign(stride * size_t(std::min(blockRows, n)), 0);
     } catch (const std::bad_alloc&) {
         return Failed(reporter, Result(WriteError::writeFailed, path));
     }
+    auto render = [&](int32_t first) {
+        const int32_t rows = std::min(blockRows, region.height - first);
+        renderer.Rows(region.y0 + first, rows, blocks[(first / blockRows) % 2].data(), stride);
+    };
     auto writeBlocks = [&](std::FILE* file) {
+        if (region.height > 0) render(0);
         for (int32_t first = 0; first < region.height; first += blockRows) {
+            const int32_t next = first + blockRows;
+            std::future<void> rendering;
+            if (next < region.height) {
+                try {
+                    rendering = std::async(std::launch::async, render, next);
+                } catch (const std::system_error&) {
+                    render(next); // no thread to spare: one after the other
+                }
+            }
             const int32_t rows = std::min(blockRows, region.height - first);
-            renderer.Rows(region.y0 + first, rows, block.data(), stride);
-            const SaveRegion part{block.data() + 3 * size_t(region.x0), stride, region.width, rows,
-                                  mode == saveInternal};
-            if (!WritePixels(file, part)) return false;
+            const SaveRegion part{blocks[(first / blockRows) % 2].data() + 3 * size_t(region.x0), stride,
+                                  region.width, rows, mode == saveInternal};
+            const bool written = WritePixels(file, part);
+            if (rendering.valid()) rendering.get();
+            if (!written) return false;
         }
         return true;
     };
