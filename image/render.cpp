@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "image/four_lanes.h"
 #include "image/non_negative_remainder.h"
 #include "transform/parallel.h"
 
@@ -76,10 +77,6 @@ double Gain(const RenderParams& params) {
     const double e = (1.0 - params.lightness / 999.0) * 16.0 - 8.0;
     return std::pow(2.0, e) * 255.0;
 }
-
-using FourDoubles = double __attribute__((vector_size(32)));
-using FourFloats = float __attribute__((vector_size(16)));
-using FourInts = int32_t __attribute__((vector_size(16)));
 
 // ChannelByte of four values at once, the same operations lane by lane.
 inline FourInts ChannelBytes(FourDoubles value) {
