@@ -15,5 +15,5 @@
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
-const PassSet avx2Passes = MakePassSet<fftLanes, LaneKernel<4>>();
+const PassSet avx2Passes = MakePassSet<rowLanes, LaneKernel<4, rowLanes>, fftLanes, LaneKernel<4>>();
 #pragma GCC pop_options

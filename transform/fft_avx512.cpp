@@ -15,5 +15,5 @@
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
-const PassSet avx512Passes = MakePassSet<fftLanes, LaneKernel<8>>();
+const PassSet avx512Passes = MakePassSet<fftLanes, LaneKernel<8>, fftLanes, LaneKernel<8>>();
 #pragma GCC pop_options

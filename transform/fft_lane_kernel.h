@@ -18,9 +18,9 @@ template <> struct VectorOf<2> { typedef double Type __attribute__((vector_size(
 template <> struct VectorOf<4> { typedef double Type __attribute__((vector_size(32))); };
 template <> struct VectorOf<8> { typedef double Type __attribute__((vector_size(64))); };
 
-template <int W> struct LaneKernel {
+template <int W, int L = fftLanes> struct LaneKernel {
     using Vec = typename VectorOf<W>::Type;
-    static constexpr int chunks = fftLanes / W;
+    static constexpr int chunks = L / W;
 
     static Vec Load(const double* from) {
         Vec v;
@@ -48,8 +48,8 @@ template <int W> struct LaneKernel {
         const Vec wc = Broadcast(cosine[0]);
         const Vec ws = Broadcast(sine[0]);
         for (int c = 0; c < chunks; ++c) {
-            const size_t j = j0 * fftLanes + size_t(c) * W;
-            const size_t k = j + fftLanes;
+            const size_t j = j0 * L + size_t(c) * W;
+            const size_t k = j + L;
             Vec rj = Load(re + j), ij = Load(im + j), rk = Load(re + k), ik = Load(im + k);
             Butterfly(rj, ij, rk, ik, wc, ws);
             Store(re + j, rj), Store(im + j, ij), Store(re + k, rk), Store(im + k, ik);
@@ -60,14 +60,14 @@ template <int W> struct LaneKernel {
     static void Span4(double* re, double* im, size_t j0, int a, int b, const double* cosine,
                       const double* sine) {
         const int quarter = a / 4;
-        const size_t step = size_t(quarter) * fftLanes;
+        const size_t step = size_t(quarter) * L;
         for (int i = 0; i < quarter; ++i) {
             const Vec c02 = Broadcast(cosine[i * b]), s02 = Broadcast(sine[i * b]);
             const Vec c13 = Broadcast(cosine[(i + quarter) * b]);
             const Vec s13 = Broadcast(sine[(i + quarter) * b]);
             const Vec cHalf = Broadcast(cosine[i * 2 * b]), sHalf = Broadcast(sine[i * 2 * b]);
             for (int c = 0; c < chunks; ++c) {
-                const size_t x0 = (j0 + size_t(i)) * fftLanes + size_t(c) * W;
+                const size_t x0 = (j0 + size_t(i)) * L + size_t(c) * W;
                 const size_t x1 = x0 + step, x2 = x1 + step, x3 = x2 + step;
                 Vec r0 = Load(re + x0), r1 = Load(re + x1), r2 = Load(re + x2), r3 = Load(re + x3);
                 Vec m0 = Load(im + x0), m1 = Load(im + x1), m2 = Load(im + x2), m3 = Load(im + x3);

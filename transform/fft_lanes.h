@@ -10,3 +10,6 @@ void PlainButterflies(int n, double* re, double* im, const double* cosine, const
 // element j of transform l is at j * fftLanes + l, and both arrays are aligned to 64 bytes.
 // Each lane sees exactly the plain operations, so every result is bit-identical.
 constexpr int fftLanes = 8;
+// Rows are read in whole lines however few run side by side, so the row passes of the
+// SSE2 and AVX2 paths take four: half the work vectors of eight, measured faster at N = 8192.
+constexpr int rowLanes = 4;

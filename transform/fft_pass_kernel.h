@@ -408,9 +408,11 @@ void FilteredColumnPasses(const Context& forward, const Context& inverse, const 
         });
 }
 
-template <int L, class Kernel> constexpr PassSet MakePassSet() {
-    return {&ForwardRowPass<L, Kernel>, &ForwardColumnPasses<L, Kernel>, &InverseColumnPasses<L, Kernel>,
-            &InverseRowPass<L, Kernel>, &FilteredColumnPasses<L, Kernel>};
+// Rows in LR lanes with RowKernel, columns in LC lanes with ColumnKernel.
+template <int LR, class RowKernel, int LC, class ColumnKernel> constexpr PassSet MakePassSet() {
+    return {&ForwardRowPass<LR, RowKernel>, &ForwardColumnPasses<LC, ColumnKernel>,
+            &InverseColumnPasses<LC, ColumnKernel>, &InverseRowPass<LR, RowKernel>,
+            &FilteredColumnPasses<LC, ColumnKernel>};
 }
 
 } // namespace

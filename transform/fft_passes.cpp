@@ -14,7 +14,7 @@ struct PlainKernel {
     }
 };
 
-constexpr PassSet plainPasses = MakePassSet<1, PlainKernel>();
+constexpr PassSet plainPasses = MakePassSet<1, PlainKernel, 1, PlainKernel>();
 
 const PassSet& SelectedPasses() {
     switch (SelectedFftPath()) {

@@ -13,4 +13,4 @@
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
-const PassSet sse2Passes = MakePassSet<fftLanes, LaneKernel<2>>();
+const PassSet sse2Passes = MakePassSet<rowLanes, LaneKernel<2, rowLanes>, fftLanes, LaneKernel<2>>();
