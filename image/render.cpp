@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
-#include "image/four_lanes.h"
+#include <emmintrin.h>
+
 #include "image/non_negative_remainder.h"
 #include "transform/parallel.h"
 
@@ -78,31 +78,35 @@ double Gain(const RenderParams& params) {
     return std::pow(2.0, e) * 255.0;
 }
 
-// ChannelByte of four values at once, the same operations lane by lane.
-inline FourInts ChannelBytes(FourDoubles value) {
-    const FourDoubles zero = {0.0, 0.0, 0.0, 0.0};
-    const FourDoubles top = {255.0, 255.0, 255.0, 255.0};
-    const FourDoubles low = value > zero ? value : zero;
-    return __builtin_convertvector(low < top ? low : top, FourInts);
+// ChannelByte of w * v for two values at once. MAXPD and MINPD are exactly the two
+// comparisons (NaN goes to 0), and the values are exact integers or truncated as one.
+inline __m128i ChannelBytes(double w, __m128d v) {
+    const __m128d low = _mm_max_pd(_mm_mul_pd(_mm_set1_pd(w), v), _mm_setzero_pd());
+    return _mm_cvttpd_epi32(_mm_min_pd(low, _mm_set1_pd(255.0)));
 }
 
 // The columns of a span whose level table keeps the computed bytes, four at a time; returns
 // the first column left for the caller's loop.
 int32_t ComputedSpan(uint8_t* out, const float* planeRow, int32_t begin, int32_t end, int32_t offset,
                      double gain, const ChannelWeights& w) {
+    const __m128d g = _mm_set1_pd(gain);
     int32_t x = begin;
     for (; x + 4 <= end; x += 4) {
-        FourFloats plane;
-        std::memcpy(&plane, planeRow + x + offset, sizeof plane);
-        const FourDoubles v = __builtin_convertvector(plane, FourDoubles) * gain;
-        const FourInts blue = ChannelBytes(w.blue * v);
-        const FourInts green = ChannelBytes(w.green * v);
-        const FourInts red = ChannelBytes(w.red * v);
+        const __m128 plane = _mm_loadu_ps(planeRow + x + offset);
+        const __m128d low = _mm_mul_pd(_mm_cvtps_pd(plane), g);
+        const __m128d high = _mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(plane, plane)), g);
+        const __m128i blue = _mm_unpacklo_epi64(ChannelBytes(w.blue, low), ChannelBytes(w.blue, high));
+        const __m128i green = _mm_unpacklo_epi64(ChannelBytes(w.green, low), ChannelBytes(w.green, high));
+        const __m128i red = _mm_unpacklo_epi64(ChannelBytes(w.red, low), ChannelBytes(w.red, high));
+        // Bytes b0..b3 g0..g3 r0..r3, then woven into b0 g0 r0 b1 ... r3.
+        alignas(16) uint8_t channels[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(channels),
+                        _mm_packus_epi16(_mm_packs_epi32(blue, green), _mm_packs_epi32(red, red)));
         uint8_t* o = out + 3 * x;
         for (int i = 0; i < 4; ++i) {
-            o[3 * i] = uint8_t(blue[i]);
-            o[3 * i + 1] = uint8_t(green[i]);
-            o[3 * i + 2] = uint8_t(red[i]);
+            o[3 * i] = channels[i];
+            o[3 * i + 1] = channels[4 + i];
+            o[3 * i + 2] = channels[8 + i];
         }
     }
     return x;
