@@ -31,12 +31,21 @@ def timed(command):
 
 
 def channels_agree(first, second):
-    """True when two BMP files of the same size differ by at most 1 in every byte after the header."""
-    with open(first, 'rb') as a, open(second, 'rb') as b:
-        x, y = a.read(), b.read()
-    if len(x) != len(y):
+    """True when two BMP files of the same size differ by at most 1 in every byte after the header.
+
+    Read a block at a time: a child started later inherits this process's peak resident size
+    as its own starting figure, so holding whole files here would inflate the memory column."""
+    if os.path.getsize(first) != os.path.getsize(second):
         return False
-    return all(abs(p - q) <= 1 for p, q in zip(x[54:], y[54:]))
+    with open(first, 'rb') as a, open(second, 'rb') as b:
+        a.seek(54)
+        b.seek(54)
+        while True:
+            x, y = a.read(1 << 20), b.read(1 << 20)
+            if not x:
+                return True
+            if x != y and not all(abs(p - q) <= 1 for p, q in zip(x, y)):
+                return False
 
 
 def main():
