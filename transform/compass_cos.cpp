@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "transform/compass_cos_table.h"
+#include "transform/proven_fast_path.h"
 
 namespace {
 
@@ -37,34 +38,24 @@ struct CosTable {
     }
 };
 
-// The check covers the GNU C library's cos; elsewhere the library path stays.
-#if defined(__GLIBC__) && defined(__x86_64__)
 // Every argument of the compass kinds at N = 8192 has a in 0..4096 and b in -4096..4096 (the
 // smaller sizes use a part of them); the spot check takes a lattice of them for each term and
 // direction. A library that rounds differently from the checked one differs on some of them.
-bool SpotCheckPasses() {
+std::vector<double> SpotCheckArguments() {
     std::vector<double> arguments;
     for (const kernel_terms::CompassTerm& term : everyCompassTerm)
         for (const kernel_terms::CompassDirection& d : kernel_terms::compassDirections)
             for (int32_t a = 0; a <= 4096; a += 97)
                 for (int32_t b = -4096; b <= 4096; b += 193)
                     arguments.push_back(term.scale * (term.aFactor * a * d.cosine + term.bFactor * b * d.sine));
-    std::vector<double> fast(arguments.size());
-    CompassCosinesAvx2(arguments.data(), fast.data(), int(arguments.size()));
-    for (size_t i = 0; i < arguments.size(); ++i)
-        if (fast[i] != std::cos(arguments[i])) return false;
-    return true;
+    return arguments;
 }
 
 bool Avx2PathProven() {
-    __builtin_cpu_init();
     static const bool proven =
-        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") && SpotCheckPasses();
+        FastPathProven(CompassCosinesAvx2, [](double x) { return std::cos(x); }, SpotCheckArguments);
     return proven;
 }
-#else
-bool Avx2PathProven() { return false; }
-#endif
 
 std::optional<CompassCosPath> chosenPath;
 

@@ -16,6 +16,8 @@
 #pragma GCC target("avx2,fma")
 #include <immintrin.h>
 
+#include "transform/rounded_by_hand_avx2.h"
+
 namespace {
 
 // pi/256 = step1 + step2 + step3 to about 2^-127; step1 and step2 have 33 significant bits,
@@ -24,8 +26,6 @@ constexpr double step1 = 0x1.921fb544p-7;
 constexpr double step2 = 0x1.0b4611a6p-41;
 constexpr double step3 = 0x1.3198a2e037073p-76;
 constexpr double stepsPerRadian = 0x1.45f306dc9c883p+6; // 256/pi
-// Adding it rounds a double below 2^51 to an integer, left in the low bits of the sum.
-constexpr double roundingMagic = 0x1.8p52;
 // m stays below 2^20 up to here; no compass argument comes near.
 constexpr double largestArgument = 12288.0;
 // A lane is kept when its rounding error is below this many ulps.
@@ -36,18 +36,8 @@ constexpr double keptError = 15.0 / 32.0;
 inline __attribute__((always_inline)) __m256d FastCos(__m256d x, const CosTableEntry* table, int* kept) {
     const __m256d signBit = _mm256_set1_pd(-0.0);
     const __m256d ax = _mm256_andnot_pd(signBit, x);
-    const __m256d magicSum = _mm256_fmadd_pd(ax, _mm256_set1_pd(stepsPerRadian), _mm256_set1_pd(roundingMagic));
-    const __m256d m = _mm256_sub_pd(magicSum, _mm256_set1_pd(roundingMagic));
-    // ax - m step1 is exact (the two are within a factor of two, or m is 0); then the rest of
-    // m pi/256 comes off as an exact sum s + e and the last, tiny part.
-    const __m256d y = _mm256_fnmadd_pd(m, _mm256_set1_pd(step1), ax);
-    const __m256d q2 = _mm256_mul_pd(m, _mm256_set1_pd(step2));
-    const __m256d s = _mm256_sub_pd(y, q2);
-    const __m256d back = _mm256_sub_pd(s, y);
-    const __m256d e = _mm256_sub_pd(_mm256_sub_pd(y, _mm256_sub_pd(s, back)), _mm256_add_pd(q2, back));
-    const __m256d low = _mm256_fnmadd_pd(m, _mm256_set1_pd(step3), e);
-    const __m256d d = _mm256_add_pd(s, low);
-    const __m256d dLow = _mm256_sub_pd(low, _mm256_sub_pd(d, s));
+    const Reduced reduced = Reduce(ax, stepsPerRadian, {step1, step2, step3});
+    const __m256d magicSum = reduced.magicSum, d = reduced.d, dLow = reduced.dLow;
 
     // The table entries of m mod 512, by their byte offsets.
     alignas(32) int64_t offset[4];
@@ -87,14 +77,7 @@ inline __attribute__((always_inline)) __m256d FastCos(__m256d x, const CosTableE
     const __m256d f = _mm256_add_pd(sh, rest);
     const __m256d roundingError = _mm256_sub_pd(rest, _mm256_sub_pd(f, sh));
 
-    const __m256i bits = _mm256_castpd_si256(f);
-    const __m256i exponent = _mm256_and_si256(bits, _mm256_set1_epi64x(0x7FF0000000000000));
-    const __m256d ulp = _mm256_castsi256_pd(_mm256_sub_epi64(exponent, _mm256_set1_epi64x(int64_t(52) << 52)));
-    const __m256d powerOfTwo = _mm256_castsi256_pd(_mm256_cmpeq_epi64(
-        _mm256_and_si256(bits, _mm256_set1_epi64x(0x000FFFFFFFFFFFFF)), _mm256_setzero_si256()));
-    __m256d sure = _mm256_cmp_pd(_mm256_andnot_pd(signBit, roundingError),
-                                 _mm256_mul_pd(ulp, _mm256_set1_pd(keptError)), _CMP_LT_OQ);
-    sure = _mm256_andnot_pd(powerOfTwo, sure);
+    __m256d sure = SureLanes(f, roundingError, keptError);
     sure = _mm256_and_pd(sure, _mm256_cmp_pd(ax, _mm256_set1_pd(largestArgument), _CMP_LT_OQ));
     *kept = _mm256_movemask_pd(sure);
     return f;
@@ -104,13 +87,7 @@ inline __attribute__((always_inline)) __m256d FastCos(__m256d x, const CosTableE
 __m256d Cos(__m256d x, const CosTableEntry* table) {
     int kept;
     const __m256d f = FastCos(x, table, &kept);
-    if (kept == 0xF) return f;
-    alignas(32) double lanes[4], arguments[4];
-    _mm256_store_pd(lanes, f);
-    _mm256_store_pd(arguments, x);
-    for (int l = 0; l < 4; ++l)
-        if (!(kept >> l & 1)) lanes[l] = std::cos(arguments[l]);
-    return _mm256_load_pd(lanes);
+    return WithLibraryWhereUnsure(f, x, kept, [](double argument) { return std::cos(argument); });
 }
 
 } // namespace

@@ -348,51 +348,58 @@ template <int L> void FilterElement(double* p, double* q, int u, double s, const
     }
 }
 
-// Forward transform, kernel and inverse transform of complex columns, in the work vectors.
-// Rows u and n - u share their factors unless the kernel reads the sign.
+// Forward transform, kernel and inverse transform of one block in the work vectors: the
+// forward results put in element order, then filter(row factors) on them.
+template <int L, class Kernel, class Filter>
+void FilteredBlock(const Context& forward, const Context& inverse, const Block<L>& block, double* p, double* q,
+                   Filter filter) {
+    Kernel::Run(forward.n, p, q, forward.cosine, forward.sine);
+    BitReverseLanes<L>(forward, p, q);
+    RowFactors<L> row(block);
+    filter(row);
+    Kernel::Run(inverse.n, p, q, inverse.cosine, inverse.sine);
+}
+
+// Complex columns: rows u and n - u share their factors unless the kernel reads the sign.
 template <int L, class Kernel>
 void FilteredComplexColumns(const Context& forward, const Context& inverse, const SpectrumFactors& factors,
                             const Block<L>& block, double* p, double* q) {
     const int n = forward.n, h = forward.h;
     GatherComplexColumns(forward, block, p, q);
-    Kernel::Run(n, p, q, forward.cosine, forward.sine);
-    BitReverseLanes<L>(forward, p, q);
-    RowFactors<L> row(block);
-    for (int u = 0; u <= h; ++u) {
-        const double* k = row.At(factors, u, u);
-        FilterElement<L>(p, q, u, forward.s, k);
-        if (u == 0 || u == h) continue;
-        if (factors.readsSign) k = row.At(factors, u, -u);
-        FilterElement<L>(p, q, n - u, forward.s, k);
-    }
-    Kernel::Run(n, p, q, inverse.cosine, inverse.sine);
+    FilteredBlock<L, Kernel>(forward, inverse, block, p, q, [&](RowFactors<L>& row) {
+        for (int u = 0; u <= h; ++u) {
+            const double* k = row.At(factors, u, u);
+            FilterElement<L>(p, q, u, forward.s, k);
+            if (u == 0 || u == h) continue;
+            if (factors.readsSign) k = row.At(factors, u, -u);
+            FilterElement<L>(p, q, n - u, forward.s, k);
+        }
+    });
     ScatterComplexColumns(inverse, block, p, q, Unscaled{});
 }
 
-// The same for columns 0 and h: rows u and n - u hold the real and imaginary parts of
-// frequency u, and the inverse reads them as a conjugate-symmetric vector.
+// Columns 0 and h: rows u and n - u hold the real and imaginary parts of frequency u, and the
+// inverse reads them as a conjugate-symmetric vector.
 template <int L, class Kernel>
 void FilteredRealColumns(const Context& forward, const Context& inverse, const SpectrumFactors& factors,
                          const Block<L>& block, double* p, double* q) {
     const int n = forward.n, h = forward.h;
     GatherRealColumns(forward, block, p, q);
-    Kernel::Run(n, p, q, forward.cosine, forward.sine);
-    BitReverseLanes<L>(forward, p, q);
-    RowFactors<L> row(block);
-    for (int u = 0; u <= h; ++u) {
-        const double* k = row.At(factors, u, u);
-        const bool paired = u >= 1 && u <= h - 1;
-        for (int l = 0; l < L; ++l) {
-            const double real = Filtered(p[At<L>(u, l)], forward.s, k[l]);
-            const double imaginary = paired ? Filtered(q[At<L>(u, l)], forward.s, k[l]) : 0.0;
-            p[At<L>(u, l)] = real;
-            q[At<L>(u, l)] = imaginary;
-            if (!paired) continue;
-            p[At<L>(n - u, l)] = real;
-            q[At<L>(n - u, l)] = -imaginary;
+    FilteredBlock<L, Kernel>(forward, inverse, block, p, q, [&](RowFactors<L>& row) {
+        for (int u = 0; u <= h; ++u) {
+            const double* k = row.At(factors, u, u);
+            const bool paired = u >= 1 && u <= h - 1;
+            for (int l = 0; l < L; ++l) {
+                const double real = Filtered(p[At<L>(u, l)], forward.s, k[l]);
+                const double imaginary = paired ? Filtered(q[At<L>(u, l)], forward.s, k[l]) : 0.0;
+                p[At<L>(u, l)] = real;
+                q[At<L>(u, l)] = imaginary;
+                if (!paired) continue;
+                p[At<L>(n - u, l)] = real;
+                q[At<L>(n - u, l)] = -imaginary;
+            }
         }
-    }
-    Kernel::Run(n, p, q, inverse.cosine, inverse.sine);
+    });
     ScatterRealColumns(inverse, block, p);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "transform/compass_stage.h"
+#include "transform/glow_exp.h"
 #include "transform/kernel_formulas.h"
 #include "transform/kernel_visit.h"
 
@@ -46,6 +47,13 @@ template <int32_t kind, bool forward>
 void FactorRow(const SpectrumFactors& self, const int32_t* columns, int count, int32_t b, int32_t signedB,
                double* out) {
     const KernelFactor<kind, forward> factor{KernelInputs{self.s, self.workSize}};
+    if constexpr (kind == 0) {
+        // Its exps several at a time; the values of KernelFormula<0> bit for bit.
+        for (int l = 0; l < count; ++l) out[l] = double(columns[l] * columns[l] + b * b) * self.s;
+        GlowOfRadii(out, count, out);
+        for (int l = 0; l < count; ++l) out[l] = factor.Directed(out[l]);
+        return;
+    }
     for (int l = 0; l < count; ++l) out[l] = kernel_visit::FactorAt(factor, columns[l], b, signedB);
 }
 

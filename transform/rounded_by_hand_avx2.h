@@ -1,0 +1,62 @@
+#pragma once
+// Pieces of the AVX2 and FMA paths that evaluate a library function beyond double precision
+// and round the result themselves (compass_cos_avx2.cpp, glow_exp_avx2.cpp). Each includes
+// this after its target pragma and <immintrin.h>, so it is compiled for that set.
+
+namespace {
+
+// Steps of a reduction: the argument less a multiple of a constant given in three parts, of
+// which the first two have at most 33 significant bits.
+struct ReductionSteps {
+    double step1, step2, step3;
+};
+
+// Rounds to an integer by adding: a double below 2^51 is left in the low bits of the sum.
+constexpr double roundingMagic = 0x1.8p52;
+
+// The rounding of x / constant (computed as x * perStep) as magicSum, the integer m itself
+// as a double, and x - m * constant as d + dLow. x - m step1 is exact (the two are within
+// a factor of two, or m is 0); then the rest comes off as an exact sum s + e and the last,
+// tiny part. m must stay below 2^20.
+struct Reduced {
+    __m256d magicSum, m, d, dLow;
+};
+inline __attribute__((always_inline)) Reduced Reduce(__m256d x, double perStep, const ReductionSteps& steps) {
+    const __m256d magicSum = _mm256_fmadd_pd(x, _mm256_set1_pd(perStep), _mm256_set1_pd(roundingMagic));
+    const __m256d m = _mm256_sub_pd(magicSum, _mm256_set1_pd(roundingMagic));
+    const __m256d y = _mm256_fnmadd_pd(m, _mm256_set1_pd(steps.step1), x);
+    const __m256d q2 = _mm256_mul_pd(m, _mm256_set1_pd(steps.step2));
+    const __m256d s = _mm256_sub_pd(y, q2);
+    const __m256d back = _mm256_sub_pd(s, y);
+    const __m256d e = _mm256_sub_pd(_mm256_sub_pd(y, _mm256_sub_pd(s, back)), _mm256_add_pd(q2, back));
+    const __m256d low = _mm256_fnmadd_pd(m, _mm256_set1_pd(steps.step3), e);
+    const __m256d d = _mm256_add_pd(s, low);
+    return {magicSum, m, d, _mm256_sub_pd(low, _mm256_sub_pd(d, s))};
+}
+
+// The lanes of f, the rounded sum of a value and its roundingError, that are sure to be the
+// rounding of the exact value every library within 1/32 ulp of it gives: the error below
+// keptError ulps of f, and f not a power of two (whose ulp below is half the one above).
+inline __attribute__((always_inline)) __m256d SureLanes(__m256d f, __m256d roundingError, double keptError) {
+    const __m256i bits = _mm256_castpd_si256(f);
+    const __m256i exponent = _mm256_and_si256(bits, _mm256_set1_epi64x(0x7FF0000000000000));
+    const __m256d ulp = _mm256_castsi256_pd(_mm256_sub_epi64(exponent, _mm256_set1_epi64x(int64_t(52) << 52)));
+    const __m256d powerOfTwo = _mm256_castsi256_pd(_mm256_cmpeq_epi64(
+        _mm256_and_si256(bits, _mm256_set1_epi64x(0x000FFFFFFFFFFFFF)), _mm256_setzero_si256()));
+    const __m256d sure = _mm256_cmp_pd(_mm256_andnot_pd(_mm256_set1_pd(-0.0), roundingError),
+                                       _mm256_mul_pd(ulp, _mm256_set1_pd(keptError)), _CMP_LT_OQ);
+    return _mm256_andnot_pd(powerOfTwo, sure);
+}
+
+// f with library(x) in the lanes whose bit in kept is clear.
+template <class Library> __m256d WithLibraryWhereUnsure(__m256d f, __m256d x, int kept, Library library) {
+    if (kept == 0xF) return f;
+    alignas(32) double lanes[4], arguments[4];
+    _mm256_store_pd(lanes, f);
+    _mm256_store_pd(arguments, x);
+    for (int l = 0; l < 4; ++l)
+        if (!(kept >> l & 1)) lanes[l] = library(arguments[l]);
+    return _mm256_load_pd(lanes);
+}
+
+} // namespace
