@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "transform/compass_cos_table.h"
+#include "transform/path_choice.h"
 #include "transform/proven_fast_path.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool Avx2PathProven() {
     return proven;
 }
 
-std::optional<CompassCosPath> chosenPath;
+PathChoice<CompassCosPath> chosenPath;
 
 } // namespace
 
@@ -80,12 +80,11 @@ bool CompassCosPathAvailable(CompassCosPath path) {
 }
 
 CompassCosPath SelectedCompassCosPath() {
-    if (!chosenPath) chosenPath = Avx2PathProven() ? CompassCosPath::avx2 : CompassCosPath::library;
-    return *chosenPath;
+    return chosenPath.Get([] { return Avx2PathProven() ? CompassCosPath::avx2 : CompassCosPath::library; });
 }
 
 void SelectCompassCosPath(CompassCosPath path) {
-    chosenPath = CompassCosPathAvailable(path) ? path : CompassCosPath::library;
+    chosenPath.Set(CompassCosPathAvailable(path) ? path : CompassCosPath::library);
 }
 
 void AddCompassDirections(CompassCosPath path, const kernel_terms::CompassTerm& term, int32_t row,

@@ -1,9 +1,9 @@
 #include "transform/fft_paths.h"
 
-#include <optional>
+#include "transform/path_choice.h"
 
 namespace {
-std::optional<FftPath> chosenPath;
+PathChoice<FftPath> chosenPath;
 }
 
 bool FftPathAvailable(FftPath path) {
@@ -27,11 +27,10 @@ FftPath BestFftPath() {
 }
 
 FftPath SelectedFftPath() {
-    if (!chosenPath) chosenPath = BestFftPath();
-    return *chosenPath;
+    return chosenPath.Get(BestFftPath);
 }
 
-void SelectFftPath(FftPath path) { chosenPath = FftPathAvailable(path) ? path : BestFftPath(); }
+void SelectFftPath(FftPath path) { chosenPath.Set(FftPathAvailable(path) ? path : BestFftPath()); }
 
 const char* FftPathName(FftPath path) {
     switch (path) {
