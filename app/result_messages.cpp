@@ -44,6 +44,8 @@ constexpr Entry messageTable[] = {
     {uint16_t(ReadError::damagedPicture), Kind::errorBox, "%s は {format} ファイルですが、データが壊れています。"},
     {uint16_t(ReadError::tooManyPixels), Kind::errorBox,
      "%s は画素数が許容範囲（ 2147483648 画素 ）を超えています。"},
+    {uint16_t(ReadError::wholeFrameTooLarge), Kind::errorBox,
+     "%s は GIF の画素数の許容範囲（ 67108864 画素 ）を超えています。"},
     {uint16_t(WriteError::writeProtected), Kind::errorBox, "%s は書き込みが禁止されています。"},
     {uint16_t(WriteError::writeFailed), Kind::errorBox, "%s の書き込み中に異常が発生しました。"},
     {uint16_t(WriteError::noView), Kind::beep, ""},

@@ -154,6 +154,10 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
         g_object_unref(loaded);
         return Failure(Result(ReadError::tooManyPixels, path));
     }
+    if (WholeFrameTooLarge(loader->formatName, loaded->Xsize, loaded->Ysize)) {
+        g_object_unref(loaded);
+        return Failure(Result(ReadError::wholeFrameTooLarge, path));
+    }
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     platform->orientation = vips_image_get_orientation(loaded);
     PictureInfo& info = picture.info;

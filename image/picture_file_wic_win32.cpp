@@ -196,6 +196,7 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
     if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
         return DamagedPicture(path, formatName);
     if (TooManyPixels(width, height)) return Result(ReadError::tooManyPixels, path);
+    if (WholeFrameTooLarge(formatName, width, height)) return Result(ReadError::wholeFrameTooLarge, path);
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);
     platform->orientation = OrientationOf(frame.Get());
