@@ -1,7 +1,7 @@
 #pragma once
 // Radix-2 FFT over the float plane; the spectrum of a real N x N plane packed into its N*N
 // floats. The forward transform carries the whole 1/N^2 scaling.
-#include "transform/spectrum_factors.h"
+#include "transform/column_pass_factors.h"
 
 // In place on n doubles of real and imaginary parts, with the tables built for n.
 void ForwardFft1D(int n, double* re, double* im);

@@ -18,7 +18,7 @@
 
 #include "transform/fft_passes.h"
 #include "transform/parallel.h"
-#include "transform/spectrum_factors.h"
+#include "transform/column_pass_factors.h"
 
 namespace {
 

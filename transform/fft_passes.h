@@ -3,7 +3,7 @@
 // fft_paths.h and the tables in fftTables (built for n).
 #include <cstddef>
 
-#include "transform/spectrum_factors.h"
+#include "transform/column_pass_factors.h"
 
 void ForwardPasses(float* plane, int n);
 void InversePasses(float* plane, int n);

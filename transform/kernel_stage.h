@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "transform/effect_kernels.h"
-#include "transform/spectrum_factors.h"
+#include "transform/column_pass_factors.h"
 
 // The factor of the inverse direction: 1e21 where the kernel is zero or not a number.
 inline double InverseFactor(double v) { return v == 0.0 || v != v ? 1e21 : 1.0 / v; }
