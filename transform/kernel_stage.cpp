@@ -78,12 +78,6 @@ RowFunctionsOfDirection(std::index_sequence<kinds...>) {
 constexpr auto forwardRows = RowFunctionsOfDirection<true>(std::make_index_sequence<kernelSlotCount>());
 constexpr auto inverseRows = RowFunctionsOfDirection<false>(std::make_index_sequence<kernelSlotCount>());
 
-constexpr std::array<bool, kernelSlotCount> signReading = [] {
-    std::array<bool, kernelSlotCount> reads{};
-    for (size_t kind = 0; kind < reads.size(); ++kind) reads[kind] = KindReadsSignOfTheta(int32_t(kind));
-    return reads;
-}();
-
 } // namespace
 
 void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice) {
@@ -99,5 +93,5 @@ std::optional<SpectrumFactors> ColumnPassFactors(const KernelChoice& choice, int
     const size_t slot = size_t(KernelSlot(choice.kind));
     const SpectrumFactors::RowFunction row = (choice.forward ? forwardRows : inverseRows)[slot];
     if (!row) return std::nullopt;
-    return SpectrumFactors{row, (1.0 / n) / n, choice.workSize, signReading[slot]};
+    return SpectrumFactors{row, (1.0 / n) / n, choice.workSize, KindReadsSignOfTheta(int32_t(slot))};
 }
