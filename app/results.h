@@ -25,6 +25,7 @@ enum class ReadError : uint16_t {
     damagedPicture, // number: the format's name (FormatNameOfNumber)
     tooManyPixels,  // more than 2^31 pixels declared
     wholeFrameTooLarge, // a GIF beyond 8192 x 8192 pixels: its decoder holds the whole frame
+    formatLibraryMissing, // the picture-format module of the Linux programs cannot be opened
 };
 
 enum class WriteError : uint16_t {
@@ -34,6 +35,7 @@ enum class WriteError : uint16_t {
     nothingToWrite, // no rendered picture or an unknown mode: silent
     declined,       // the user kept the existing file: silent
     formatNotWritable, // number: the format's name (FormatNameOfNumber)
+    formatLibraryMissing, // as ReadError::formatLibraryMissing
 };
 
 enum class SettingsError : uint16_t {

@@ -1,12 +1,13 @@
 # The Debian package of the command line (cpack in the native build folder):
-# lumivert-cli_<version>_amd64.deb with the program, its licence as the copyright file, and
-# the packages of the shared libraries it links as dependencies.
+# lumivert-cli_<version>_amd64.deb with the program, its picture-format module, its licence
+# as the copyright file, and the packages of the shared libraries they link as dependencies.
 if(WIN32)
   return()
 endif()
 
 include(GNUInstallDirs)
 install(TARGETS lumivert-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS lumivert_picture_formats LIBRARY DESTINATION ${picture_formats_install_dir})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lumivert-cli
         RENAME copyright)
 

@@ -1,4 +1,4 @@
-// The picture seam on libvips.
+// The picture seam on libvips, built as a module of its own (see picture_file_calls.h).
 #include <vips/vips.h>
 
 #include <cstdio>
@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "image/picture_file.h"
+#include "image/picture_file_calls.h"
 #include "image/picture_region.h"
 #include "image/picture_rules.h"
 #include "image/picture_signature.h"
@@ -241,8 +242,6 @@ int Save(VipsImage* image, const std::string& path, const PictureOutput& output)
 
 } // namespace
 
-bool PlatformWritesFormat(PictureFormat) { return true; }
-
 Result EncodePicture(const std::string& path, const SaveRegion& rows,
                            const PictureOutput& output) {
     if (!StartVips()) return Result(MemoryError::exhausted);
@@ -267,4 +266,13 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows,
     if (saved) return {};
     std::remove(path.c_str());
     return Failure(Result(WriteError::writeFailed, path));
+}
+
+// The module's one exported name (the rest is hidden); see picture_file_calls.h.
+extern "C" __attribute__((visibility("default"))) const PictureFileCalls* LumivertPictureFileCalls() {
+    static constexpr PictureFileCalls calls = {
+        OpenPicture, DecodePictureRegion, EncodePicture,
+        [](PlatformPicture* picture) { PlatformPictureDeleter()(picture); },
+    };
+    return &calls;
 }

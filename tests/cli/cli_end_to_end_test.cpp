@@ -57,8 +57,9 @@ protected:
         WriteWholeFile(input, Make24BitBmp(100, 50, Patch));
     }
 
-    CliResult Run(const std::vector<std::string>& args) {
-        std::string command = Quoted(LUMIVERT_CLI_PATH);
+    // environment: assignments put before the command, as a shell takes them.
+    CliResult Run(const std::vector<std::string>& args, const std::string& environment = "") {
+        std::string command = environment + " " + Quoted(LUMIVERT_CLI_PATH);
         for (const std::string& arg : args) command += " " + Quoted(arg);
         const std::string out = ScratchPath("stdout.txt"), err = ScratchPath("stderr.txt");
         command += " >" + Quoted(out) + " 2>" + Quoted(err);
@@ -419,6 +420,21 @@ TEST_F(CliTest, InputsOfEveryFormatGiveTheFileTheirBmpGives) {
     const DecodedPicture jpeg = DecodeFile(ScratchPath("profiled.jpg"), 128);
     EXPECT_EQ(jpeg.info.iccProfile, picture.icc);
     EXPECT_NEAR(jpeg.info.dpiX, 300.0, 0.5);
+}
+
+// The dynamic linker's own account of the files it opens: libvips comes with the first
+// picture that is not a BMP, and a run on BMP files never maps it.
+TEST_F(CliTest, LibvipsIsOpenedOnlyForAPictureBeyondBmp) {
+    const std::string traced = "LD_DEBUG=files";
+    const CliResult bmp = Run({input, ScratchPath("out.bmp")}, traced);
+    ASSERT_EQ(bmp.status, 0) << bmp.err;
+    EXPECT_EQ(bmp.err.find("libvips"), std::string::npos);
+    EXPECT_EQ(bmp.err.find("liblumivert-picture-formats"), std::string::npos);
+
+    const CliResult png = Run({input, ScratchPath("out.png")}, traced);
+    ASSERT_EQ(png.status, 0) << png.err;
+    EXPECT_NE(png.err.find("liblumivert-picture-formats.so"), std::string::npos);
+    EXPECT_NE(png.err.find("libvips.so"), std::string::npos);
 }
 
 } // namespace

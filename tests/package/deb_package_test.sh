@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the command line from a native build folder and checks it:
-# its name, its files, its dependencies, and that the program it installs runs.
+# its name, its files, its dependencies, and that the program it installs runs, finding its
+# picture-format module where it is installed and telling so where the module is gone.
 # Usage: deb_package_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -23,7 +24,8 @@ grep -q 'libvips42' <<<"$depends" || fail "no libvips42 in: $depends"
 grep -q 'libstdc++6' <<<"$depends" || fail "no libstdc++6 in: $depends"
 
 files="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort)"
-expected="$(printf '%s\n' ./usr/bin/lumivert-cli ./usr/share/doc/lumivert-cli/copyright)"
+expected="$(printf '%s\n' ./usr/bin/lumivert-cli ./usr/lib/lumivert/modules/liblumivert-picture-formats.so \
+  ./usr/share/doc/lumivert-cli/copyright)"
 [ "$files" = "$expected" ] || fail "files: $files"
 
 # Installed into an empty root, as dpkg would lay it out; the dependencies are this machine's.
@@ -36,4 +38,19 @@ dpkg --root="$work/root" --force-depends --force-not-root --log=/dev/null -i "$d
 dpkg --root="$work/root" -s lumivert-cli | grep -q '^Status: install ok installed' || fail "not installed"
 "$work/root/usr/bin/lumivert-cli" --version | grep -q "lumivert-cli" || fail "--version"
 grep -q "MIT License" "$work/root/usr/share/doc/lumivert-cli/copyright" || fail "copyright"
+
+# A 1 x 1 BMP, through PNG (the module) and back.
+cli="$work/root/usr/bin/lumivert-cli"
+python3 - "$work/a.bmp" <<'BMP'
+import struct, sys
+header = struct.pack("<2sIHHI", b"BM", 58, 0, 0, 54)
+info = struct.pack("<IiiHHIIiiII", 40, 1, 1, 1, 24, 0, 4, 2835, 2835, 0, 0)
+open(sys.argv[1], "wb").write(header + info + bytes([10, 200, 30, 0]))
+BMP
+"$cli" "$work/a.bmp" "$work/b.png" >"$work/png.log" 2>&1 || { cat "$work/png.log"; fail "BMP to PNG"; }
+"$cli" "$work/b.png" "$work/c.bmp" >"$work/bmp.log" 2>&1 || { cat "$work/bmp.log"; fail "PNG to BMP"; }
+rm "$work/root/usr/lib/lumivert/modules/liblumivert-picture-formats.so"
+"$cli" "$work/a.bmp" "$work/d.bmp" >"$work/own.log" 2>&1 || { cat "$work/own.log"; fail "BMP without the module"; }
+if "$cli" "$work/b.png" "$work/e.bmp" >"$work/gone.log" 2>&1; then fail "PNG read without the module"; fi
+grep -q "liblumivert-picture-formats.so" "$work/gone.log" || { cat "$work/gone.log"; fail "no word of the module"; }
 echo "ok: $(basename "$deb") depends on: $depends"

@@ -1,0 +1,73 @@
+// The picture seam of the Linux programs: forwards to the libvips module, opened on first use.
+#include <dlfcn.h>
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "image/picture_file.h"
+#include "image/picture_file_calls.h"
+#include "image/picture_format.h"
+#include "image/picture_signature.h"
+
+namespace {
+
+// The module from the folders the dynamic linker searches for the program itself, its run
+// path first. Asked by name, dlopen would search those of its caller, which a sanitizer's
+// runtime replaces.
+void* OpenModule() {
+    void* program = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo size;
+    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0) return nullptr;
+    std::vector<std::byte> storage(size.dls_size);
+    auto* folders = reinterpret_cast<Dl_serinfo*>(storage.data());
+    *folders = size;
+    if (dlinfo(program, RTLD_DI_SERINFOSIZE, folders) != 0 || dlinfo(program, RTLD_DI_SERINFO, folders) != 0)
+        return nullptr;
+    for (unsigned int i = 0; i < folders->dls_cnt; ++i) {
+        const std::string path = std::string(folders->dls_serpath[i].dls_name) + "/" + pictureFileModuleName;
+        if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+    }
+    return nullptr;
+}
+
+// Null where the module cannot be opened. Never closed: libvips cannot be unloaded.
+const PictureFileCalls* ModuleCalls() {
+    static const PictureFileCalls* calls = nullptr;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* module = OpenModule();
+        if (!module) return;
+        if (auto entry = reinterpret_cast<PictureFileCallsEntry>(dlsym(module, pictureFileCallsName)))
+            calls = entry();
+    });
+    return calls;
+}
+
+} // namespace
+
+void PlatformPictureDeleter::operator()(PlatformPicture* picture) const {
+    // A picture exists only where the module opened it.
+    ModuleCalls()->close(picture);
+}
+
+bool PlatformWritesFormat(PictureFormat) { return true; }
+
+Result OpenPicture(const std::string& path, OpenedPicture& picture) {
+    picture.path = path;
+    if (!FileReadable(path)) return Result(ReadError::cannotOpen, path);
+    const PictureFileCalls* calls = ModuleCalls();
+    if (!calls) return Result(ReadError::formatLibraryMissing, path);
+    return calls->open(path, picture);
+}
+
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+    return ModuleCalls()->decodeRegion(picture, n, destination);
+}
+
+Result EncodePicture(const std::string& path, const SaveRegion& rows, const PictureOutput& output) {
+    const PictureFileCalls* calls = ModuleCalls();
+    if (!calls) return Result(WriteError::formatLibraryMissing, path);
+    return calls->encode(path, rows, output);
+}
