@@ -144,6 +144,10 @@ template <int L, class Kernel> void InverseRows(const Context& c, const Block<L>
     }
 }
 
+// Rows a column gather asks for ahead of the one it reads. Rows are a page or more apart, and
+// the processor's own prefetching stops at a page's edge.
+constexpr int gatherAhead = 16;
+
 // Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1. A full block holds
 // L neighbouring columns, read and written as one run per row.
 template <int L> void GatherComplexColumns(const Context& c, const Block<L>& block, double* p, double* q) {
@@ -154,6 +158,10 @@ template <int L> void GatherComplexColumns(const Context& c, const Block<L>& blo
         const float* row = c.Row(u);
         double* pu = p + At<L>(u, 0);
         double* qu = q + At<L>(u, 0);
+        if (u + gatherAhead < n) {
+            __builtin_prefetch(c.Row(u + gatherAhead) + first);
+            __builtin_prefetch(c.Row(u + gatherAhead) + (n - first - L + 1));
+        }
         if (full) {
             const float* real = row + first;
             const float* imaginary = row + (n - first);
