@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <climits>
 #include <cstdio>
 
@@ -321,6 +323,21 @@ TEST_F(BmpReaderTest, RowsCutShortKeepTheCompleteRowsPlaced) {
     EXPECT_EQ(At(32, 30), Packed(1, 0, 0));
     EXPECT_EQ(At(32, 31), Packed(1, 1, 0));
     EXPECT_EQ(At(31, 32), 0u);
+}
+
+// A file cut after it was opened: its size promised rows that are no longer there.
+TEST_F(BmpReaderTest, RowsCutAfterOpeningKeepOnlyTheRowsBeforeTheCut) {
+    path = ScratchPath("picture.bmp");
+    WriteWholeFile(path, Make24BitBmp(64, 64, Coordinates)); // rows of 192 bytes
+    workspace.workSize = 64;
+    picture.assign(ColourBufferBytes(64), 0);
+    BmpFile bmp;
+    ASSERT_TRUE(OpenBmpFile(path.c_str(), bmp, SeamReporter()));
+    ASSERT_EQ(truncate(path.c_str(), 54 + 10 * 192 + 100), 0);
+    EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), SeamReporter()));
+    EXPECT_EQ(Errors(), Error("%s はデータが途中で切れています。"));
+    EXPECT_EQ(At(5, 9), Packed(5, 9, 0));
+    for (int y = 10; y < 64; ++y) EXPECT_EQ(At(5, y), 0u) << y;
 }
 
 TEST_F(BmpReaderTest, RowsOutsideTheWorkAreaAreStillRead) {
