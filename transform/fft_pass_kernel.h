@@ -344,7 +344,8 @@ template <int L> struct RowFactors {
     }
     const double* At(const SpectrumFactors& factors, int32_t b, int32_t signedB) {
         factors.Row(columns, valid, b, signedB, k);
-        for (int l = std::max(valid, 1); l < L; ++l) k[l] = k[l - 1];
+        if constexpr (L > 1) // one lane has nothing to copy; GCC's bounds check cannot tell
+            for (int l = std::max(valid, 1); l < L; ++l) k[l] = k[l - 1];
         return k;
     }
 };
