@@ -34,9 +34,7 @@ options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=1638
          -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/")
 [ "$jobs" -gt 1 ] && options+=(-fork="$jobs")
 # Stack traces of allocations are left short: they cost more than the rest of a small run.
-# The leak checker misreads the dynamic thread storage of libraries opened with dlopen (the
-# libvips module) and crashes at exit; it is told not to track that storage.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2:detect_leaks=1:intercept_tls_get_addr=0}
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # Kept crashers first, so a fault that came back shows at once.
 "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" "$build/seeds/$target" fuzz/crashers/"$target"
