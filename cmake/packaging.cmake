@@ -7,7 +7,9 @@ endif()
 
 include(GNUInstallDirs)
 install(TARGETS lumivert-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS lumivert_picture_formats LIBRARY DESTINATION ${picture_formats_install_dir})
+if(TARGET lumivert_picture_formats)
+  install(TARGETS lumivert_picture_formats LIBRARY DESTINATION ${picture_formats_install_dir})
+endif()
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/lumivert-cli
         RENAME copyright)
 

@@ -8,7 +8,6 @@
 
 #include "image/picture_file.h"
 #include "image/picture_file_calls.h"
-#include "image/picture_format.h"
 #include "image/picture_signature.h"
 
 namespace {
@@ -51,8 +50,6 @@ void PlatformPictureDeleter::operator()(PlatformPicture* picture) const {
     // A picture exists only where the module opened it.
     ModuleCalls()->close(picture);
 }
-
-bool PlatformWritesFormat(PictureFormat) { return true; }
 
 Result OpenPicture(const std::string& path, OpenedPicture& picture) {
     picture.path = path;
