@@ -152,7 +152,7 @@ Result ReadTrueColourRows(const BmpFile& bmp, const char* path, uint32_t firstRo
             const int32_t y = r + place.bottom;
             if (y < 0 || y >= n) continue;
             uint8_t* to = destination + 3 * (size_t(y) * size_t(n) + size_t(place.first + place.left));
-            off_t at = off_t(firstRowAt + uint64_t(r) * rowBytes + 3 * uint64_t(place.first));
+            const off_t at = off_t(firstRowAt + uint64_t(r) * rowBytes + 3 * uint64_t(place.first));
             size_t done = 0;
             while (done < bytes) {
                 const ssize_t got = pread(descriptor, to + done, bytes - done, at + off_t(done));
