@@ -52,11 +52,10 @@ void PlatformPictureDeleter::operator()(PlatformPicture* picture) const {
 }
 
 Result OpenPicture(const std::string& path, OpenedPicture& picture) {
+    if (const PictureFileCalls* calls = ModuleCalls()) return calls->open(path, picture);
+    // Without the module a missing file is still named as missing.
     picture.path = path;
-    if (!FileReadable(path)) return Result(ReadError::cannotOpen, path);
-    const PictureFileCalls* calls = ModuleCalls();
-    if (!calls) return Result(ReadError::formatLibraryMissing, path);
-    return calls->open(path, picture);
+    return Result(FileReadable(path) ? ReadError::formatLibraryMissing : ReadError::cannotOpen, path);
 }
 
 Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
