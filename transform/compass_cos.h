@@ -2,8 +2,8 @@
 // The cosines of the compass kinds (24..27), with the bits of the library's cos.
 //
 // The fast path evaluates cos to well beyond double precision and rounds it itself; where
-// that rounding is too close to call (within 1/32 of an ulp of a halfway point, where a
-// library accurate to about half an ulp may round either way) it asks std::cos. It is used
+// that rounding is too close to call (within 1/64 of an ulp of a halfway point, where the
+// library may round the other way) it asks std::cos. It is used
 // only on a platform whose library has been checked against it: tests/compass_cos_test.cpp
 // compares it with std::cos on every argument the compass kinds can pass, and a spot check of
 // the same arguments at first use turns it off where the library rounds differently.

@@ -4,7 +4,7 @@
 // m pi/256 from the table, cos x = C - S d + C (cos d - 1) - S (sin d - d). C - S d is summed
 // exactly, the small rest in plain doubles, so the sum before its one rounding is good to
 // about 2^-65 of the result. The rounding error of that last step says how close the value
-// is to a halfway point; lanes within 1/32 of an ulp of one go to std::cos.
+// is to a halfway point; lanes within 1/64 of an ulp of one go to std::cos.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -28,11 +28,9 @@ constexpr double step3 = 0x1.3198a2e037073p-76;
 constexpr double stepsPerRadian = 0x1.45f306dc9c883p+6; // 256/pi
 // m stays below 2^20 up to here; no compass argument comes near.
 constexpr double largestArgument = 12288.0;
-// A lane is kept when its rounding error is below this many ulps.
-constexpr double keptError = 15.0 / 32.0;
 
-// cos of four arguments; bit l of *kept is set where lane l is sure to be the rounding of
-// the exact value that every library within 1/32 ulp of it gives.
+// cos of four arguments; bit l of *kept is set where lane l is sure to be the library's
+// bits (SureLanes).
 inline __attribute__((always_inline)) __m256d FastCos(__m256d x, const CosTableEntry* table, int* kept) {
     const __m256d signBit = _mm256_set1_pd(-0.0);
     const __m256d ax = _mm256_andnot_pd(signBit, x);
@@ -77,7 +75,7 @@ inline __attribute__((always_inline)) __m256d FastCos(__m256d x, const CosTableE
     const __m256d f = _mm256_add_pd(sh, rest);
     const __m256d roundingError = _mm256_sub_pd(rest, _mm256_sub_pd(f, sh));
 
-    __m256d sure = SureLanes(f, roundingError, keptError);
+    __m256d sure = SureLanes(f, roundingError);
     sure = _mm256_and_pd(sure, _mm256_cmp_pd(ax, _mm256_set1_pd(largestArgument), _CMP_LT_OQ));
     *kept = _mm256_movemask_pd(sure);
     return f;

@@ -5,8 +5,8 @@
 // every work size these are fewer than 10^8 values (each size's are among those of N = 8192),
 // so a faster exp can be shown to agree with the library on all of them, and
 // tests/glow_exp_test.cpp does. The fast path evaluates exp well beyond double precision and
-// rounds it itself; lanes within 1/32 of an ulp of a halfway point, where a library accurate
-// to about half an ulp may round either way, and subnormal results go to std::exp. It is used
+// rounds it itself; lanes within 1/64 of an ulp of a halfway point, where the library may
+// round the other way, and subnormal results go to std::exp. It is used
 // only with the GNU C library on a processor with AVX2 and FMA, after a spot check of the
 // same arguments at first use.
 #include <cstdint>

@@ -4,7 +4,7 @@
 // 2^(j/128), j = n mod 128, from the table as two doubles. T + T r is summed exactly, the small
 // rest in plain doubles, so the sum before its one rounding is good to about 2^-66 of the
 // result. The rounding error of that last step says how close the value is to a halfway
-// point; lanes within 1/32 of an ulp of one go to std::exp.
+// point; lanes within 1/64 of an ulp of one go to std::exp.
 #include <cmath>
 #include <cstdint>
 
@@ -27,11 +27,9 @@ constexpr double step3 = 0x1.3c7673007e5edp-76;
 constexpr double stepsPerUnit = 0x1.71547652b82fep+7; // 128 / ln2
 // Above this exp x is a normal number, so scaling by 2^k is exact.
 constexpr double smallestNormalArgument = -708.0;
-// A lane is kept when its rounding error is below this many ulps.
-constexpr double keptError = 15.0 / 32.0;
 
-// exp of four arguments; bit l of *kept is set where lane l is sure to be the rounding of
-// the exact value that every library within 1/32 ulp of it gives.
+// exp of four arguments; bit l of *kept is set where lane l is sure to be the library's
+// bits (SureLanes).
 inline __attribute__((always_inline)) __m256d FastExp(__m256d x, const ExpTableEntry* table, int* kept) {
     const Reduced reduced = Reduce(x, stepsPerUnit, {step1, step2, step3});
     const __m256d magicSum = reduced.magicSum, r = reduced.d, rLow = reduced.dLow;
@@ -67,7 +65,7 @@ inline __attribute__((always_inline)) __m256d FastExp(__m256d x, const ExpTableE
     const __m256d f = _mm256_add_pd(sh, rest);
     const __m256d roundingError = _mm256_sub_pd(rest, _mm256_sub_pd(f, sh));
 
-    __m256d sure = SureLanes(f, roundingError, keptError);
+    __m256d sure = SureLanes(f, roundingError);
     sure = _mm256_and_pd(sure, _mm256_cmp_pd(x, _mm256_set1_pd(smallestNormalArgument), _CMP_GE_OQ));
     *kept = _mm256_movemask_pd(sure);
     return _mm256_mul_pd(f, scale);

@@ -34,10 +34,17 @@ inline __attribute__((always_inline)) Reduced Reduce(__m256d x, double perStep, 
     return {magicSum, m, d, _mm256_sub_pd(low, _mm256_sub_pd(d, s))};
 }
 
+// A lane is kept when its rounding error is below this many ulps; within 1/64 of an ulp of a
+// halfway point the library is asked. The sums are good to about 1/4096 ulp, well inside the
+// band. Outside it, the GNU C library's exp and cos round as the exact value does on every
+// argument the kinds pass (the exhaustive tests show it); a band of 1/128 is too narrow for
+// its cos, whose spot check then fails.
+constexpr double keptError = 31.0 / 64.0;
+
 // The lanes of f, the rounded sum of a value and its roundingError, that are sure to be the
-// rounding of the exact value every library within 1/32 ulp of it gives: the error below
-// keptError ulps of f, and f not a power of two (whose ulp below is half the one above).
-inline __attribute__((always_inline)) __m256d SureLanes(__m256d f, __m256d roundingError, double keptError) {
+// library's bits: the error below keptError ulps of f, and f not a power of two (whose ulp
+// below is half the one above).
+inline __attribute__((always_inline)) __m256d SureLanes(__m256d f, __m256d roundingError) {
     const __m256i bits = _mm256_castpd_si256(f);
     const __m256i exponent = _mm256_and_si256(bits, _mm256_set1_epi64x(0x7FF0000000000000));
     const __m256d ulp = _mm256_castsi256_pd(_mm256_sub_epi64(exponent, _mm256_set1_epi64x(int64_t(52) << 52)));
