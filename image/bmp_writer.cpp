@@ -7,10 +7,34 @@
 #include <system_error>
 #include <vector>
 
+#ifdef __unix__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "image/little_endian.h"
 #include "image/save_region.h"
 
 namespace {
+
+// path opened to be written from its start. An empty file is left as it is: on ext4 cutting
+// a file to nothing marks it to be sent to disk at its close, which held the close of a
+// fresh 192 MiB temporary for about 70 ms; the command line's temporaries are empty.
+std::FILE* OpenForWriting(const char* path) {
+#ifdef __unix__
+    const int descriptor = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) return nullptr;
+    struct stat status {};
+    const bool emptied = fstat(descriptor, &status) == 0 &&
+                         (!S_ISREG(status.st_mode) || status.st_size == 0 || ftruncate(descriptor, 0) == 0);
+    std::FILE* file = emptied ? fdopen(descriptor, "wb") : nullptr;
+    if (!file) close(descriptor);
+    return file;
+#else
+    return std::fopen(path, "wb");
+#endif
+}
 
 bool WriteBlock(std::FILE* file, const void* bytes, size_t count) {
     return std::fwrite(bytes, 1, count, file) == count;
@@ -51,7 +75,7 @@ bool WritePixels(std::FILE* file, const SaveRegion& region) {
 template <class WritePixelsTo>
 Result WriteFile(const char* path, const Picture& picture, int32_t width, int32_t height,
                  const WritePixelsTo& writePixels, ProgressReporter& reporter) {
-    std::FILE* file = std::fopen(path, "wb");
+    std::FILE* file = OpenForWriting(path);
     if (!file) return Failed(reporter, Result(WriteError::writeProtected, path));
     const uint32_t imageBytes = uint32_t(BmpRowBytes(width) * size_t(height));
     const bool written = WriteHeaders(file, picture, width, height, imageBytes) && writePixels(file);

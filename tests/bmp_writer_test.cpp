@@ -150,13 +150,14 @@ TEST_F(BmpWriterTest, VisibleModeWithoutViewBeepsAfterTheQuestion) {
 
 TEST_F(BmpWriterTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     Render(64, 3, 3);
-    WriteWholeFile(path, {1, 2, 3});
+    const std::vector<uint8_t> longer(200, 1); // no tail of it may stay after the 90 bytes
+    WriteWholeFile(path, longer);
     headlessUi.overwriteAnswer = false;
     EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 0);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::overwriteQuestion),
               std::vector<std::string>{TextWithPath(overwriteQuestion, path.c_str())});
     EXPECT_EQ(headlessUi.events.size(), 1u);
-    EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadWholeFile(path), longer);
 
     headlessUi.overwriteAnswer = true;
     EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 1);
