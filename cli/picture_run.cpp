@@ -93,16 +93,17 @@ bool BuildVisibleView(const CliOptions& options, const Picture& picture, bool st
     return true;
 }
 
-// Writes output through a fresh temporary file that replaces it at the end.
+// Writes output through a fresh temporary file that replaces it at the end, unless the
+// target's file was cut under its mapping meanwhile.
 bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
-                 RunReporter& reporter) {
+                 const Picture& picture, const std::string& input, RunReporter& reporter) {
     const std::string temporary = FreshTemporaryPath(output);
     if (temporary.empty()) {
         reporter.Failure(Result(WriteError::writeProtected, output));
         return false;
     }
     reporter.ShowPathAs(temporary, output);
-    if (!write(temporary.c_str())) {
+    if (!write(temporary.c_str()) || !TargetStillWhole(picture, input.c_str(), reporter)) {
         RemoveTemporary(temporary);
         return false;
     }
@@ -126,7 +127,9 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const RunSettings run = ChooseValues(options, stored);
 
     Picture picture;
-    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter)) return false;
+    // The input stays unwritten while it is mapped: the output goes to a fresh temporary.
+    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, TargetRows::mappedWherePossible))
+        return false;
     clock.Lap("read");
     BuildBrightnessPlane(picture, reporter);
     clock.Lap("brightness");
@@ -153,7 +156,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         const bool written = WriteOutput(
             output,
             [&](const char* path) { return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter); },
-            reporter);
+            picture, input, reporter);
         if (written) clock.Lap("render and write");
         return written;
     }
@@ -170,7 +173,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
             return WritePicture(path, format, picture, showsView ? &visible.view : nullptr, options.saveMode,
                                 reporter);
         },
-        reporter);
+        picture, input, reporter);
     if (written) clock.Lap("write");
     return written;
 }

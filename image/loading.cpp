@@ -1,6 +1,9 @@
 #include "image/loading.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include "image/mapped_rows.h"
 
 namespace {
 
@@ -8,10 +11,17 @@ constexpr const char* allocatingText = "メモリを割り当てています。"
 constexpr const char* readingTargetFormat = "変換対象画像として %s を読み込んでいます。";
 constexpr const char* readingBackgroundFormat = "背景画像として %s を読み込んでいます。";
 
-Result ReadPixels(PictureInput& input, const char* path, const char* progressFormat, int32_t n,
-                  uint8_t* destination, ProgressReporter& reporter) {
-    const AnnouncedStep step(reporter, progressFormat, path);
-    return DecodePictureInput(input, path, n, destination, reporter);
+// A 24-bit BMP laid out as the work area is mapped instead of read.
+bool MapTargetRows(PictureInput& input, Picture& picture) {
+    const int64_t at = RowsInPlaceAt(input.bmp, picture.workSize);
+    if (at < 0) return false;
+    uint8_t* rows = MapRows(fileno(input.bmp.file), uint64_t(at), ColourBufferBytes(picture.workSize),
+                            picture.targetMapping);
+    if (!rows) return false;
+    ReleaseBuffer(picture.targetPixels);
+    picture.targetPixels = rows;
+    input.bmp.Close();
+    return true;
 }
 
 } // namespace
@@ -53,26 +63,33 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
     return Failed(reporter, Result(MemoryError::exhausted));
 }
 
-Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
-    const Result read = ReadPixels(input, path, readingTargetFormat, picture.workSize,
-                                   picture.targetPixels, reporter);
+Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
+                        TargetRows rows) {
+    const AnnouncedStep step(reporter, readingTargetFormat, path);
+    if (rows == TargetRows::mappedWherePossible && MapTargetRows(input, picture)) return {};
+    const Result read = DecodePictureInput(input, path, picture.workSize, picture.targetPixels, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
 }
 
+Result TargetStillWhole(const Picture& picture, const char* path, ProgressReporter& reporter) {
+    if (RowsCut(picture.targetMapping)) return Failed(reporter, Result(ReadError::dataCut, path));
+    return {};
+}
+
 Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
-    const Result read = ReadPixels(input, path, readingBackgroundFormat, picture.workSize,
-                                   picture.backgroundPixels, reporter);
+    const AnnouncedStep step(reporter, readingBackgroundFormat, path);
+    const Result read = DecodePictureInput(input, path, picture.workSize, picture.backgroundPixels, reporter);
     if (!read) ReleaseBuffer(picture.backgroundPixels);
     return read;
 }
 
-Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter) {
+Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter, TargetRows rows) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (n == 0) n = ChooseWorkSize(std::max(input.header.width, input.header.height));
     if (Result prepared = PrepareTarget(picture, input.header, n, reporter); !prepared) return prepared;
-    return ReadTargetPixels(input, path, picture, reporter);
+    return ReadTargetPixels(input, path, picture, reporter, rows);
 }
 
 Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter) {

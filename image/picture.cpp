@@ -1,5 +1,7 @@
 #include "image/picture.h"
 
+#include "image/mapped_rows.h"
+
 #ifdef __linux__
 #include <sys/mman.h>
 #endif
@@ -29,6 +31,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     ReleaseAll();
     workPlane = std::exchange(other.workPlane, nullptr);
     targetPixels = std::exchange(other.targetPixels, nullptr);
+    targetMapping = std::exchange(other.targetMapping, PixelMapping{});
     renderedPixels = std::exchange(other.renderedPixels, nullptr);
     backgroundPixels = std::exchange(other.backgroundPixels, nullptr);
     workSize = other.workSize;
@@ -43,6 +46,10 @@ Picture& Picture::operator=(Picture&& other) noexcept {
 }
 
 void Picture::ReleaseTarget() {
+    if (targetMapping.base) {
+        UnmapRows(targetMapping);
+        targetPixels = nullptr;
+    }
     ReleaseBuffer(targetPixels);
     ReleaseBuffer(renderedPixels);
     ReleaseBuffer(workPlane);

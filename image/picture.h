@@ -5,10 +5,20 @@
 #include <cstdint>
 #include <vector>
 
+// A file's pages mapped in place of a buffer (image/mapped_rows.h); base is null for none.
+struct PixelMapping {
+    void* base = nullptr;
+    size_t bytes = 0;
+    int slot = -1;
+    int descriptor = -1; // the file, kept open to ask its size
+    uint64_t end = 0;    // the file offset just past the mapped rows
+};
+
 struct Picture {
     // Absent buffers are null. Every N x N buffer stores the bottom row first.
     float* workPlane = nullptr;          // N*N floats
     uint8_t* targetPixels = nullptr;     // N rows of 3N bytes (B, G, R)
+    PixelMapping targetMapping;          // where targetPixels lie when mapped from the file
     uint8_t* renderedPixels = nullptr;   // N rows of RenderStride(N) bytes
     uint8_t* backgroundPixels = nullptr; // as targetPixels
 

@@ -1,5 +1,6 @@
 // One picture's run through the engine, as the batch front end calls it.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -104,6 +105,23 @@ TEST_F(PictureRunTest, ProgressShowsOneRenderAndTimingsEveryStage) {
     EXPECT_EQ(std::count(progress.begin(), progress.end(), Utf8(u8"ＦＦＴを実行しています。")), 2);
     EXPECT_EQ(timings, (std::vector<std::string>{"read", "brightness", "read background", "effect 3", "effect 15", "render",
                                                  "view", "write"}));
+}
+
+// An input cut after it was read and before the render reads it again writes nothing and says
+// so, though its rows were mapped from the file rather than copied.
+TEST_F(PictureRunTest, InputCutBeforeTheRenderWritesNothing) {
+    const std::string input = ScratchPath("square.bmp"), output = ScratchPath("square-out.bmp");
+    WriteWholeFile(input, Make24BitBmp(128, 128, Ramp)); // the work area's own layout
+    CliOptions options;
+    options.effects = {{1, false}};
+    RunReport report = Collecting();
+    report.timing = [&](const std::string& line) {
+        if (line.starts_with("effect")) std::filesystem::resize_file(input, 1000);
+    };
+    EXPECT_FALSE(RunOnePicture(options, input, output, report));
+    EXPECT_EQ(messages, std::vector<std::string>{input + Utf8(u8" はデータが途中で切れています。")});
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch), {}), 1) << "a temporary was left";
 }
 
 } // namespace
