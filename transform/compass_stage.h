@@ -1,7 +1,8 @@
 #pragma once
 // The kernel stage of the compass kinds (24..27): the elements and values of
 // MultiplyInParallel, with the compass sums of each row computed for the whole row at once
-// (transform/compass_cos.h). A factor here also has FromCompassSums(a, b, first, second).
+// (transform/compass_cos.h), and so are the glows of the kinds that add one. A factor here
+// also has FromCompassSums(glow, first, second), RowGlows(b, count, out) and glows.
 #include <atomic>
 #include <vector>
 
@@ -25,7 +26,9 @@ template <class Factor> void MultiplyCompassRows(float* plane, int n, const Fact
     std::atomic<int> nextRow{0};
     ParallelFor(WorkerCount(), [&](int, int) {
         std::vector<double> sums[2];
+        std::vector<double> glows(Factor::glows ? size_t(count) : 0, 0.0);
         for (int u = nextRow++; u <= h; u = nextRow++) {
+            if constexpr (Factor::glows) factor.RowGlows(u, count, glows.data());
             for (int t = 0; t < terms.count; ++t) {
                 sums[t] = firstTerms[t];
                 AddCompassDirections(path, *term[t], u, count, sums[t].data());
@@ -35,7 +38,8 @@ template <class Factor> void MultiplyCompassRows(float* plane, int n, const Fact
             const bool mirrored = u >= 1 && u <= h - 1;
             for (int v = 1; v <= h - 1; ++v) {
                 const double second = terms.count == 2 ? sums[1][size_t(v - 1)] : 0.0;
-                const double k = factor.FromCompassSums(v, u, sums[0][size_t(v - 1)], second);
+                const double glow = Factor::glows ? glows[size_t(v - 1)] : 0.0;
+                const double k = factor.FromCompassSums(glow, sums[0][size_t(v - 1)], second);
                 ScaleRowElement(upper, n, v, k);
                 if (mirrored) ScaleRowElement(lower, n, v, k);
             }

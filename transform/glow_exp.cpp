@@ -60,6 +60,11 @@ const ExpTableEntry* ExpTable() {
 bool GlowExpProven() { return Avx2PathProven(); }
 
 void GlowOfRadii(const double* q, int count, double* out) {
-    if (Avx2PathProven()) return GlowOfRadiiAvx2(q, count, out);
+    if (Avx2PathProven()) return GlowTermsOfRadiiAvx2<true>(q, count, out);
     for (int i = 0; i < count; ++i) out[i] = kernel_terms::Glow<UnderflowSkippingMath>(q[i]);
+}
+
+void GlowWithoutPassOfRadii(const double* q, int count, double* out) {
+    if (Avx2PathProven()) return GlowTermsOfRadiiAvx2<false>(q, count, out);
+    for (int i = 0; i < count; ++i) out[i] = kernel_terms::GlowWithoutPass<UnderflowSkippingMath>(q[i]);
 }

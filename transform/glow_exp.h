@@ -14,8 +14,10 @@
 // True where the fast path is in use.
 bool GlowExpProven();
 
-// out[i] = Glow(q[i]) with the underflow-skipping exp, as KernelFormula<0> gives it.
+// out[i] = Glow(q[i]) with the underflow-skipping exp, as KernelFormula<0> gives it, and
+// GlowWithoutPass(q[i]) as kinds 26 and 27 add it: the same exps.
 void GlowOfRadii(const double* q, int count, double* out);
+void GlowWithoutPassOfRadii(const double* q, int count, double* out);
 
 // The fast path itself, for x[i] <= 0; only where the processor has AVX2 and FMA.
 struct ExpTableEntry {
@@ -24,4 +26,4 @@ struct ExpTableEntry {
 };
 const ExpTableEntry* ExpTable();
 void ExpOfNonPositiveAvx2(const double* x, double* out, int count);
-void GlowOfRadiiAvx2(const double* q, int count, double* out);
+template <bool withPass> void GlowTermsOfRadiiAvx2(const double* q, int count, double* out);

@@ -99,8 +99,9 @@ void ExpOfNonPositiveAvx2(const double* x, double* out, int count) {
     for (int i = vectorCount; i < count; ++i) out[i] = std::exp(x[i]);
 }
 
-// kernel_terms::Glow lane by lane: the same products and sums in the same order.
-void GlowOfRadiiAvx2(const double* q, int count, double* out) {
+// kernel_terms::Glow (with its pass, the 1.0) or GlowWithoutPass lane by lane: the same
+// products and sums in the same order.
+template <bool withPass> void GlowTermsOfRadiiAvx2(const double* q, int count, double* out) {
     const ExpTableEntry* table = ExpTable();
     const int vectorCount = count - count % 4;
     for (int i = 0; i < vectorCount; i += 4) {
@@ -108,11 +109,17 @@ void GlowOfRadiiAvx2(const double* q, int count, double* out) {
         const __m256d first = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-50.0), x), table);
         const __m256d second = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-5000.0), x), table);
         const __m256d third = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-50000.0), x), table);
-        __m256d sum = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(_mm256_set1_pd(0.03), first));
+        __m256d sum = _mm256_mul_pd(_mm256_set1_pd(0.03), first);
+        if constexpr (withPass) sum = _mm256_add_pd(_mm256_set1_pd(1.0), sum);
         sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(0.5), second));
         sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(2.0), third));
         _mm256_storeu_pd(out + i, sum);
     }
-    for (int i = vectorCount; i < count; ++i) out[i] = kernel_terms::Glow<UnderflowSkippingMath>(q[i]);
+    for (int i = vectorCount; i < count; ++i)
+        out[i] = withPass ? kernel_terms::Glow<UnderflowSkippingMath>(q[i])
+                          : kernel_terms::GlowWithoutPass<UnderflowSkippingMath>(q[i]);
 }
+
+template void GlowTermsOfRadiiAvx2<true>(const double* q, int count, double* out);
+template void GlowTermsOfRadiiAvx2<false>(const double* q, int count, double* out);
 #pragma GCC pop_options

@@ -141,18 +141,21 @@ constexpr CompassTerms CompassTermsOf(int32_t kind) {
     return {1, {0.2, 1, 1}, {}};
 }
 
-// A compass kind's value from its squared radius and its sums (second is 0 for one sum).
-template <int32_t kind, class Math> double CompassKernel(double q, double first, double second) {
-    using namespace kernel_terms;
+// Compass kinds that add kernel_terms::GlowWithoutPass of the squared radius.
+constexpr bool CompassKindGlows(int32_t kind) { return kind == 26 || kind == 27; }
+
+// A compass kind's value from its sums (second is 0 for one sum) and, for the kinds that
+// glow, GlowWithoutPass of its squared radius (0 for the others).
+template <int32_t kind> double CompassKernel(double glow, double first, double second) {
     if constexpr (kind == 24) {
         return 0.1 * first + 0.1;
     } else if constexpr (kind == 25) {
         return 0.01 * first;
     } else if constexpr (kind == 26) {
-        return GlowWithoutPass<Math>(q) + 0.01 * first + 0.1;
+        return glow + 0.01 * first + 0.1;
     } else {
         static_assert(kind == 27);
-        return GlowWithoutPass<Math>(q) + 0.004 * (first + second) + 0.1;
+        return glow + 0.004 * (first + second) + 0.1;
     }
 }
 
@@ -218,8 +221,9 @@ double KernelFormula(int32_t a, int32_t b, double theta, const KernelInputs& in)
         return 0.4 * std::cos(500.0 * q);
     } else if constexpr (KindIsCompass(kind)) {
         constexpr CompassTerms terms = CompassTermsOf(kind);
-        return CompassKernel<kind, Math>(q, CompassSum(terms.first, a, b),
-                                         terms.count == 2 ? CompassSum(terms.second, a, b) : 0.0);
+        return CompassKernel<kind>(CompassKindGlows(kind) ? GlowWithoutPass<Math>(q) : 0.0,
+                                   CompassSum(terms.first, a, b),
+                                   terms.count == 2 ? CompassSum(terms.second, a, b) : 0.0);
     } else if constexpr (kind == 28) {
         return RandomGlow<Math>(q, 0.01, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.05);
     } else if constexpr (kind == 29) {

@@ -19,10 +19,15 @@ template <int32_t kind, bool forward> struct KernelFactor {
         return Directed(KernelFormula<kind, UnderflowSkippingMath>(a, b, theta, inputs));
     }
 
-    // The compass kinds' value from their sums.
-    double FromCompassSums(int32_t a, int32_t b, double first, double second) const {
-        const double q = double(a * a + b * b) * inputs.s;
-        return Directed(CompassKernel<kind, UnderflowSkippingMath>(q, first, second));
+    // The compass kinds' value from their sums and glow (CompassKernel).
+    static constexpr bool glows = CompassKindGlows(kind);
+    double FromCompassSums(double glow, double first, double second) const {
+        return Directed(CompassKernel<kind>(glow, first, second));
+    }
+    // GlowWithoutPass at a = 1..count of row b, several at a time.
+    void RowGlows(int32_t b, int count, double* out) const {
+        for (int i = 0; i < count; ++i) out[i] = double((i + 1) * (i + 1) + b * b) * inputs.s;
+        GlowWithoutPassOfRadii(out, count, out);
     }
 
     static double Directed(double v) {
