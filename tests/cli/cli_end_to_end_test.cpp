@@ -60,9 +60,9 @@ protected:
     // environment: assignments put before the command, as a shell takes them.
     CliResult Run(const std::vector<std::string>& args, const std::string& environment = "") {
         std::string command = environment + " " + Quoted(LUMIVERT_CLI_PATH);
-        for (const std::string& arg : args) command += " " + Quoted(arg);
+        for (const std::string& arg : args) command.append(" ").append(Quoted(arg));
         const std::string out = ScratchPath("stdout.txt"), err = ScratchPath("stderr.txt");
-        command += " >" + Quoted(out) + " 2>" + Quoted(err);
+        command.append(" >").append(Quoted(out)).append(" 2>").append(Quoted(err));
         const int raw = std::system(command.c_str());
         CliResult result;
         result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
