@@ -200,6 +200,19 @@ TEST_F(EffectKernelTest, WaveSourceDrawsThreeOnlyNearTheCentre) {
 
 // The spectrum loops skip exp below this limit; that is exact only if the library's exp is
 // +0.0 for every argument below it and not at it.
+// The kernel stages give rows -u the angle -atan2(u, v) instead of a second atan2; every
+// frequency of N = 8192 (the smaller sizes hold a part of them) must agree bit for bit.
+TEST(AngleOfTheLowerRows, IsTheNegatedUpperAngleAtEveryFrequency) {
+    constexpr int32_t h = 4096;
+    long long mismatches = 0;
+    for (int32_t u = 1; u <= h; ++u)
+        for (int32_t v = 0; v <= h; ++v) {
+            const double lower = std::atan2(double(-u), double(v)), negated = -std::atan2(double(u), double(v));
+            mismatches += std::memcmp(&lower, &negated, sizeof lower) != 0;
+        }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(ExpUnderflowLimit, LibraryExpIsPositiveZeroExactlyBelowTheLimit) {
     const double limit = UnderflowSkippingMath::expUnderflowLimit;
     EXPECT_EQ(std::exp(limit), std::numeric_limits<double>::denorm_min());

@@ -10,12 +10,19 @@ struct SpectrumFactors {
     // is b for rows 0..h and -b for rows n - b.
     using RowFunction = void (*)(const SpectrumFactors& self, const int32_t* columns, int count,
                                  int32_t b, int32_t signedB, double* out);
+    // Both rows of a kernel that reads the sign at once: upper for b, lower for -b.
+    using RowPairFunction = void (*)(const SpectrumFactors& self, const int32_t* columns, int count,
+                                     int32_t b, double* upper, double* lower);
     RowFunction row;
+    RowPairFunction rowPair; // null unless readsSign
     double s;          // squared-radius scale (1/N)/N
     int32_t workSize;  // read by the box and band kinds
     bool readsSign;    // rows n - b have values of their own
 
     void Row(const int32_t* columns, int count, int32_t b, int32_t signedB, double* out) const {
         row(*this, columns, count, b, signedB, out);
+    }
+    void RowPair(const int32_t* columns, int count, int32_t b, double* upper, double* lower) const {
+        rowPair(*this, columns, count, b, upper, lower);
     }
 };

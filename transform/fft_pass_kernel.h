@@ -337,6 +337,7 @@ inline double Filtered(double x, double s, double factor) {
 template <int L> struct RowFactors {
     int32_t columns[L];
     double k[L];
+    double lower[L]; // rows -b, for a kernel that reads the sign
     int valid;
 
     explicit RowFactors(const Block<L>& block) : valid(block.valid) {
@@ -344,9 +345,20 @@ template <int L> struct RowFactors {
     }
     const double* At(const SpectrumFactors& factors, int32_t b, int32_t signedB) {
         factors.Row(columns, valid, b, signedB, k);
-        if constexpr (L > 1) // one lane has nothing to copy; GCC's bounds check cannot tell
-            for (int l = std::max(valid, 1); l < L; ++l) k[l] = k[l - 1];
+        RepeatLastValid(k);
         return k;
+    }
+    // k for row b and lower for row -b.
+    void AtBoth(const SpectrumFactors& factors, int32_t b) {
+        factors.RowPair(columns, valid, b, k, lower);
+        RepeatLastValid(k);
+        RepeatLastValid(lower);
+    }
+
+private:
+    void RepeatLastValid(double* values) const {
+        if constexpr (L > 1) // one lane has nothing to copy; GCC's bounds check cannot tell
+            for (int l = std::max(valid, 1); l < L; ++l) values[l] = values[l - 1];
     }
 };
 
@@ -377,10 +389,15 @@ void FilteredComplexColumns(const Context& forward, const Context& inverse, cons
     GatherComplexColumns(forward, block, p, q);
     FilteredBlock<L, Kernel>(forward, inverse, block, p, q, [&](RowFactors<L>& row) {
         for (int u = 0; u <= h; ++u) {
+            if (factors.readsSign && u != 0 && u != h) {
+                row.AtBoth(factors, u);
+                FilterElement<L>(p, q, u, forward.s, row.k);
+                FilterElement<L>(p, q, n - u, forward.s, row.lower);
+                continue;
+            }
             const double* k = row.At(factors, u, u);
             FilterElement<L>(p, q, u, forward.s, k);
             if (u == 0 || u == h) continue;
-            if (factors.readsSign) k = row.At(factors, u, -u);
             FilterElement<L>(p, q, n - u, forward.s, k);
         }
     });

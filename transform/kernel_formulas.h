@@ -31,7 +31,8 @@ constexpr bool KindReadsTheta(int32_t kind) {
 }
 
 // Direction kinds that read only |theta|. atan2(-u, v) is exactly -atan2(u, v) for every
-// frequency the spectrum holds, so such a kind has one value for u and -u.
+// frequency the spectrum holds (tests/effect_kernels_test.cpp checks each), so such a kind
+// has one value for u and -u, and the others take -theta for -u without a second atan2.
 constexpr bool KindReadsSignOfTheta(int32_t kind) {
     return KindReadsTheta(kind) && kind != 1 && kind != 2 && kind != 4 && kind != 5 && kind != 7;
 }

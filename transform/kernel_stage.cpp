@@ -62,6 +62,18 @@ void FactorRow(const SpectrumFactors& self, const int32_t* columns, int count, i
     for (int l = 0; l < count; ++l) out[l] = kernel_visit::FactorAt(factor, columns[l], b, signedB);
 }
 
+// Rows b and -b of a kind that reads the sign of theta, one atan2 for both.
+template <int32_t kind, bool forward>
+void FactorRowPair(const SpectrumFactors& self, const int32_t* columns, int count, int32_t b, double* upper,
+                   double* lower) {
+    const KernelFactor<kind, forward> factor{KernelInputs{self.s, self.workSize}};
+    for (int l = 0; l < count; ++l) {
+        const double theta = std::atan2(double(b), double(columns[l]));
+        upper[l] = factor(columns[l], b, theta);
+        lower[l] = factor(columns[l], b, -theta); // atan2(-b, a)
+    }
+}
+
 using SpectrumStage = void (*)(float*, int, const KernelInputs&);
 
 template <bool forward, size_t... kinds>
@@ -83,6 +95,18 @@ RowFunctionsOfDirection(std::index_sequence<kinds...>) {
 constexpr auto forwardRows = RowFunctionsOfDirection<true>(std::make_index_sequence<kernelSlotCount>());
 constexpr auto inverseRows = RowFunctionsOfDirection<false>(std::make_index_sequence<kernelSlotCount>());
 
+// A null entry for the kinds that read no sign (and those that cannot be handed over).
+template <bool forward, size_t... kinds>
+constexpr std::array<SpectrumFactors::RowPairFunction, sizeof...(kinds)>
+RowPairFunctionsOfDirection(std::index_sequence<kinds...>) {
+    return {(KindDraws(int32_t(kinds)) || KindIsCompass(int32_t(kinds)) || !KindReadsSignOfTheta(int32_t(kinds))
+                 ? nullptr
+                 : &FactorRowPair<int32_t(kinds), forward>)...};
+}
+
+constexpr auto forwardRowPairs = RowPairFunctionsOfDirection<true>(std::make_index_sequence<kernelSlotCount>());
+constexpr auto inverseRowPairs = RowPairFunctionsOfDirection<false>(std::make_index_sequence<kernelSlotCount>());
+
 } // namespace
 
 void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice) {
@@ -98,5 +122,6 @@ std::optional<SpectrumFactors> ColumnPassFactors(const KernelChoice& choice, int
     const size_t slot = size_t(KernelSlot(choice.kind));
     const SpectrumFactors::RowFunction row = (choice.forward ? forwardRows : inverseRows)[slot];
     if (!row) return std::nullopt;
-    return SpectrumFactors{row, (1.0 / n) / n, choice.workSize, KindReadsSignOfTheta(int32_t(slot))};
+    const SpectrumFactors::RowPairFunction rowPair = (choice.forward ? forwardRowPairs : inverseRowPairs)[slot];
+    return SpectrumFactors{row, rowPair, (1.0 / n) / n, choice.workSize, KindReadsSignOfTheta(int32_t(slot))};
 }

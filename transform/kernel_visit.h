@@ -73,10 +73,11 @@ template <class Factor> void MultiplyInParallel(float* plane, int n, const Facto
                 float* lower = Row(plane, n, n - u);
                 const bool mirrored = u >= 1 && u <= h - 1;
                 for (int v = 1; v <= h - 1; ++v) {
-                    double k = FactorAt(factor, v, u, u);
+                    const double theta = Factor::readsTheta ? std::atan2(double(u), double(v)) : 0.0;
+                    double k = factor(v, u, theta);
                     ScaleRowElement(upper, n, v, k);
                     if (!mirrored) continue;
-                    if constexpr (Factor::readsSignOfTheta) k = FactorAt(factor, v, u, -u);
+                    if constexpr (Factor::readsSignOfTheta) k = factor(v, u, -theta); // atan2(-u, v)
                     ScaleRowElement(lower, n, v, k);
                 }
             }
