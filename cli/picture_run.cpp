@@ -93,17 +93,24 @@ bool BuildVisibleView(const CliOptions& options, const Picture& picture, bool st
     return true;
 }
 
-// Writes output through a fresh temporary file that replaces it at the end, unless the
-// target's file was cut under its mapping meanwhile.
+// The files read, for the check that neither was cut under its mapping meanwhile.
+struct InputPaths {
+    const std::string& target;
+    const std::string& background; // empty for none
+};
+
+// Writes output through a fresh temporary file that replaces it at the end, unless an input
+// file was cut under its mapping meanwhile.
 bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
-                 const Picture& picture, const std::string& input, RunReporter& reporter) {
+                 const Picture& picture, const InputPaths& inputs, RunReporter& reporter) {
     const std::string temporary = FreshTemporaryPath(output);
     if (temporary.empty()) {
         reporter.Failure(Result(WriteError::writeProtected, output));
         return false;
     }
     reporter.ShowPathAs(temporary, output);
-    if (!write(temporary.c_str()) || !TargetStillWhole(picture, input.c_str(), reporter)) {
+    if (!write(temporary.c_str()) || !RowsStillWhole(picture.targetMapping, inputs.target.c_str(), reporter) ||
+        !RowsStillWhole(picture.backgroundMapping, inputs.background.c_str(), reporter)) {
         RemoveTemporary(temporary);
         return false;
     }
@@ -127,14 +134,15 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const RunSettings run = ChooseValues(options, stored);
 
     Picture picture;
-    // The input stays unwritten while it is mapped: the output goes to a fresh temporary.
-    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, TargetRows::mappedWherePossible))
+    // The inputs stay unwritten while they are mapped: the output goes to a fresh temporary.
+    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, PictureRows::mappedWherePossible))
         return false;
     clock.Lap("read");
     BuildBrightnessPlane(picture, reporter);
     clock.Lap("brightness");
     if (!options.background.empty()) {
-        if (!ReadBackground(options.background.c_str(), picture, reporter)) return false;
+        if (!ReadBackground(options.background.c_str(), picture, reporter, PictureRows::mappedWherePossible))
+            return false;
         clock.Lap("read background");
     }
 
@@ -145,6 +153,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         clock.Lap("effect " + std::to_string(step.number) + (step.inverse ? " inverse" : ""));
     }
 
+    const InputPaths inputs{input, options.background};
     const int64_t n = picture.workSize;
     const RenderValues values{run.params, run.additive, int32_t(NonNegativeRemainder(options.shiftX, n)),
                               int32_t(NonNegativeRemainder(options.shiftY, n))};
@@ -156,7 +165,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         const bool written = WriteOutput(
             output,
             [&](const char* path) { return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter); },
-            picture, input, reporter);
+            picture, inputs, reporter);
         if (written) clock.Lap("render and write");
         return written;
     }
@@ -173,7 +182,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
             return WritePicture(path, format, picture, showsView ? &visible.view : nullptr, options.saveMode,
                                 reporter);
         },
-        picture, input, reporter);
+        picture, inputs, reporter);
     if (written) clock.Lap("write");
     return written;
 }

@@ -11,15 +11,14 @@ constexpr const char* allocatingText = "メモリを割り当てています。"
 constexpr const char* readingTargetFormat = "変換対象画像として %s を読み込んでいます。";
 constexpr const char* readingBackgroundFormat = "背景画像として %s を読み込んでいます。";
 
-// A 24-bit BMP laid out as the work area is mapped instead of read.
-bool MapTargetRows(PictureInput& input, Picture& picture) {
-    const int64_t at = RowsInPlaceAt(input.bmp, picture.workSize);
+// A 24-bit BMP laid out as the work area is mapped in place of the buffer pixels.
+bool MapInPlace(PictureInput& input, int32_t n, uint8_t*& pixels, PixelMapping& mapping) {
+    const int64_t at = RowsInPlaceAt(input.bmp, n);
     if (at < 0) return false;
-    uint8_t* rows = MapRows(fileno(input.bmp.file), uint64_t(at), ColourBufferBytes(picture.workSize),
-                            picture.targetMapping);
+    uint8_t* rows = MapRows(fileno(input.bmp.file), uint64_t(at), ColourBufferBytes(n), mapping);
     if (!rows) return false;
-    ReleaseBuffer(picture.targetPixels);
-    picture.targetPixels = rows;
+    ReleaseBuffer(pixels);
+    pixels = rows;
     input.bmp.Close();
     return true;
 }
@@ -54,7 +53,7 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, P
 }
 
 Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
-    ReleaseBuffer(picture.backgroundPixels);
+    ReleasePixels(picture.backgroundPixels, picture.backgroundMapping);
     {
         const AnnouncedStep step(reporter, allocatingText);
         picture.backgroundPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(picture.workSize));
@@ -64,27 +63,33 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
 }
 
 Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
-                        TargetRows rows) {
+                        PictureRows rows) {
     const AnnouncedStep step(reporter, readingTargetFormat, path);
-    if (rows == TargetRows::mappedWherePossible && MapTargetRows(input, picture)) return {};
+    if (rows == PictureRows::mappedWherePossible &&
+        MapInPlace(input, picture.workSize, picture.targetPixels, picture.targetMapping))
+        return {};
     const Result read = DecodePictureInput(input, path, picture.workSize, picture.targetPixels, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
 }
 
-Result TargetStillWhole(const Picture& picture, const char* path, ProgressReporter& reporter) {
-    if (RowsCut(picture.targetMapping)) return Failed(reporter, Result(ReadError::dataCut, path));
+Result RowsStillWhole(const PixelMapping& mapping, const char* path, ProgressReporter& reporter) {
+    if (RowsCut(mapping)) return Failed(reporter, Result(ReadError::dataCut, path));
     return {};
 }
 
-Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
+Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
+                            PictureRows rows) {
     const AnnouncedStep step(reporter, readingBackgroundFormat, path);
+    if (rows == PictureRows::mappedWherePossible &&
+        MapInPlace(input, picture.workSize, picture.backgroundPixels, picture.backgroundMapping))
+        return {};
     const Result read = DecodePictureInput(input, path, picture.workSize, picture.backgroundPixels, reporter);
-    if (!read) ReleaseBuffer(picture.backgroundPixels);
+    if (!read) ReleasePixels(picture.backgroundPixels, picture.backgroundMapping);
     return read;
 }
 
-Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter, TargetRows rows) {
+Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter, PictureRows rows) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (n == 0) n = ChooseWorkSize(std::max(input.header.width, input.header.height));
@@ -92,9 +97,9 @@ Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporte
     return ReadTargetPixels(input, path, picture, reporter, rows);
 }
 
-Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter) {
+Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter, PictureRows rows) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (Result prepared = PrepareBackground(picture, reporter); !prepared) return prepared;
-    return ReadBackgroundPixels(input, path, picture, reporter);
+    return ReadBackgroundPixels(input, path, picture, reporter, rows);
 }

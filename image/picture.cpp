@@ -34,6 +34,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     targetMapping = std::exchange(other.targetMapping, PixelMapping{});
     renderedPixels = std::exchange(other.renderedPixels, nullptr);
     backgroundPixels = std::exchange(other.backgroundPixels, nullptr);
+    backgroundMapping = std::exchange(other.backgroundMapping, PixelMapping{});
     workSize = other.workSize;
     sourceWidth = other.sourceWidth;
     sourceHeight = other.sourceHeight;
@@ -45,17 +46,21 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     return *this;
 }
 
-void Picture::ReleaseTarget() {
-    if (targetMapping.base) {
-        UnmapRows(targetMapping);
-        targetPixels = nullptr;
+void ReleasePixels(uint8_t*& pixels, PixelMapping& mapping) {
+    if (mapping.base) {
+        UnmapRows(mapping);
+        pixels = nullptr;
     }
-    ReleaseBuffer(targetPixels);
+    ReleaseBuffer(pixels);
+}
+
+void Picture::ReleaseTarget() {
+    ReleasePixels(targetPixels, targetMapping);
     ReleaseBuffer(renderedPixels);
     ReleaseBuffer(workPlane);
 }
 
 void Picture::ReleaseAll() {
     ReleaseTarget();
-    ReleaseBuffer(backgroundPixels);
+    ReleasePixels(backgroundPixels, backgroundMapping);
 }

@@ -21,6 +21,7 @@ struct Picture {
     PixelMapping targetMapping;          // where targetPixels lie when mapped from the file
     uint8_t* renderedPixels = nullptr;   // N rows of RenderStride(N) bytes
     uint8_t* backgroundPixels = nullptr; // as targetPixels
+    PixelMapping backgroundMapping;
 
     int32_t workSize = 0;
     int32_t sourceWidth = 0;
@@ -65,3 +66,5 @@ template <typename T> void ReleaseBuffer(T*& buffer) {
     buffer = nullptr;
 }
 template <typename T> T* AllocateBuffer(size_t bytes) { return static_cast<T*>(AllocateZeroed(bytes)); }
+// Releases pixels whether they were allocated or lie in mapping.
+void ReleasePixels(uint8_t*& pixels, PixelMapping& mapping);

@@ -12,14 +12,18 @@ namespace {
 
 Bgr Pattern(int x, int y) { return {uint8_t(x), uint8_t(y), uint8_t(7 + x + y)}; }
 
-std::vector<uint8_t> TargetBytes(const Picture& picture) {
-    return std::vector<uint8_t>(picture.targetPixels, picture.targetPixels + ColourBufferBytes(picture.workSize));
+std::vector<uint8_t> Bytes(const uint8_t* pixels, int32_t n) {
+    return std::vector<uint8_t>(pixels, pixels + ColourBufferBytes(n));
+}
+std::vector<uint8_t> TargetBytes(const Picture& picture) { return Bytes(picture.targetPixels, picture.workSize); }
+std::vector<uint8_t> BackgroundBytes(const Picture& picture) {
+    return Bytes(picture.backgroundPixels, picture.workSize);
 }
 
 using MappedRowsTest = EngineTest;
 
-// Only a 24-bit file whose rows are the work area's own is mapped; either way the target holds
-// the pixels a copy does.
+// Only a 24-bit file whose rows are the work area's own is mapped, as a target or as a
+// background; either way the buffer holds the pixels a copy does.
 TEST_F(MappedRowsTest, OnlyTheWorkAreasOwnLayoutIsMappedAndHoldsWhatACopyHolds) {
     struct Case {
         int width, height, n;
@@ -32,11 +36,17 @@ TEST_F(MappedRowsTest, OnlyTheWorkAreasOwnLayoutIsMappedAndHoldsWhatACopyHolds) 
         WriteWholeFile(path, Make24BitBmp(c.width, c.height, Pattern));
         Picture copied, mapped;
         ASSERT_TRUE(ReadTarget(path.c_str(), c.n, copied, SeamReporter()));
-        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, mapped, SeamReporter(), TargetRows::mappedWherePossible));
+        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, mapped, SeamReporter(), PictureRows::mappedWherePossible));
         EXPECT_EQ(copied.targetMapping.base, nullptr);
         EXPECT_EQ(mapped.targetMapping.base != nullptr, c.mapped);
         EXPECT_EQ(TargetBytes(mapped), TargetBytes(copied));
-        EXPECT_TRUE(TargetStillWhole(mapped, path.c_str(), SeamReporter()));
+        ASSERT_TRUE(ReadBackground(path.c_str(), copied, SeamReporter()));
+        ASSERT_TRUE(ReadBackground(path.c_str(), mapped, SeamReporter(), PictureRows::mappedWherePossible));
+        EXPECT_EQ(copied.backgroundMapping.base, nullptr);
+        EXPECT_EQ(mapped.backgroundMapping.base != nullptr, c.mapped);
+        EXPECT_EQ(BackgroundBytes(mapped), BackgroundBytes(copied));
+        EXPECT_TRUE(RowsStillWhole(mapped.targetMapping, path.c_str(), SeamReporter()));
+        EXPECT_TRUE(RowsStillWhole(mapped.backgroundMapping, path.c_str(), SeamReporter()));
     }
     EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
 }
@@ -50,7 +60,7 @@ TEST_F(MappedRowsTest, FileCutUnderTheMappingReadsZerosFromTheCutOnAndIsReported
     WriteWholeFile(path, Make24BitBmp(n, n, Pattern));
     Picture copied, mapped;
     ASSERT_TRUE(ReadTarget(path.c_str(), n, copied, SeamReporter()));
-    ASSERT_TRUE(ReadTarget(path.c_str(), n, mapped, SeamReporter(), TargetRows::mappedWherePossible));
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, mapped, SeamReporter(), PictureRows::mappedWherePossible));
     ASSERT_NE(mapped.targetMapping.base, nullptr);
     EXPECT_EQ(TargetBytes(mapped), TargetBytes(copied)); // every page in use before the cut
     std::filesystem::resize_file(path, 54 + keptRows * rowBytes);
@@ -58,7 +68,7 @@ TEST_F(MappedRowsTest, FileCutUnderTheMappingReadsZerosFromTheCutOnAndIsReported
     std::vector<uint8_t> expected = TargetBytes(copied);
     std::fill(expected.begin() + keptRows * rowBytes, expected.end(), 0);
     EXPECT_EQ(TargetBytes(mapped), expected);
-    EXPECT_FALSE(TargetStillWhole(mapped, path.c_str(), SeamReporter()));
+    EXPECT_FALSE(RowsStillWhole(mapped.targetMapping, path.c_str(), SeamReporter()));
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
               std::vector<std::string>{TextWithPath("%s はデータが途中で切れています。", path.c_str())});
 }

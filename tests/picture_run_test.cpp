@@ -107,21 +107,28 @@ TEST_F(PictureRunTest, ProgressShowsOneRenderAndTimingsEveryStage) {
                                                  "view", "write"}));
 }
 
-// An input cut after it was read and before the render reads it again writes nothing and says
-// so, though its rows were mapped from the file rather than copied.
+// A target or a background cut after it was read and before the render reads it again: no
+// file is written and the cut file is named, though their rows were mapped, not copied.
 TEST_F(PictureRunTest, InputCutBeforeTheRenderWritesNothing) {
-    const std::string input = ScratchPath("square.bmp"), output = ScratchPath("square-out.bmp");
-    WriteWholeFile(input, Make24BitBmp(128, 128, Ramp)); // the work area's own layout
-    CliOptions options;
-    options.effects = {{1, false}};
-    RunReport report = Collecting();
-    report.timing = [&](const std::string& line) {
-        if (line.starts_with("effect")) std::filesystem::resize_file(input, 1000);
-    };
-    EXPECT_FALSE(RunOnePicture(options, input, output, report));
-    EXPECT_EQ(messages, std::vector<std::string>{input + Utf8(u8" はデータが途中で切れています。")});
-    EXPECT_FALSE(std::filesystem::exists(output));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch), {}), 1) << "a temporary was left";
+    const std::string input = ScratchPath("square.bmp"), background = ScratchPath("back.bmp");
+    const std::string output = ScratchPath("square-out.bmp");
+    for (const std::string& cut : {input, background}) {
+        SCOPED_TRACE(cut);
+        messages.clear();
+        WriteWholeFile(input, Make24BitBmp(128, 128, Ramp)); // the work area's own layout
+        WriteWholeFile(background, Make24BitBmp(128, 128, Spots));
+        CliOptions options;
+        options.effects = {{1, false}};
+        options.background = background;
+        RunReport report = Collecting();
+        report.timing = [&](const std::string& line) {
+            if (line.starts_with("effect")) std::filesystem::resize_file(cut, 1000);
+        };
+        EXPECT_FALSE(RunOnePicture(options, input, output, report));
+        EXPECT_EQ(messages, std::vector<std::string>{cut + Utf8(u8" はデータが途中で切れています。")});
+        EXPECT_FALSE(std::filesystem::exists(output));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch), {}), 2) << "a temporary was left";
+    }
 }
 
 } // namespace
