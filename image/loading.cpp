@@ -23,6 +23,15 @@ bool MapInPlace(PictureInput& input, int32_t n, uint8_t*& pixels, PixelMapping& 
     return true;
 }
 
+// The opened file's pixels, mapped where rows allow it and its layout does, under the
+// progress text naming the file.
+Result ReadPixels(PictureInput& input, const char* path, const char* progressFormat, int32_t n, uint8_t*& pixels,
+                  PixelMapping& mapping, PictureRows rows, ProgressReporter& reporter) {
+    const AnnouncedStep step(reporter, progressFormat, path);
+    if (rows == PictureRows::mappedWherePossible && MapInPlace(input, n, pixels, mapping)) return {};
+    return DecodePictureInput(input, path, n, pixels, reporter);
+}
+
 } // namespace
 
 int32_t ChooseWorkSize(int32_t m) {
@@ -64,11 +73,8 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
 
 Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
                         PictureRows rows) {
-    const AnnouncedStep step(reporter, readingTargetFormat, path);
-    if (rows == PictureRows::mappedWherePossible &&
-        MapInPlace(input, picture.workSize, picture.targetPixels, picture.targetMapping))
-        return {};
-    const Result read = DecodePictureInput(input, path, picture.workSize, picture.targetPixels, reporter);
+    const Result read = ReadPixels(input, path, readingTargetFormat, picture.workSize, picture.targetPixels,
+                                   picture.targetMapping, rows, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
 }
@@ -80,11 +86,8 @@ Result RowsStillWhole(const PixelMapping& mapping, const char* path, ProgressRep
 
 Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
                             PictureRows rows) {
-    const AnnouncedStep step(reporter, readingBackgroundFormat, path);
-    if (rows == PictureRows::mappedWherePossible &&
-        MapInPlace(input, picture.workSize, picture.backgroundPixels, picture.backgroundMapping))
-        return {};
-    const Result read = DecodePictureInput(input, path, picture.workSize, picture.backgroundPixels, reporter);
+    const Result read = ReadPixels(input, path, readingBackgroundFormat, picture.workSize,
+                                   picture.backgroundPixels, picture.backgroundMapping, rows, reporter);
     if (!read) ReleasePixels(picture.backgroundPixels, picture.backgroundMapping);
     return read;
 }
