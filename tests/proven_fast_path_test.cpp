@@ -2,6 +2,7 @@
 // those tests would compare the library with itself and pass.
 #include <gtest/gtest.h>
 
+#include "transform/angle_kinds.h"
 #include "transform/compass_cos.h"
 #include "transform/glow_exp.h"
 
@@ -11,6 +12,7 @@ TEST(ProvenFastPaths, AreOnWithTheCheckedLibrary) {
     if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) GTEST_SKIP() << "no AVX2 and FMA";
     EXPECT_TRUE(GlowExpProven());
     EXPECT_TRUE(CompassCosPathAvailable(CompassCosPath::avx2));
+    EXPECT_TRUE(AngleKindsFast());
 #else
     GTEST_SKIP() << "the fast paths stand in for the GNU C library on x86-64 only";
 #endif

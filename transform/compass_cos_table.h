@@ -3,15 +3,7 @@
 #include <cstdint>
 
 #include "transform/kernel_formulas.h"
-
-// cos and sin of m pi/256 for m = 0..511, each as a sum of two doubles, hi + lo, good to
-// about 2^-105.
-struct alignas(32) CosTableEntry {
-    double cosHi, cosLo, sinHi, sinLo;
-};
-constexpr int cosTableSize = 512;
-// Built at the first call.
-const CosTableEntry* CompassCosTable();
+#include "transform/trig_table.h"
 
 // AddCompassDirections for the elements first..end-1 with std::cos.
 void AddCompassDirectionsLibrary(const kernel_terms::CompassTerm& term, int32_t row, int first, int end,

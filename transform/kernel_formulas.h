@@ -8,27 +8,32 @@
 #include <cstdlib>
 
 #include "transform/effect_kernels.h"
+#include "transform/kernel_terms.h"
 
 struct KernelInputs {
     double s;  // squared-radius scale (1/N)/N
     int32_t n; // workSize, read by the box and band kinds
 };
 
-struct LibraryMath {
+// One value at a time with the library's functions (kernel_terms.h's Math).
+struct ScalarMath {
+    using Real = double;
+    static double Sin(double x) { return std::sin(x); }
+    static double Cos(double x) { return std::cos(x); }
+    static double Sqrt(double x) { return std::sqrt(x); }
+    static double Fabs(double x) { return std::fabs(x); }
+    static double Pow(double x, double y) { return std::pow(x, y); }
+    static double Select(bool condition, double ifTrue, double ifFalse) { return condition ? ifTrue : ifFalse; }
+};
+
+struct LibraryMath : ScalarMath {
     static double Exp(double x) { return std::exp(x); }
 };
 
-struct UnderflowSkippingMath {
-    // The smallest double whose exp is not +0.0: the exact exp crosses half the smallest
-    // subnormal between it and the next double down, so every smaller argument gives +0.0.
-    static constexpr double expUnderflowLimit = -0x1.74910d52d3051p+9;
+struct UnderflowSkippingMath : ScalarMath {
+    static constexpr double expUnderflowLimit = kernel_terms::expUnderflowLimit;
     static double Exp(double x) { return x < expUnderflowLimit ? 0.0 : std::exp(x); }
 };
-
-// Kinds whose value depends on the direction; the others need no atan2.
-constexpr bool KindReadsTheta(int32_t kind) {
-    return (kind >= 1 && kind <= 9) || kind == 19 || kind == 20 || kind >= 35;
-}
 
 // Direction kinds that read only |theta|. atan2(-u, v) is exactly -atan2(u, v) for every
 // frequency the spectrum holds (tests/effect_kernels_test.cpp checks each), so such a kind
@@ -41,24 +46,6 @@ constexpr bool KindReadsSignOfTheta(int32_t kind) {
 constexpr bool KindDraws(int32_t kind) { return kind >= 28 && kind <= 32; }
 
 namespace kernel_terms {
-
-constexpr double pi = 3.141592653589793;
-constexpr double halfPi = 1.5707963267948966;
-
-template <class Math> double Glow(double x) {
-    return 1.0 + 0.03 * Math::Exp(-50.0 * x) + 0.5 * Math::Exp(-5000.0 * x) +
-           2.0 * Math::Exp(-50000.0 * x);
-}
-
-template <class Math> double GlowWithoutPass(double x) {
-    return 0.03 * Math::Exp(-50.0 * x) + 0.5 * Math::Exp(-5000.0 * x) +
-           2.0 * Math::Exp(-50000.0 * x);
-}
-
-inline double Lobe(double phi) { return (std::sin(phi) + 1.0) * 0.5 * 1.9 - 0.9; }
-
-inline double WrapUp(double angle) { return angle > halfPi ? angle - pi : angle; }
-inline double WrapDown(double angle) { return angle < -halfPi ? angle + pi : angle; }
 
 struct CompassDirection {
     double cosine;
@@ -118,8 +105,6 @@ template <class Math> double WaveSource(double q, double scale) {
                     0.05 * p * Math::Exp(-double(p * p) * q));
 }
 
-inline double Sin5Power20(double theta) { return std::pow(std::sin(5.0 * theta), 20.0); }
-
 template <class Math> double Band(double t) {
     return 0.5 * (0.015 * Math::Exp(-50.0 * t) + Math::Exp(-50000.0 * t) +
                   0.25 * Math::Exp(-5000.0 * t) + 0.2);
@@ -168,30 +153,8 @@ double KernelFormula(int32_t a, int32_t b, double theta, const KernelInputs& in)
     const double q = double(a * a + b * b) * s;
     if constexpr (kind == 0) {
         return Glow<Math>(q);
-    } else if constexpr (kind == 1) {
-        return Glow<Math>(q * Lobe(2.0 * std::fabs(theta)));
-    } else if constexpr (kind == 2) {
-        return Glow<Math>(q * ((std::sin(10.0 * std::fabs(theta)) + 1.0) * 0.5 * 0.9 + 0.1));
-    } else if constexpr (kind == 3) {
-        return Glow<Math>(q * Lobe(2.0 * std::fabs(WrapUp(theta + 0.2))));
-    } else if constexpr (kind == 4) {
-        const double x = q * (0.5 - (std::sin(7.0 * std::fabs(theta)) + 1.0) * 0.5 * 0.2);
-        return 4.0 * (0.5 * Math::Exp(-50.0 * x) + Math::Exp(-5000.0 * x) +
-                      2.0 * Math::Exp(-50000.0 * x) + 0.1);
-    } else if constexpr (kind == 5) {
-        return Glow<Math>(q) + 0.1 * Math::Exp(-500.0 * q * Lobe(2.0 * std::fabs(theta)));
-    } else if constexpr (kind == 6) {
-        return Glow<Math>(q) +
-               0.1 * Math::Exp(-500.0 * q * Lobe(2.0 * std::fabs(WrapUp(theta + 0.2))));
-    } else if constexpr (kind == 7) {
-        return Glow<Math>(q) + 0.1 * Math::Exp(-500.0 * q * Lobe(std::fabs(theta)));
-    } else if constexpr (kind == 8) {
-        return Glow<Math>(q) + 0.1 * Math::Exp(-500.0 * q * Lobe(std::fabs(WrapUp(theta + halfPi))));
-    } else if constexpr (kind == 9) {
-        return Glow<Math>(q) +
-               0.2 * Math::Exp(-200.0 * q *
-                               (5.5 + 2.0 * std::sin(20.0 * theta) + 1.5 * std::sin(12.0 * theta) +
-                                0.7 * std::sin(26.0 * theta) + std::sin(48.0 * theta)));
+    } else if constexpr (KindReadsTheta(kind)) {
+        return AngleKindFormula<kind, Math>(q, theta);
     } else if constexpr (kind == 10) {
         return q * Math::Exp(-2.0 * q) + 0.1 * GlowWithoutPass<Math>(q);
     } else if constexpr (kind == 11) {
@@ -210,10 +173,6 @@ double KernelFormula(int32_t a, int32_t b, double theta, const KernelInputs& in)
     } else if constexpr (kind == 18) {
         return 1.0 + 0.3 * Math::Exp(-50.0 * q) + 2.0 * Math::Exp(-50000.0 * q) -
                0.5 * Math::Exp(-5000.0 * q);
-    } else if constexpr (kind == 19) {
-        return Glow<Math>(q * (0.6 * Sin5Power20(theta) + 0.1));
-    } else if constexpr (kind == 20) {
-        return Glow<Math>(q * (1.0 - 0.9 * Sin5Power20(theta)));
     } else if constexpr (kind == 21) {
         return Band<Math>(std::pow(double(b) / in.n, 2.0));
     } else if constexpr (kind == 22) {
@@ -243,29 +202,6 @@ double KernelFormula(int32_t a, int32_t b, double theta, const KernelInputs& in)
     } else if constexpr (kind == 34) {
         return 0.015 * (500.0 * (q * q) * Math::Exp(-10.0 * q) + 3.9 * Math::Exp(-500.0 * q) +
                         3.9 * Math::Exp(-50.0 * q));
-    } else if constexpr (kind == 35) {
-        return 5.0 * Math::Exp(-10.0 * q) * std::sqrt(q) * std::sin(2.0 * theta) + 0.05;
-    } else if constexpr (kind == 36) {
-        return 5.0 * Math::Exp(-10.0 * q) * std::sqrt(q) * std::cos(2.0 * theta) + 0.05;
-    } else if constexpr (kind == 37) {
-        return 5.0 * Math::Exp(-(std::sin(24.0 * theta) + 1.0));
-    } else if constexpr (kind == 38) {
-        const double theta1 = WrapDown(theta - 0.9);
-        const double theta2 = WrapUp(theta + 0.6);
-        const double theta3 = WrapUp(theta + 0.1);
-        return 10.0 * (0.07 * Math::Exp(-350.0 * q * Lobe(std::fabs(theta1))) +
-                       0.05 * Math::Exp(-200.0 * q * Lobe(std::fabs(theta2))) +
-                       0.1 * Math::Exp(-500.0 * q * Lobe(std::fabs(theta3))) +
-                       0.03 * Math::Exp(-500.0 * q) + 0.1 * Math::Exp(-50000.0 * q) +
-                       0.5 * Math::Exp(-5000.0 * q) + 0.01);
-    } else if constexpr (kind == 39) {
-        const double theta1 = WrapDown(theta - 1.2);
-        const double theta2 = WrapUp(theta + 0.8);
-        return 10.0 * (0.05 * Math::Exp(-200.0 * q * Lobe(std::fabs(theta1))) +
-                       0.07 * Math::Exp(-350.0 * q * Lobe(std::fabs(theta2))) +
-                       0.1 * Math::Exp(-500.0 * q * Lobe(std::fabs(theta))) +
-                       0.03 * Math::Exp(-500.0 * q) + 0.1 * Math::Exp(-50000.0 * q) +
-                       0.5 * Math::Exp(-5000.0 * q) + 0.01);
     } else {
         return 0.0;
     }

@@ -1,8 +1,11 @@
 #include "transform/kernel_stage.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
+#include "transform/angle_kinds.h"
 #include "transform/compass_stage.h"
 #include "transform/glow_exp.h"
 #include "transform/kernel_formulas.h"
@@ -17,6 +20,25 @@ template <int32_t kind, bool forward> struct KernelFactor {
 
     double operator()(int32_t a, int32_t b, double theta) const {
         return Directed(KernelFormula<kind, UnderflowSkippingMath>(a, b, theta, inputs));
+    }
+
+    // The factors at columns[0..count) of the rows with vertical magnitude b (SpectrumFactors).
+    void Row(const int32_t* columns, int count, int32_t b, int32_t signedB, double* out) const {
+        if constexpr (kind == 0) {
+            // Its exps several at a time; the values of KernelFormula<0> bit for bit.
+            for (int l = 0; l < count; ++l) out[l] = double(columns[l] * columns[l] + b * b) * inputs.s;
+            GlowOfRadii(out, count, out);
+            DirectAll(out, count);
+        } else if constexpr (readsTheta) {
+            AngleRows(columns, count, b, signedB, out, nullptr);
+        } else {
+            for (int l = 0; l < count; ++l) out[l] = kernel_visit::FactorAt(*this, columns[l], b, signedB);
+        }
+    }
+
+    // Rows b and -b of a kind that reads the sign of theta, one atan2 for both.
+    void RowPair(const int32_t* columns, int count, int32_t b, double* upper, double* lower) const {
+        AngleRows(columns, count, b, b, upper, lower);
     }
 
     // The compass kinds' value from their sums and glow (CompassKernel).
@@ -36,6 +58,34 @@ template <int32_t kind, bool forward> struct KernelFactor {
         else
             return InverseFactor(v);
     }
+
+  private:
+    static void DirectAll(double* values, int count) {
+        if constexpr (!forward)
+            for (int l = 0; l < count; ++l) values[l] = InverseFactor(values[l]);
+    }
+
+    // upper at the angles atan2(signedB, a); lower, where given, at their negations, which
+    // are atan2(-signedB, a).
+    void AngleRows(const int32_t* columns, int count, int32_t b, int32_t signedB, double* upper,
+                   double* lower) const {
+        constexpr int chunk = 64;
+        double q[chunk], theta[chunk];
+        for (int first = 0; first < count; first += chunk) {
+            const int length = std::min(chunk, count - first);
+            for (int l = 0; l < length; ++l) {
+                const int32_t a = columns[first + l];
+                q[l] = double(a * a + b * b) * inputs.s;
+                theta[l] = std::atan2(double(signedB), double(a));
+            }
+            AngleKindValues(kind, q, theta, length, upper + first);
+            if (!lower) continue;
+            for (int l = 0; l < length; ++l) theta[l] = -theta[l];
+            AngleKindValues(kind, q, theta, length, lower + first);
+        }
+        DirectAll(upper, count);
+        if (lower) DirectAll(lower, count);
+    }
 };
 
 template <int32_t kind, bool forward> void MultiplyKind(float* plane, int n, const KernelInputs& inputs) {
@@ -51,27 +101,13 @@ template <int32_t kind, bool forward> void MultiplyKind(float* plane, int n, con
 template <int32_t kind, bool forward>
 void FactorRow(const SpectrumFactors& self, const int32_t* columns, int count, int32_t b, int32_t signedB,
                double* out) {
-    const KernelFactor<kind, forward> factor{KernelInputs{self.s, self.workSize}};
-    if constexpr (kind == 0) {
-        // Its exps several at a time; the values of KernelFormula<0> bit for bit.
-        for (int l = 0; l < count; ++l) out[l] = double(columns[l] * columns[l] + b * b) * self.s;
-        GlowOfRadii(out, count, out);
-        for (int l = 0; l < count; ++l) out[l] = factor.Directed(out[l]);
-        return;
-    }
-    for (int l = 0; l < count; ++l) out[l] = kernel_visit::FactorAt(factor, columns[l], b, signedB);
+    KernelFactor<kind, forward>{KernelInputs{self.s, self.workSize}}.Row(columns, count, b, signedB, out);
 }
 
-// Rows b and -b of a kind that reads the sign of theta, one atan2 for both.
 template <int32_t kind, bool forward>
 void FactorRowPair(const SpectrumFactors& self, const int32_t* columns, int count, int32_t b, double* upper,
                    double* lower) {
-    const KernelFactor<kind, forward> factor{KernelInputs{self.s, self.workSize}};
-    for (int l = 0; l < count; ++l) {
-        const double theta = std::atan2(double(b), double(columns[l]));
-        upper[l] = factor(columns[l], b, theta);
-        lower[l] = factor(columns[l], b, -theta); // atan2(-b, a)
-    }
+    KernelFactor<kind, forward>{KernelInputs{self.s, self.workSize}}.RowPair(columns, count, b, upper, lower);
 }
 
 using SpectrumStage = void (*)(float*, int, const KernelInputs&);

@@ -2,9 +2,12 @@
 // Where each kernel value of the packed spectrum goes. A factor is a callable
 // double(int32_t a, int32_t b, double theta) with a constant readsTheta; when it is false
 // no atan2 is computed and theta is passed as 0.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "transform/parallel.h"
 
@@ -59,26 +62,33 @@ template <class Factor> void MultiplyInVisitingOrder(float* plane, int n, const 
     MultiplyAxes(plane, n, factor);
 }
 
-// The same elements and values for a factor that draws nothing: rows u and n - u share
-// one worker, and one value unless the factor's readsSignOfTheta is set.
+// The same elements and values for a factor that draws nothing, a row of values at a time
+// (the factor's Row and RowPair, as SpectrumFactors has them): rows u and n - u share one
+// worker, and one row of values unless the factor's readsSignOfTheta is set.
 template <class Factor> void MultiplyInParallel(float* plane, int n, const Factor& factor) {
     using namespace kernel_visit;
     const int h = n / 2;
+    const int count = h - 1; // the frequencies v = 1..h-1 of a row
     // Rows dealt out in turn, so the cheap far rows spread evenly over the workers.
     const int workers = WorkerCount();
     ParallelFor(workers, [&](int begin, int end) {
+        std::vector<int32_t> columns(size_t(std::max(count, 0)));
+        std::iota(columns.begin(), columns.end(), 1);
+        std::vector<double> upperValues(columns.size()), lowerValues(columns.size());
         for (int worker = begin; worker < end; ++worker) {
             for (int u = worker; u <= h; u += workers) {
+                const bool mirrored = u >= 1 && u <= h - 1;
+                const bool ownLower = Factor::readsSignOfTheta && mirrored;
+                if (ownLower)
+                    factor.RowPair(columns.data(), count, u, upperValues.data(), lowerValues.data());
+                else
+                    factor.Row(columns.data(), count, u, u, upperValues.data());
                 float* upper = Row(plane, n, u);
                 float* lower = Row(plane, n, n - u);
-                const bool mirrored = u >= 1 && u <= h - 1;
+                const std::vector<double>& lowerRow = ownLower ? lowerValues : upperValues;
                 for (int v = 1; v <= h - 1; ++v) {
-                    const double theta = Factor::readsTheta ? std::atan2(double(u), double(v)) : 0.0;
-                    double k = factor(v, u, theta);
-                    ScaleRowElement(upper, n, v, k);
-                    if (!mirrored) continue;
-                    if constexpr (Factor::readsSignOfTheta) k = factor(v, u, -theta); // atan2(-u, v)
-                    ScaleRowElement(lower, n, v, k);
+                    ScaleRowElement(upper, n, v, upperValues[size_t(v - 1)]);
+                    if (mirrored) ScaleRowElement(lower, n, v, lowerRow[size_t(v - 1)]);
                 }
             }
         }

@@ -66,4 +66,19 @@ template <class Library> __m256d WithLibraryWhereUnsure(__m256d f, __m256d x, in
     return _mm256_load_pd(lanes);
 }
 
+// fast(x, &kept), with library in the lanes it is not sure of.
+template <class Fast, class Library> __m256d Checked(__m256d x, Fast fast, Library library) {
+    int kept;
+    const __m256d f = fast(x, &kept);
+    return WithLibraryWhereUnsure(f, x, kept, library);
+}
+
+// out[i] = f(x[i]): four at a time with fast (an __m256d of four arguments to one of four
+// values), the last ones with library.
+template <class Fast, class Library> void OnArrays(const double* x, double* out, int count, Fast fast, Library library) {
+    const int vectorCount = count - count % 4;
+    for (int i = 0; i < vectorCount; i += 4) _mm256_storeu_pd(out + i, fast(_mm256_loadu_pd(x + i)));
+    for (int i = vectorCount; i < count; ++i) out[i] = library(x[i]);
+}
+
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// The kinds that read the direction (KindReadsTheta), a row of values at a time. Their
+// formulas are kernel_terms.h's. Where the processor has AVX2 and FMA and the library is the
+// checked one, they run four lanes at a time with the exp, sin and cos of fast_exp_avx2.h
+// and fast_trig_avx2.h, each lane the bits of the one-at-a-time value:
+// tests/angle_kinds_test.cpp compares the two at every frequency of every work size.
+#include <cstdint>
+
+#include "transform/effect_kernels.h"
+
+// True where the four-lane path is in use.
+bool AngleKindsFast();
+
+// out[i] = AngleKindFormula<kind, UnderflowSkippingMath>(q[i], theta[i]) for a kind that
+// reads the direction.
+void AngleKindValues(int32_t kind, const double* q, const double* theta, int count, double* out);
+
+// The four-lane path and its sin; only where the processor has AVX2 and FMA.
+void AngleKindValuesAvx2(int32_t kind, const double* q, const double* theta, int count, double* out);
+void SinesAvx2(const double* x, double* out, int count);

@@ -1,0 +1,78 @@
+// The kinds that read the direction, four lanes at a time in AVX2 and FMA. Called only where
+// the processor has both.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "transform/angle_kinds.h"
+
+#pragma GCC push_options
+#pragma GCC target("avx2,fma")
+#include <immintrin.h>
+
+#include "transform/fast_exp_avx2.h"
+#include "transform/fast_trig_avx2.h"
+#include "transform/kernel_terms.h"
+#include "transform/lanes_avx2.h"
+
+namespace {
+
+// kernel_terms.h's Math on four lanes: UnderflowSkippingMath's exp and the library's sin,
+// cos and pow, lane by lane in their bits.
+struct LaneMath {
+    using Real = Lanes;
+    static Lanes Exp(Lanes x) {
+        static const ExpTableEntry* const table = ExpTable();
+        return {SkippingExp(x.v, table)};
+    }
+    static Lanes Sin(Lanes x) {
+        static const CosTableEntry* const table = CosSinTable();
+        return {::Sin(x.v, table)};
+    }
+    static Lanes Cos(Lanes x) {
+        static const CosTableEntry* const table = CosSinTable();
+        return {::Cos(x.v, table)};
+    }
+    static Lanes Sqrt(Lanes x) { return {_mm256_sqrt_pd(x.v)}; }
+    static Lanes Fabs(Lanes x) { return {_mm256_andnot_pd(_mm256_set1_pd(-0.0), x.v)}; }
+    static Lanes Pow(Lanes x, double y) {
+        alignas(32) double lanes[4];
+        _mm256_store_pd(lanes, x.v);
+        for (double& lane : lanes) lane = std::pow(lane, y);
+        return {_mm256_load_pd(lanes)};
+    }
+    static Lanes Select(LaneMask condition, Lanes ifTrue, Lanes ifFalse) {
+        return ::Select(condition, ifTrue, ifFalse);
+    }
+};
+
+template <int32_t kind> struct KindValues {
+    static void Of(const double* q, const double* theta, int count, double* out) {
+        const int vectorCount = count - count % 4;
+        for (int i = 0; i < vectorCount; i += 4)
+            _mm256_storeu_pd(out + i, ValueAt(_mm256_loadu_pd(q + i), _mm256_loadu_pd(theta + i)));
+        if (vectorCount == count) return;
+        // The last values in lanes of their own; the lanes past them hold a harmless frequency.
+        alignas(32) double lastQ[4] = {}, lastTheta[4] = {}, last[4];
+        for (int i = vectorCount; i < count; ++i) lastQ[i - vectorCount] = q[i], lastTheta[i - vectorCount] = theta[i];
+        _mm256_store_pd(last, ValueAt(_mm256_load_pd(lastQ), _mm256_load_pd(lastTheta)));
+        for (int i = vectorCount; i < count; ++i) out[i] = last[i - vectorCount];
+    }
+    static __m256d ValueAt(__m256d q, __m256d theta) { return AngleKindFormula<kind, LaneMath>({q}, {theta}).v; }
+};
+
+constexpr auto valuesOfKind = AngleKindTable<KindValues>(std::make_index_sequence<effectCount>());
+
+} // namespace
+
+void AngleKindValuesAvx2(int32_t kind, const double* q, const double* theta, int count, double* out) {
+    valuesOfKind[size_t(kind)](q, theta, count, out);
+}
+
+void SinesAvx2(const double* x, double* out, int count) {
+    const CosTableEntry* table = CosSinTable();
+    OnArrays(x, out, count, [table](__m256d lanes) { return Sin(lanes, table); }, librarySin);
+}
+#pragma GCC pop_options

@@ -1,0 +1,119 @@
+#pragma once
+// The kernel terms that read only the squared radius q and the direction theta, written for
+// any Math: M::Real is double for one value at a time (kernel_formulas.h) or a vector of
+// lanes (angle_kinds_avx2.cpp), and M gives Exp, Sin, Cos, Sqrt, Fabs, Pow and
+// Select(condition, ifTrue, ifFalse). Each expression is the same operations in the same
+// order for either, so a lane holds the bits of the scalar value.
+//
+// Templates and constants only: the vector source includes this under its target options,
+// and nothing it instantiates may be shared with the scalar sources; it includes the
+// standard headers before them.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace kernel_terms {
+
+constexpr double pi = 3.141592653589793;
+constexpr double halfPi = 1.5707963267948966;
+
+// The smallest double whose exp is not +0.0: the exact exp crosses half the smallest
+// subnormal between it and the next double down, so every smaller argument gives +0.0.
+constexpr double expUnderflowLimit = -0x1.74910d52d3051p+9;
+
+template <class M> typename M::Real Glow(typename M::Real x) {
+    return 1.0 + 0.03 * M::Exp(-50.0 * x) + 0.5 * M::Exp(-5000.0 * x) + 2.0 * M::Exp(-50000.0 * x);
+}
+
+template <class M> typename M::Real GlowWithoutPass(typename M::Real x) {
+    return 0.03 * M::Exp(-50.0 * x) + 0.5 * M::Exp(-5000.0 * x) + 2.0 * M::Exp(-50000.0 * x);
+}
+
+template <class M> typename M::Real Lobe(typename M::Real phi) { return (M::Sin(phi) + 1.0) * 0.5 * 1.9 - 0.9; }
+
+template <class M> typename M::Real WrapUp(typename M::Real angle) {
+    return M::Select(angle > halfPi, angle - pi, angle);
+}
+template <class M> typename M::Real WrapDown(typename M::Real angle) {
+    return M::Select(angle < -halfPi, angle + pi, angle);
+}
+
+template <class M> typename M::Real Sin5Power20(typename M::Real theta) {
+    return M::Pow(M::Sin(5.0 * theta), 20.0);
+}
+
+} // namespace kernel_terms
+
+// Kinds whose value depends on the direction; the others need no atan2.
+constexpr bool KindReadsTheta(int32_t kind) {
+    return (kind >= 1 && kind <= 9) || kind == 19 || kind == 20 || (kind >= 35 && kind <= 39);
+}
+
+// The value of a kind that reads theta at squared radius q and direction theta.
+template <int32_t kind, class M> typename M::Real AngleKindFormula(typename M::Real q, typename M::Real theta) {
+    using namespace kernel_terms;
+    static_assert(KindReadsTheta(kind));
+    if constexpr (kind == 1) {
+        return Glow<M>(q * Lobe<M>(2.0 * M::Fabs(theta)));
+    } else if constexpr (kind == 2) {
+        return Glow<M>(q * ((M::Sin(10.0 * M::Fabs(theta)) + 1.0) * 0.5 * 0.9 + 0.1));
+    } else if constexpr (kind == 3) {
+        return Glow<M>(q * Lobe<M>(2.0 * M::Fabs(WrapUp<M>(theta + 0.2))));
+    } else if constexpr (kind == 4) {
+        const auto x = q * (0.5 - (M::Sin(7.0 * M::Fabs(theta)) + 1.0) * 0.5 * 0.2);
+        return 4.0 * (0.5 * M::Exp(-50.0 * x) + M::Exp(-5000.0 * x) + 2.0 * M::Exp(-50000.0 * x) + 0.1);
+    } else if constexpr (kind == 5) {
+        return Glow<M>(q) + 0.1 * M::Exp(-500.0 * q * Lobe<M>(2.0 * M::Fabs(theta)));
+    } else if constexpr (kind == 6) {
+        return Glow<M>(q) + 0.1 * M::Exp(-500.0 * q * Lobe<M>(2.0 * M::Fabs(WrapUp<M>(theta + 0.2))));
+    } else if constexpr (kind == 7) {
+        return Glow<M>(q) + 0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta)));
+    } else if constexpr (kind == 8) {
+        return Glow<M>(q) + 0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(WrapUp<M>(theta + halfPi))));
+    } else if constexpr (kind == 9) {
+        return Glow<M>(q) + 0.2 * M::Exp(-200.0 * q *
+                                          (5.5 + 2.0 * M::Sin(20.0 * theta) + 1.5 * M::Sin(12.0 * theta) +
+                                           0.7 * M::Sin(26.0 * theta) + M::Sin(48.0 * theta)));
+    } else if constexpr (kind == 19) {
+        return Glow<M>(q * (0.6 * Sin5Power20<M>(theta) + 0.1));
+    } else if constexpr (kind == 20) {
+        return Glow<M>(q * (1.0 - 0.9 * Sin5Power20<M>(theta)));
+    } else if constexpr (kind == 35) {
+        return 5.0 * M::Exp(-10.0 * q) * M::Sqrt(q) * M::Sin(2.0 * theta) + 0.05;
+    } else if constexpr (kind == 36) {
+        return 5.0 * M::Exp(-10.0 * q) * M::Sqrt(q) * M::Cos(2.0 * theta) + 0.05;
+    } else if constexpr (kind == 37) {
+        return 5.0 * M::Exp(-(M::Sin(24.0 * theta) + 1.0));
+    } else if constexpr (kind == 38) {
+        const auto theta1 = WrapDown<M>(theta - 0.9);
+        const auto theta2 = WrapUp<M>(theta + 0.6);
+        const auto theta3 = WrapUp<M>(theta + 0.1);
+        return 10.0 * (0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta1))) +
+                       0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta2))) +
+                       0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta3))) + 0.03 * M::Exp(-500.0 * q) +
+                       0.1 * M::Exp(-50000.0 * q) + 0.5 * M::Exp(-5000.0 * q) + 0.01);
+    } else {
+        static_assert(kind == 39);
+        const auto theta1 = WrapDown<M>(theta - 1.2);
+        const auto theta2 = WrapUp<M>(theta + 0.8);
+        return 10.0 * (0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta1))) +
+                       0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta2))) +
+                       0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta))) + 0.03 * M::Exp(-500.0 * q) +
+                       0.1 * M::Exp(-50000.0 * q) + 0.5 * M::Exp(-5000.0 * q) + 0.01);
+    }
+}
+
+// A table over kinds 0..39 of Values<kind>::Of for the kinds that read theta, null for the
+// others: AngleKindTable<Values>(std::make_index_sequence<40>()).
+template <template <int32_t> class Values, int32_t kind> constexpr auto AngleKindEntry() {
+    if constexpr (KindReadsTheta(kind))
+        return &Values<kind>::Of;
+    else
+        return decltype(&Values<1>::Of){};
+}
+
+template <template <int32_t> class Values, size_t... kinds>
+constexpr auto AngleKindTable(std::index_sequence<kinds...>) {
+    return std::array{AngleKindEntry<Values, int32_t(kinds)>()...};
+}
