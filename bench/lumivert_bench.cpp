@@ -1,10 +1,13 @@
 // Times the transforms, the kernel stage, the rendering and a whole effect at N = 1024, 4096
 // and 8192, on one thread and on every core, beside FFTW's r2c + c2r pair on as many threads.
 // Every figure is the minimum and the median of several warm runs in this process.
-//   lumivert_bench [--path=plain|sse2|avx2|avx512] [--workers=one|all] [benchmark options]
+//   lumivert_bench [--path=plain|sse2|avx2|avx512] [--workers=one|all] [--kinds=9,38,...]
+//                  [benchmark options]
+// --kinds adds kernel stages to kind 0, the compass kind 27 and the costliest.
 // scripts/bench.sh runs the one-thread figures pinned to one core and the others unpinned.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <cstdio>
@@ -54,14 +57,26 @@ std::string TakeOption(int& argc, char** argv, const char* name) {
     return value;
 }
 
+// The kinds of a list like "9,38,39".
+std::set<int> KindsIn(const std::string& list) {
+    std::set<int> kinds;
+    for (size_t at = 0; at < list.size();) {
+        const size_t comma = std::min(list.find(',', at), list.size());
+        kinds.insert(std::stoi(list.substr(at, comma - at)));
+        at = comma + 1;
+    }
+    return kinds;
+}
+
 void SelectPath(const std::string& name) {
     for (FftPath path : {FftPath::plain, FftPath::sse2, FftPath::avx2, FftPath::avx512})
         if (name == FftPathName(path)) SelectFftPath(path);
 }
 
-// The kind whose kernel stage takes longest on one thread, from a quick run at N = 256.
+// The kind whose kernel stage takes longest on one thread, from a quick run at N = 1024
+// (smaller sizes are too short to tell the costly kinds apart on a busy machine).
 int CostliestKind() {
-    const int n = 256;
+    const int n = 1024;
     const BenchScene& scene = SceneFor(n);
     SetWorkerCount(1);
     int costliest = 0;
@@ -169,15 +184,17 @@ void RegisterSize(RatioTable& table, int n, int workers, const std::set<int>& ke
 int main(int argc, char** argv) {
     SelectPath(TakeOption(argc, argv, "path"));
     const std::string workersOption = TakeOption(argc, argv, "workers");
+    std::set<int> kernelKinds = KindsIn(TakeOption(argc, argv, "kinds"));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::set<int> workerCounts;
     if (workersOption != "all") workerCounts.insert(1);
     if (workersOption != "one") workerCounts.insert(0);
     const int costliest = CostliestKind();
+    kernelKinds.insert({0, compassKind, costliest});
     RatioTable table(costliest, isatty(fileno(stdout)) != 0);
     for (int n : {1024, 4096, 8192})
-        for (int workers : workerCounts) RegisterSize(table, n, workers, {0, compassKind, costliest});
+        for (int workers : workerCounts) RegisterSize(table, n, workers, kernelKinds);
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
     return 0;

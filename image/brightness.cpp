@@ -1,5 +1,6 @@
 #include "image/brightness.h"
 
+#include "image/brightness_pixels.h"
 #include "transform/parallel.h"
 
 bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter) {
@@ -8,14 +9,12 @@ bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter) {
     const size_t n = size_t(picture.workSize);
     const uint8_t* const pixels = picture.targetPixels;
     float* const plane = picture.workPlane;
-    // Every element depends on its own pixel only, so rows may be spread over workers.
+    const BrightnessPath path = BestBrightnessPath();
+    // Every element depends on its own pixel only, and the rows of both are packed, so a
+    // range of rows is one run of pixels.
     ParallelFor(int(n), [&](int firstRow, int endRow) {
-        for (size_t i = size_t(firstRow); i < size_t(endRow); ++i)
-            for (size_t j = 0; j < n; ++j) {
-                const uint8_t* pixel = pixels + 3 * (i * n + j);
-                const double red = pixel[2], green = pixel[1], blue = pixel[0];
-                plane[i * n + j] = float(((0.299 * red + 0.587 * green) + 0.114 * blue) / 255);
-            }
+        const size_t first = size_t(firstRow) * n;
+        BrightnessOfPixels(path, pixels + 3 * first, plane + first, size_t(endRow - firstRow) * n);
     });
     return true;
 }

@@ -1,4 +1,8 @@
+#include <cstring>
+#include <vector>
+
 #include "image/brightness.h"
+#include "image/brightness_pixels.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/test_support.h"
@@ -54,6 +58,26 @@ TEST_F(BrightnessTest, MissingBufferReturnsZeroAndTouchesNothing) {
     EXPECT_EQ(BuildBrightnessPlane(), 0);
     EXPECT_EQ(workspace.workPlane[0], 3.0f);
     EXPECT_TRUE(headlessUi.events.empty());
+}
+
+// Every colour on every available path, in a run whose length leaves a tail for the plain
+// loop, against the formula one pixel at a time.
+TEST(BrightnessPaths, EveryColourGivesTheFormulasBits) {
+    const size_t count = (size_t(1) << 24) + 5;
+    std::vector<uint8_t> pixels(3 * count);
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t colour = uint32_t(i * 0x9E3779B1u) & 0xFFFFFF; // each colour once in the first 2^24
+        std::memcpy(&pixels[3 * i], &colour, 3);
+    }
+    std::vector<float> expected(count), plane(count);
+    for (size_t i = 0; i < count; ++i) expected[i] = BrightnessOf(&pixels[3 * i]);
+    for (BrightnessPath path : {BrightnessPath::plain, BrightnessPath::avx2}) {
+        if (!BrightnessPathAvailable(path)) continue;
+        SCOPED_TRACE(int(path));
+        std::fill(plane.begin(), plane.end(), -1.0f);
+        BrightnessOfPixels(path, pixels.data(), plane.data(), count);
+        EXPECT_EQ(std::memcmp(plane.data(), expected.data(), count * sizeof(float)), 0);
+    }
 }
 
 } // namespace
