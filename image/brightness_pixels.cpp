@@ -1,13 +1,9 @@
 #include "image/brightness_pixels.h"
 
+#include "image/processor_has_avx2.h"
+
 bool BrightnessPathAvailable(BrightnessPath path) {
-    if (path == BrightnessPath::plain) return true;
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-#else
-    return false;
-#endif
+    return path == BrightnessPath::plain || ProcessorHasAvx2();
 }
 
 BrightnessPath BestBrightnessPath() {

@@ -6,7 +6,9 @@
 
 #include <emmintrin.h>
 
+#include "image/computed_span.h"
 #include "image/non_negative_remainder.h"
+#include "image/processor_has_avx2.h"
 #include "transform/parallel.h"
 
 namespace {
@@ -117,7 +119,11 @@ void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, i
                 int32_t end, int32_t offset, double gain, const ChannelWeights& w,
                 const LevelTable& level, bool keepsComputed) {
     int32_t x = begin;
-    if (keepsComputed) x = ComputedSpan(out, planeRow, begin, end, offset, gain, w);
+    if (keepsComputed) {
+        static const bool avx2 = ProcessorHasAvx2();
+        if (avx2) x = ComputedSpanAvx2(out, planeRow, x, end, offset, gain, w);
+        x = ComputedSpan(out, planeRow, x, end, offset, gain, w);
+    }
     for (; x < end; ++x) {
         const int32_t sx = x + offset;
         const double v = double(planeRow[sx]) * gain;
