@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "transform/fft_passes.h"
+#include "transform/fft_row_quads.h"
 #include "transform/parallel.h"
 #include "transform/column_pass_factors.h"
 
@@ -71,7 +72,9 @@ template <int L> struct RowPointers {
 template <int L, class Kernel> void ForwardRows(const Context& c, const Block<L>& block, double* p, double* q) {
     const int n = c.n, h = c.h;
     const RowPointers<L> rows(c, block);
-    for (int j = 0; j < n; ++j) {
+    int j = 0;
+    if constexpr (L == 4) j = row_quads::ForwardInputsInQuads(rows.r, rows.s, n, p, q);
+    for (; j < n; ++j) {
         for (int l = 0; l < L; ++l) {
             p[At<L>(j, l)] = rows.r[l][j];
             q[At<L>(j, l)] = rows.s[l][j];
@@ -88,7 +91,10 @@ template <int L, class Kernel> void ForwardRows(const Context& c, const Block<L>
             rows.s[l][k] = float(scale(qk[l]));
         }
     }
-    for (int k = 1; k <= h - 1; ++k) {
+    int first = 1;
+    if constexpr (L == 4)
+        if (block.valid == L) first = row_quads::ForwardResultsInQuads(rows.r, rows.s, n, c.reversed, c.s, p, q);
+    for (int k = first; k <= h - 1; ++k) {
         const double* pk = lanesAt(p, k);
         const double* pnk = lanesAt(p, n - k);
         const double* qk = lanesAt(q, k);
@@ -113,7 +119,9 @@ template <int L, class Kernel> void InverseRows(const Context& c, const Block<L>
             q[At<L>(k, l)] = rows.s[l][k];
         }
     }
-    for (int k = 1; k <= h - 1; ++k) {
+    int first = 1;
+    if constexpr (L == 4) first = row_quads::InverseInputsInQuads(rows.r, rows.s, n, p, q);
+    for (int k = first; k <= h - 1; ++k) {
         for (int l = 0; l < L; ++l) {
             const double rk = rows.r[l][k], rnk = rows.r[l][n - k];
             const double sk = rows.s[l][k], snk = rows.s[l][n - k];
@@ -127,7 +135,10 @@ template <int L, class Kernel> void InverseRows(const Context& c, const Block<L>
     // Through a small tile, so each row is written in runs rather than one float at a time.
     constexpr int run = 8;
     float realTile[L][run], imaginaryTile[L][run];
-    for (int j0 = 0; j0 < n; j0 += run) {
+    int done = 0;
+    if constexpr (L == 4)
+        if (block.valid == L) done = row_quads::InverseResultsInQuads(rows.r, rows.s, n, c.reversed, p, q);
+    for (int j0 = done; j0 < n; j0 += run) {
         const int width = std::min(run, n - j0);
         for (int t = 0; t < width; ++t) {
             const double* pj = p + At<L>(c.reversed[j0 + t], 0);
