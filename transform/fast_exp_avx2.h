@@ -1,5 +1,6 @@
 #pragma once
-// exp four at a time in AVX2 and FMA, with the bits of the library's exp in every lane.
+// exp four at a time in AVX2 and FMA, rounded as the GNU C library's exp rounds on every
+// argument the exhaustive tests give it (glow_exp_test.cpp, angle_kinds_test.cpp).
 // Included after the target options and <immintrin.h> by the sources that use it, which
 // include <cmath> and <cstdint> before them.
 //

@@ -1,6 +1,8 @@
 #pragma once
-// cos and sin four at a time in AVX2 and FMA. Included after the target options and
-// <immintrin.h> by the sources that use it, which include <cmath> and <cstdint> before them.
+// cos and sin four at a time in AVX2 and FMA, rounded as the GNU C library's rounds on every
+// argument the exhaustive tests give them (compass_cos_test.cpp, angle_kinds_test.cpp).
+// Included after the target options and <immintrin.h> by the sources that use it, which
+// include <cmath> and <cstdint> before them.
 //
 // |x| = m pi/256 + d with |d| <= pi/512 (d as two doubles), and with C and S the cos and sin
 // of m pi/256 from the table:
