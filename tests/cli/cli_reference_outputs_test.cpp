@@ -107,9 +107,9 @@ TEST_F(CliReferenceTest, EveryOptionSetWritesTheFileOfTheEarlierBuild) {
         std::string command = Quoted(LUMIVERT_CLI_PATH);
         for (const std::string& option : c.options) {
             const bool file = option == "backdrop" || option == "settings";
-            command += " " + Quoted(file ? ScratchPath(option) : option);
+            command.append(" ").append(Quoted(file ? ScratchPath(option) : option));
         }
-        command += " " + Quoted(ScratchPath(c.input)) + " " + Quoted(output);
+        command.append(" ").append(Quoted(ScratchPath(c.input))).append(" ").append(Quoted(output));
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
         EXPECT_EQ(Sha256Of(output), c.sha256) << command;
