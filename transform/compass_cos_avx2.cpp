@@ -20,11 +20,11 @@ void AddCompassDirectionsAvx2(const kernel_terms::CompassTerm& term, int32_t row
     const __m256d scale = _mm256_set1_pd(term.scale);
     const int vectorCount = count - count % 4;
     // Blocks of the row small enough to stay in the first-level cache through every
-    // direction. The lanes FastCos is not sure of are noted without a branch and redone
-    // after each direction's pass, before its terms are added.
+    // direction. Which lanes FastCos is not sure of is noted per vector without a branch, and
+    // those lanes are redone after each direction's pass, before its terms are added.
     constexpr int block = 512;
     alignas(32) double terms[block];
-    int unsure[block];
+    uint8_t kept[block / 4];
     for (int first = 0; first < vectorCount; first += block) {
         const int length = std::min(block, vectorCount - first);
         for (size_t k = 1; k < kernel_terms::compassDirections.size(); ++k) {
@@ -35,21 +35,21 @@ void AddCompassDirectionsAvx2(const kernel_terms::CompassTerm& term, int32_t row
             const double a0 = step * (first + 1);
             __m256d a = _mm256_setr_pd(a0, a0 + step, a0 + 2 * step, a0 + 3 * step);
             const __m256d aStep = _mm256_set1_pd(4 * step);
-            int unsureCount = 0;
             for (int i = 0; i < length; i += 4) {
                 const __m256d x = _mm256_mul_pd(scale, _mm256_add_pd(_mm256_mul_pd(a, cosine), bSine));
-                int kept;
-                _mm256_store_pd(terms + i, FastCos(x, table, &kept));
-                for (int l = 0; l < 4; ++l) {
-                    unsure[unsureCount] = i + l;
-                    unsureCount += ~kept >> l & 1;
-                }
+                int lanes;
+                _mm256_store_pd(terms + i, FastCos(x, table, &lanes));
+                kept[i / 4] = uint8_t(lanes);
                 a = _mm256_add_pd(a, aStep);
             }
-            for (int j = 0; j < unsureCount; ++j) {
-                const int i = unsure[j];
-                terms[i] = std::cos(term.scale * (term.aFactor * (first + i + 1) * direction.cosine +
-                                                  term.bFactor * row * direction.sine));
+            for (int v = 0; v < length / 4; ++v) {
+                if (kept[v] == 0xF) continue;
+                for (int l = 0; l < 4; ++l) {
+                    if (kept[v] >> l & 1) continue;
+                    const int i = 4 * v + l;
+                    terms[i] = std::cos(term.scale * (term.aFactor * (first + i + 1) * direction.cosine +
+                                                      term.bFactor * row * direction.sine));
+                }
             }
             for (int i = 0; i < length; i += 4)
                 _mm256_storeu_pd(sums + first + i,
