@@ -1,6 +1,6 @@
 #include "image/brightness_pixels.h"
 
-#include "image/processor_has_avx2.h"
+#include "transform/processor_features.h"
 
 bool BrightnessPathAvailable(BrightnessPath path) {
     return path == BrightnessPath::plain || ProcessorHasAvx2();

@@ -8,8 +8,8 @@
 
 #include "image/computed_span.h"
 #include "image/non_negative_remainder.h"
-#include "image/processor_has_avx2.h"
 #include "transform/parallel.h"
+#include "transform/processor_features.h"
 
 namespace {
 

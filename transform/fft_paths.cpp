@@ -1,6 +1,7 @@
 #include "transform/fft_paths.h"
 
 #include "transform/path_choice.h"
+#include "transform/processor_features.h"
 
 namespace {
 PathChoice<FftPath> chosenPath;
@@ -13,7 +14,7 @@ bool FftPathAvailable(FftPath path) {
     case FftPath::sse2:
         return true;
     case FftPath::avx2:
-        return __builtin_cpu_supports("avx2");
+        return ProcessorHasAvx2();
     case FftPath::avx512:
         return __builtin_cpu_supports("avx512f");
     }

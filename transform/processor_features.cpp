@@ -1,4 +1,4 @@
-#include "image/processor_has_avx2.h"
+#include "transform/processor_features.h"
 
 bool ProcessorHasAvx2() {
 #if defined(__x86_64__) || defined(__i386__)
