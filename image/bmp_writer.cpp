@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <future>
 #include <new>
-#include <system_error>
 #include <vector>
 
 #ifdef __unix__
@@ -106,36 +104,23 @@ Result WriteRenderedBmp(const char* path, const Picture& picture, const Composit
     const TrimmedRegion region = mode == saveInternal ? TrimmedRegion{0, 0, n, n}
                                                       : TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
     const size_t stride = RenderStride(n);
+    // A block renders on every core in a small part of the time its write takes; rendering
+    // the next one meanwhile put one thread more than cores on the machine, and the writer,
+    // sharing its core, took twice as long.
     constexpr int32_t blockRows = 128;
-    // Two blocks: the next one is rendered on the other cores while this one is written.
-    std::vector<uint8_t> blocks[2];
+    std::vector<uint8_t> block;
     try {
-        for (std::vector<uint8_t>& block : blocks) block.assign(stride * size_t(std::min(blockRows, n)), 0);
+        block.assign(stride * size_t(std::min(blockRows, n)), 0);
     } catch (const std::bad_alloc&) {
         return Failed(reporter, Result(WriteError::writeFailed, path));
     }
-    auto render = [&](int32_t first) {
-        const int32_t rows = std::min(blockRows, region.height - first);
-        renderer.Rows(region.y0 + first, rows, blocks[(first / blockRows) % 2].data(), stride);
-    };
     auto writeBlocks = [&](std::FILE* file) {
-        if (region.height > 0) render(0);
         for (int32_t first = 0; first < region.height; first += blockRows) {
-            const int32_t next = first + blockRows;
-            std::future<void> rendering;
-            if (next < region.height) {
-                try {
-                    rendering = std::async(std::launch::async, render, next);
-                } catch (const std::system_error&) {
-                    render(next); // no thread to spare: one after the other
-                }
-            }
             const int32_t rows = std::min(blockRows, region.height - first);
-            const SaveRegion part{blocks[(first / blockRows) % 2].data() + 3 * size_t(region.x0), stride,
-                                  region.width, rows, mode == saveInternal};
-            const bool written = WritePixels(file, part);
-            if (rendering.valid()) rendering.get();
-            if (!written) return false;
+            renderer.Rows(region.y0 + first, rows, block.data(), stride);
+            const SaveRegion part{block.data() + 3 * size_t(region.x0), stride, region.width, rows,
+                                  mode == saveInternal};
+            if (!WritePixels(file, part)) return false;
         }
         return true;
     };
