@@ -2,7 +2,7 @@
 """Times whole `lumivert-cli --effect 1` runs against the FFTW peer, side by side.
 
     whole_run.py --cli [LABEL=]CLI ... --peer PEER --pictures DIR --work DIR [--cpu 3] [--runs 5]
-                 [--sizes 4096,8192] [--modes one,all]
+                 [--sizes 4096,8192] [--modes one,all] [--outputs existing|new]
 
 For N = 4096 and 8192, on one core (both pinned with taskset; the peer with one thread) and on
 every core: the runs of the programs alternate, and the table gives the medians of the wall
@@ -10,6 +10,11 @@ times, of the processor times (user + system) and of the peak resident memory, w
 given more than once, e.g. a build from before a change beside one from after it). The peer's planning
 wisdom is made once per size and thread count, outside the timed runs, and kept in the work
 folder.
+
+With --outputs new, each run's output file is removed before the run (the removal not timed):
+replacing a file costs the file system more than writing a new one (on ext4, the old blocks
+freed and the new ones sent to disk at the replacement), and this shows both programs without
+that cost.
 """
 import argparse
 import os
@@ -58,6 +63,8 @@ def main():
     parser.add_argument('--runs', type=int, default=5)
     parser.add_argument('--sizes', default='4096,8192')
     parser.add_argument('--modes', default='one,all', help='one core, all cores or both')
+    parser.add_argument('--outputs', choices=['existing', 'new'], default='existing',
+                        help='whether each run replaces the previous run\'s output or writes a new file')
     # FFTW_MEASURE planning on every core can take longer than a session on a busy machine.
     parser.add_argument('--peer-all-cores-estimate', action='store_true',
                         help='plan the peer\'s all-core runs with FFTW_ESTIMATE (no wisdom)')
@@ -88,6 +95,8 @@ def main():
             memory = {name: [] for name in programs}
             for _ in range(options.runs):
                 for name, command in programs.items():
+                    if options.outputs == 'new' and os.path.exists(command[-1]):
+                        os.remove(command[-1])
                     seconds, processor, mib = timed(command)
                     times[name].append(seconds)
                     cpu[name].append(processor)
@@ -103,7 +112,7 @@ def main():
             print(f'N = {n}, {mode}: done (load {os.getloadavg()[0]:.1f})', flush=True)
     print(f'load after: {os.getloadavg()[0]:.2f}')
     print(f'\nWhole runs, medians of {options.runs} alternating runs each (one core: all pinned to '
-          f'CPU {options.cpu}, the peer with one thread)')
+          f'CPU {options.cpu}, the peer with one thread; outputs {options.outputs})')
     # On a loaded machine a pinned run shares its core with others, and a program with more
     # threads gets more turns there: the processor time is then the fairer one-core figure.
     print('| N | cores | program | wall | peer | ratio | processor | peer | ratio | peak memory | peer | ratio |')
