@@ -5,11 +5,12 @@
                  [--sizes 4096,8192] [--modes one,all] [--outputs existing|new]
 
 For N = 4096 and 8192, on one core (both pinned with taskset; the peer with one thread) and on
-every core: the runs of the programs alternate, and the table gives the medians of the wall
-times, of the processor times (user + system) and of the peak resident memory, with each lumivert-cli's ratio to the peer (--cli may be
-given more than once, e.g. a build from before a change beside one from after it). The peer's planning
-wisdom is made once per size and thread count, outside the timed runs, and kept in the work
-folder.
+every core: the runs of the programs alternate, each after the file system's pending writes
+are flushed (not timed), and the table gives the medians of the wall times, of the processor
+times (user + system) and of the peak resident memory, with each lumivert-cli's ratio to the
+peer (--cli may be given more than once, e.g. a build from before a change beside one from
+after it). The peer's planning wisdom is made once per size and thread count, outside the
+timed runs, and kept in the work folder.
 
 With --outputs new, each run's output file is removed before the run (the removal not timed):
 replacing a file costs the file system more than writing a new one (on ext4, the old blocks
@@ -93,10 +94,15 @@ def main():
             times = {name: [] for name in programs}
             cpu = {name: [] for name in programs}
             memory = {name: [] for name in programs}
-            for _ in range(options.runs):
-                for name, command in programs.items():
+            names = list(programs)
+            for run in range(options.runs):
+                # Each round starts with the next program, so none always follows the same one.
+                for name in names[run % len(names):] + names[:run % len(names)]:
+                    command = programs[name]
                     if options.outputs == 'new' and os.path.exists(command[-1]):
                         os.remove(command[-1])
+                    # The disk idle first: a run would otherwise pay for the last one's writes.
+                    os.sync()
                     seconds, processor, mib = timed(command)
                     times[name].append(seconds)
                     cpu[name].append(processor)
