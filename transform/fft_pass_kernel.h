@@ -331,13 +331,18 @@ template <int L, class Kernel> void InverseColumnPasses(const Context& c) {
 // The butterflies' results put back in element order, so element u is the one a store of the
 // forward pass would write to row u. The permutation is its own inverse: swapping pairs does it.
 template <int L> void BitReverseLanes(const Context& c, double* p, double* q) {
+    // Whole elements through a copy: swapped lane by lane, they moved one double at a time.
+    const auto swapElements = [](double* a, double* b) {
+        double kept[L];
+        std::memcpy(kept, a, sizeof kept);
+        std::memcpy(a, b, sizeof kept);
+        std::memcpy(b, kept, sizeof kept);
+    };
     for (int i = 1; i <= c.n - 2; ++i) {
         const int r = c.reversed[i];
         if (i >= r) continue;
-        for (int l = 0; l < L; ++l) {
-            std::swap(p[At<L>(i, l)], p[At<L>(r, l)]);
-            std::swap(q[At<L>(i, l)], q[At<L>(r, l)]);
-        }
+        swapElements(p + At<L>(i, 0), p + At<L>(r, 0));
+        swapElements(q + At<L>(i, 0), q + At<L>(r, 0));
     }
 }
 
