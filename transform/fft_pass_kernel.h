@@ -14,7 +14,6 @@
 #include <cstring>
 #include <memory>
 #include <new>
-#include <utility>
 
 #include "transform/fft_passes.h"
 #include "transform/fft_row_quads.h"
