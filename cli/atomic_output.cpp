@@ -66,7 +66,7 @@ OutputKind Classify(const std::string& output) {
     return kind;
 }
 
-Created CreateEmpty(const std::string& path, int) {
+Created CreateEmpty(const std::string& path, int, int&) {
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         CloseHandle(file);
@@ -74,6 +74,9 @@ Created CreateEmpty(const std::string& path, int) {
     }
     return GetLastError() == ERROR_FILE_EXISTS ? Created::nameTaken : Created::failed;
 }
+
+// Windows' writers open the name itself.
+std::string HeldPath(int, const std::string& name) { return name; }
 
 bool MoveOnto(const std::string& temporary, const std::string& output) {
     // rename() on Windows refuses to replace an existing file.
@@ -106,13 +109,18 @@ OutputKind Classify(const std::string& output) {
     return kind;
 }
 
-// With the mode of the file it replaces, so a private picture stays private.
-Created CreateEmpty(const std::string& path, int mode) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file < 0) return errno == EEXIST ? Created::nameTaken : Created::failed;
-    if (mode >= 0) fchmod(file, mode_t(mode));
-    close(file);
+// With the mode of the file it replaces, so a private picture stays private; left open.
+Created CreateEmpty(const std::string& path, int mode, int& descriptor) {
+    descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) return errno == EEXIST ? Created::nameTaken : Created::failed;
+    if (mode >= 0) fchmod(descriptor, mode_t(mode));
     return Created::yes;
+}
+
+// The open file itself, where the system shows its descriptors.
+std::string HeldPath(int descriptor, const std::string& name) {
+    const std::string held = "/proc/self/fd/" + std::to_string(descriptor);
+    return access(held.c_str(), F_OK) == 0 ? held : name;
 }
 
 bool MoveOnto(const std::string& temporary, const std::string& output) {
@@ -123,10 +131,14 @@ bool MoveOnto(const std::string& temporary, const std::string& output) {
 
 } // namespace
 
-std::string FreshTemporaryPath(const std::string& output) {
+TemporaryOutput::TemporaryOutput(const std::string& output) : output(output) {
     const OutputKind kind = Classify(output);
-    if (kind.exists && !kind.writable) return {};
-    if (kind.inPlace) return output;
+    if (kind.exists && !kind.writable) return;
+    inPlace = kind.inPlace;
+    if (inPlace) {
+        name = writePath = output;
+        return;
+    }
     const std::string folder = FolderOf(kind.finalPath);
     RemoveLeftoverTemporaries(folder);
     for (;;) {
@@ -136,24 +148,45 @@ std::string FreshTemporaryPath(const std::string& output) {
             // Registered before it exists, so no moment passes with a file a signal would leave.
             const TemporaryCreation creation;
             RegisterTemporary(candidate);
-            created = CreateEmpty(candidate, kind.mode);
+            created = CreateEmpty(candidate, kind.mode, descriptor);
         }
-        if (created == Created::yes) return candidate;
-        UnregisterTemporary(candidate);
+        if (created == Created::nameTaken) {
+            UnregisterTemporary(candidate);
+            continue;
+        }
+        name = writePath = candidate;
         // A folder that takes no new file: the write reports it under the output's name.
-        if (created == Created::failed) return candidate;
+        if (created == Created::failed) UnregisterTemporary(candidate);
+        else writePath = HeldPath(descriptor, candidate);
+        return;
     }
 }
 
-bool ReplaceWithTemporary(const std::string& temporary, const std::string& output) {
-    if (temporary == output) return true;
-    const bool moved = MoveOnto(temporary, output);
-    UnregisterTemporary(temporary);
-    return moved;
+TemporaryOutput::~TemporaryOutput() {
+    if (!settled && Usable()) Remove();
 }
 
-void RemoveTemporary(const std::string& temporary) {
-    if (Classify(temporary).inPlace) return;
-    std::remove(temporary.c_str());
-    UnregisterTemporary(temporary);
+void TemporaryOutput::Close() {
+#ifndef _WIN32
+    if (descriptor >= 0) close(descriptor);
+#endif
+    descriptor = -1;
+}
+
+bool TemporaryOutput::ReplaceOutput() {
+    Close();
+    if (!inPlace) {
+        if (!MoveOnto(name, output)) return false;
+        UnregisterTemporary(name);
+    }
+    settled = true;
+    return true;
+}
+
+void TemporaryOutput::Remove() {
+    Close();
+    settled = true;
+    if (inPlace) return;
+    std::remove(name.c_str());
+    UnregisterTemporary(name);
 }

@@ -68,7 +68,8 @@ void RemoveLiveTemporaries() {
     // bounded: the thread interrupted by this very handler cannot finish, nor create its file.
     for (int waited = 0; creating.load() != 0 && waited < 500; ++waited) Pause(1);
     RemoveDoomed();
-    // A writer that held its name a moment ago may just have opened it again by name.
+    // Where writers open the temporary by its name (Windows, or Linux without /proc), one may
+    // just have made it again.
     Pause(20);
     RemoveDoomed();
 }

@@ -103,19 +103,18 @@ struct InputPaths {
 // file was cut under its mapping meanwhile.
 bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
                  const Picture& picture, const InputPaths& inputs, RunReporter& reporter) {
-    const std::string temporary = FreshTemporaryPath(output);
-    if (temporary.empty()) {
+    TemporaryOutput temporary(output);
+    if (!temporary.Usable()) {
         reporter.Failure(Result(WriteError::writeProtected, output));
         return false;
     }
-    reporter.ShowPathAs(temporary, output);
-    if (!write(temporary.c_str()) || !RowsStillWhole(picture.targetMapping, inputs.target.c_str(), reporter) ||
-        !RowsStillWhole(picture.backgroundMapping, inputs.background.c_str(), reporter)) {
-        RemoveTemporary(temporary);
+    reporter.ShowPathAs(temporary.WritePath(), output);
+    // Dropping the temporary removes it.
+    if (!write(temporary.WritePath().c_str()) ||
+        !RowsStillWhole(picture.targetMapping, inputs.target.c_str(), reporter) ||
+        !RowsStillWhole(picture.backgroundMapping, inputs.background.c_str(), reporter))
         return false;
-    }
-    if (!ReplaceWithTemporary(temporary, output)) {
-        RemoveTemporary(temporary);
+    if (!temporary.ReplaceOutput()) {
         reporter.Message("cannot replace " + PathToUtf8(output));
         return false;
     }
