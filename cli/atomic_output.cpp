@@ -135,6 +135,7 @@ TemporaryOutput::TemporaryOutput(const std::string& output) : output(output) {
     const OutputKind kind = Classify(output);
     if (kind.exists && !kind.writable) return;
     inPlace = kind.inPlace;
+    replaces = kind.exists;
     if (inPlace) {
         name = writePath = output;
         return;
@@ -171,6 +172,15 @@ void TemporaryOutput::Close() {
     if (descriptor >= 0) close(descriptor);
 #endif
     descriptor = -1;
+}
+
+void TemporaryOutput::ReserveForNewOutput(uint64_t bytes) {
+#ifdef __linux__
+    // Beyond the end, so the writer finds the file empty; a failure shows in the writes.
+    if (!replaces && descriptor >= 0 && bytes > 0) fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes));
+#else
+    (void)bytes;
+#endif
 }
 
 bool TemporaryOutput::ReplaceOutput() {

@@ -1,6 +1,7 @@
 #pragma once
 // The output appears whole or not at all: it is written under a fresh name beside it first
 // and then moved into place. What is not a plain file is never replaced.
+#include <cstdint>
 #include <string>
 
 // A fresh temporary for an output, created empty and held open until it replaces the
@@ -25,6 +26,12 @@ public:
     // has removed the name, a writer opening it only reaches that file and never makes another.
     const std::string& WritePath() const { return writePath; }
 
+    // Where the temporary makes a new output, space for its bytes is reserved, which ext4
+    // writes about a third faster than pages it allocates as they come. A replacement is left
+    // to ext4's own allocation: that way ext4 sends its data to disk before the rename, and a
+    // crash leaves the old output or the whole new one, never one of zeros.
+    void ReserveForNewOutput(uint64_t bytes);
+
     // Moves the temporary onto the output (onto its target for a link), replacing a file
     // already there; nothing to do when the output was written in place. False when it cannot.
     bool ReplaceOutput();
@@ -39,5 +46,6 @@ private:
     std::string writePath;
     int descriptor = -1;
     bool inPlace = false;
+    bool replaces = false;
     bool settled = false;
 };

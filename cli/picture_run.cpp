@@ -101,13 +101,15 @@ struct InputPaths {
 
 // Writes output through a fresh temporary file that replaces it at the end, unless an input
 // file was cut under its mapping meanwhile.
+// fileBytes is the size of the file write makes, where known (else 0).
 bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
-                 const Picture& picture, const InputPaths& inputs, RunReporter& reporter) {
+                 uint64_t fileBytes, const Picture& picture, const InputPaths& inputs, RunReporter& reporter) {
     TemporaryOutput temporary(output);
     if (!temporary.Usable()) {
         reporter.Failure(Result(WriteError::writeProtected, output));
         return false;
     }
+    temporary.ReserveForNewOutput(fileBytes);
     reporter.ShowPathAs(temporary.WritePath(), output);
     // Dropping the temporary removes it.
     if (!write(temporary.WritePath().c_str()) ||
@@ -164,7 +166,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         const bool written = WriteOutput(
             output,
             [&](const char* path) { return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter); },
-            picture, inputs, reporter);
+            RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, reporter);
         if (written) clock.Lap("render and write");
         return written;
     }
@@ -181,7 +183,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
             return WritePicture(path, format, picture, showsView ? &visible.view : nullptr, options.saveMode,
                                 reporter);
         },
-        picture, inputs, reporter);
+        0, picture, inputs, reporter);
     if (written) clock.Lap("write");
     return written;
 }

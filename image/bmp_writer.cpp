@@ -34,6 +34,17 @@ std::FILE* OpenForWriting(const char* path) {
 #endif
 }
 
+// The work area's part that WriteRenderedBmp writes in mode (internal or trimmed).
+TrimmedRegion RenderedRegion(const Picture& picture, int32_t mode) {
+    const int32_t n = picture.workSize;
+    return mode == saveInternal ? TrimmedRegion{0, 0, n, n}
+                                : TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
+}
+
+bool WritesRendered(const Picture& picture, int32_t mode) {
+    return (mode == saveInternal || mode == saveTrimmed) && picture.Loaded();
+}
+
 bool WriteBlock(std::FILE* file, const void* bytes, size_t count) {
     return std::fwrite(bytes, 1, count, file) == count;
 }
@@ -99,10 +110,8 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
 Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer,
                         int32_t mode, ProgressReporter& reporter) {
     const int32_t n = picture.workSize;
-    if ((mode != saveInternal && mode != saveTrimmed) || !picture.Loaded())
-        return Failed(reporter, Result(WriteError::nothingToWrite, path));
-    const TrimmedRegion region = mode == saveInternal ? TrimmedRegion{0, 0, n, n}
-                                                      : TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
+    if (!WritesRendered(picture, mode)) return Failed(reporter, Result(WriteError::nothingToWrite, path));
+    const TrimmedRegion region = RenderedRegion(picture, mode);
     const size_t stride = RenderStride(n);
     // A block renders on every core in a small part of the time its write takes; rendering
     // the next one meanwhile put one thread more than cores on the machine, and the writer,
@@ -125,4 +134,10 @@ Result WriteRenderedBmp(const char* path, const Picture& picture, const Composit
         return true;
     };
     return WriteFile(path, picture, region.width, region.height, writeBlocks, reporter);
+}
+
+uint64_t RenderedBmpFileBytes(const Picture& picture, int32_t mode) {
+    if (!WritesRendered(picture, mode)) return 0;
+    const TrimmedRegion region = RenderedRegion(picture, mode);
+    return 54 + uint64_t(BmpRowBytes(region.width)) * uint64_t(region.height);
 }

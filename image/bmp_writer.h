@@ -18,3 +18,6 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
 // Fails with nothingToWrite for another mode or without the target's buffers.
 Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer,
                         int32_t mode, ProgressReporter& reporter);
+
+// The size of the file WriteRenderedBmp writes; 0 where it fails.
+uint64_t RenderedBmpFileBytes(const Picture& picture, int32_t mode);

@@ -2,12 +2,19 @@
 #include "cli/atomic_output.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "support/test_support.h"
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -56,6 +63,31 @@ TEST_F(AtomicOutputTest, WriterAfterTheNameWasRemovedLeavesNoFile) {
     EXPECT_EQ(std::fputs("BM", file), 1);
     EXPECT_EQ(std::fclose(file), 0);
     EXPECT_TRUE(std::filesystem::is_empty(scratch));
+}
+
+// A new output's space is reserved beyond the file's end (the writer still finds it empty); a
+// replacement's is not, so ext4 keeps sending it to disk before the rename.
+TEST_F(AtomicOutputTest, SpaceIsReservedForANewOutputOnly) {
+    constexpr uint64_t bytes = 1 << 20;
+    const auto blocksOf = [](const std::string& path) {
+        struct stat status {};
+        return stat(path.c_str(), &status) == 0 ? uint64_t(status.st_blocks) * 512 : 0;
+    };
+    const std::string probe = ScratchPath("probe");
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT, 0666);
+    const bool reserves = fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, off_t(bytes)) == 0;
+    close(descriptor);
+    std::remove(probe.c_str());
+    if (!reserves) GTEST_SKIP() << "the scratch folder's file system reserves no space";
+    const std::string replaced = ScratchPath("old.bmp");
+    WriteWholeFile(replaced, {1, 2, 3});
+    for (const bool replacing : {false, true}) {
+        TemporaryOutput temporary(replacing ? replaced : ScratchPath("new.bmp"));
+        temporary.ReserveForNewOutput(bytes);
+        EXPECT_EQ(std::filesystem::file_size(temporary.Name()), 0u);
+        if (replacing) EXPECT_EQ(blocksOf(temporary.Name()), 0u);
+        else EXPECT_GE(blocksOf(temporary.Name()), bytes);
+    }
 }
 #endif
 
