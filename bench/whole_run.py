@@ -5,8 +5,8 @@
                  [--sizes 4096,8192] [--modes one,all] [--outputs existing|new]
 
 For N = 4096 and 8192, on one core (both pinned with taskset; the peer with one thread) and on
-every core: the runs of the programs alternate, each after the file system's pending writes
-are flushed (not timed), and the table gives the medians of the wall times, of the processor
+every core: the runs of the peer and of lumivert-cli alternate, each after the file system's
+pending writes are flushed (not timed), and the table gives the medians of the wall times, of the processor
 times (user + system) and of the peak resident memory, with each lumivert-cli's ratio to the
 peer (--cli may be given more than once, e.g. a build from before a change beside one from
 after it). The peer's planning wisdom is made once per size and thread count, outside the
@@ -94,10 +94,16 @@ def main():
             times = {name: [] for name in programs}
             cpu = {name: [] for name in programs}
             memory = {name: [] for name in programs}
-            names = list(programs)
+            labels = [label for label, _ in clis]
             for run in range(options.runs):
-                # Each round starts with the next program, so none always follows the same one.
-                for name in names[run % len(names):] + names[:run % len(names)]:
+                # A run finds the memory as the one before left it: on this VM a program's
+                # first touch of the pages another program has just freed costs far more than
+                # of pages freed by its own kind (at N = 8192 on every core, 0.30 s against
+                # 0.42 s for the same build). So every run of lumivert-cli follows one of the
+                # peer, and every run of the peer one of lumivert-cli; the builds take turns
+                # at going first.
+                turn = labels[run % len(labels):] + labels[:run % len(labels)]
+                for name in [name for label in turn for name in ('peer', label)]:
                     command = programs[name]
                     if options.outputs == 'new' and os.path.exists(command[-1]):
                         os.remove(command[-1])
@@ -117,7 +123,8 @@ def main():
                              statistics.median(memory[label]), peer_mib))
             print(f'N = {n}, {mode}: done (load {os.getloadavg()[0]:.1f})', flush=True)
     print(f'load after: {os.getloadavg()[0]:.2f}')
-    print(f'\nWhole runs, medians of {options.runs} alternating runs each (one core: all pinned to '
+    print(f'\nWhole runs, medians of {options.runs} runs of each lumivert-cli, each right after one of the '
+          f'peer (one core: all pinned to '
           f'CPU {options.cpu}, the peer with one thread; outputs {options.outputs})')
     # On a loaded machine a pinned run shares its core with others, and a program with more
     # threads gets more turns there: the processor time is then the fairer one-core figure.
