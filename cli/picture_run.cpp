@@ -160,12 +160,15 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
                               int32_t(NonNegativeRemainder(options.shiftY, n))};
     const OutputFormat format = OutputFormatFor(options, output);
     if (options.saveMode != saveVisible && format.format == PictureFormat::bmp) {
-        // Rendered a block of rows at a time as the file is written: no rendered copy.
+        // Rendered a block of rows at a time as the file is written: no rendered copy. Nothing
+        // renders the plane again, so its rows go back to the system as they are rendered.
         const CompositeRenderer renderer(picture, values);
         const AnnouncedStep step(reporter, renderingText);
         const bool written = WriteOutput(
             output,
-            [&](const char* path) { return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter); },
+            [&](const char* path) {
+                return WriteRenderedBmp(path, picture, renderer, options.saveMode, PlaneRows::givenBack, reporter);
+            },
             RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, reporter);
         if (written) clock.Lap("render and write");
         return written;

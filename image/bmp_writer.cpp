@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <vector>
 
 #ifdef __unix__
@@ -12,6 +13,7 @@
 #endif
 
 #include "image/little_endian.h"
+#include "image/plane_release.h"
 #include "image/save_region.h"
 
 namespace {
@@ -107,8 +109,8 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
                      [&](std::FILE* file) { return WritePixels(file, region); }, reporter);
 }
 
-Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer,
-                        int32_t mode, ProgressReporter& reporter) {
+Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRenderer& renderer, int32_t mode,
+                        PlaneRows plane, ProgressReporter& reporter) {
     const int32_t n = picture.workSize;
     if (!WritesRendered(picture, mode)) return Failed(reporter, Result(WriteError::nothingToWrite, path));
     const TrimmedRegion region = RenderedRegion(picture, mode);
@@ -123,10 +125,15 @@ Result WriteRenderedBmp(const char* path, const Picture& picture, const Composit
     } catch (const std::bad_alloc&) {
         return Failed(reporter, Result(WriteError::writeFailed, path));
     }
+    std::optional<PlaneRelease> release;
+    if (plane == PlaneRows::givenBack) release.emplace(picture.workPlane, n);
     auto writeBlocks = [&](std::FILE* file) {
         for (int32_t first = 0; first < region.height; first += blockRows) {
             const int32_t rows = std::min(blockRows, region.height - first);
             renderer.Rows(region.y0 + first, rows, block.data(), stride);
+            if (release)
+                for (int32_t y = region.y0 + first; y < region.y0 + first + rows; ++y)
+                    release->RowRendered(renderer.PlaneRowOf(y));
             const SaveRegion part{block.data() + 3 * size_t(region.x0), stride, region.width, rows,
                                   mode == saveInternal};
             if (!WritePixels(file, part)) return false;

@@ -171,6 +171,11 @@ CompositeRenderer::CompositeRenderer(const Picture& picture, const RenderValues&
 
 CompositeRenderer::~CompositeRenderer() = default;
 
+int32_t CompositeRenderer::PlaneRowOf(int32_t y) const {
+    const int32_t sy = y + shiftY;
+    return sy >= picture.workSize ? sy - picture.workSize : sy;
+}
+
 // Each row in one go: the coloured plane with the target, then the background over it.
 void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride) const {
     const int32_t n = picture.workSize;
@@ -178,8 +183,7 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
     ParallelFor(rowCount, [&](int begin, int end) {
         for (int32_t i = begin; i < end; ++i) {
             const int32_t y = firstRow + i;
-            int32_t sy = y + shiftY;
-            if (sy >= n) sy -= n;
+            const int32_t sy = PlaneRowOf(y);
             const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
             const uint8_t* targetRow = picture.targetPixels + size_t(sy) * rowBytes;
             uint8_t* out = rows + size_t(i) * stride;

@@ -26,6 +26,8 @@ public:
     // Rows firstRow..firstRow + rowCount - 1 of the composite (bottom row first) into rows,
     // stride bytes apart, spread over the workers.
     void Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride) const;
+    // The row of the plane and of the target that composite row y reads.
+    int32_t PlaneRowOf(int32_t y) const;
 
 private:
     const Picture& picture;

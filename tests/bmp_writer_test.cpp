@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -209,6 +210,25 @@ struct StreamedCase {
     RenderValues values;
 };
 
+// A picture of random plane values, target and background.
+Picture StreamedPicture(const StreamedCase& c, std::mt19937& generator) {
+    Picture picture;
+    picture.workSize = c.n;
+    picture.sourceWidth = c.sourceWidth;
+    picture.sourceHeight = c.sourceHeight;
+    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(c.n)));
+    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(c.n)));
+    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(c.n) * size_t(c.n)));
+    if (c.background) picture.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(c.n)));
+    std::uniform_real_distribution<float> value(-0.01f, 0.05f);
+    for (size_t i = 0; i < size_t(c.n) * c.n; ++i) picture.workPlane[i] = value(generator);
+    for (size_t i = 0; i < ColourBufferBytes(c.n); ++i) {
+        picture.targetPixels[i] = uint8_t(generator());
+        if (c.background) picture.backgroundPixels[i] = uint8_t(generator());
+    }
+    return picture;
+}
+
 TEST_F(EngineTest, RenderedWhileWrittenEqualsRenderThenSave) {
     RenderValues shifted;
     shifted.params = {300, 200, 100, -40, 70};
@@ -223,27 +243,36 @@ TEST_F(EngineTest, RenderedWhileWrittenEqualsRenderThenSave) {
     std::mt19937 generator(11);
     for (const StreamedCase& c : cases) {
         SCOPED_TRACE("N " + std::to_string(c.n) + ", mode " + std::to_string(c.mode));
-        Picture picture;
-        picture.workSize = c.n;
-        picture.sourceWidth = c.sourceWidth;
-        picture.sourceHeight = c.sourceHeight;
-        picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(c.n)));
-        picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(c.n)));
-        picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(c.n) * size_t(c.n)));
-        if (c.background) picture.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(c.n)));
-        std::uniform_real_distribution<float> value(-0.01f, 0.05f);
-        for (size_t i = 0; i < size_t(c.n) * c.n; ++i) picture.workPlane[i] = value(generator);
-        for (size_t i = 0; i < ColourBufferBytes(c.n); ++i) {
-            picture.targetPixels[i] = uint8_t(generator());
-            if (c.background) picture.backgroundPixels[i] = uint8_t(generator());
-        }
+        Picture picture = StreamedPicture(c, generator);
         const std::string streamed = ScratchPath("streamed.bmp"), saved = ScratchPath("saved.bmp");
         ASSERT_TRUE(WriteRenderedBmp(streamed.c_str(), picture, CompositeRenderer(picture, c.values), c.mode,
-                                     SilentReporter()));
+                                     PlaneRows::kept, SilentReporter()));
         ASSERT_TRUE(RenderComposite(picture, c.values, SilentReporter()));
         ASSERT_TRUE(WriteBmp(saved.c_str(), picture, nullptr, c.mode, SilentReporter()));
         EXPECT_EQ(ReadWholeFile(streamed), ReadWholeFile(saved));
     }
+}
+
+// A plane given back as it is rendered goes only once every row on a page has been read:
+// with the rows shifted so the last ones rendered share pages with the first, the file is the
+// same, and afterwards the plane's whole huge pages read as zeros.
+TEST_F(EngineTest, PlaneGivenBackWhileWrittenGivesTheSameFile) {
+    RenderValues shifted;
+    shifted.shiftX = 5, shifted.shiftY = 1000;
+    const StreamedCase c{2048, 2048, 2048, saveInternal, false, shifted};
+    std::mt19937 generator(12);
+    Picture picture = StreamedPicture(c, generator);
+    const std::string streamed = ScratchPath("streamed.bmp"), saved = ScratchPath("saved.bmp");
+    ASSERT_TRUE(RenderComposite(picture, c.values, SilentReporter()));
+    ASSERT_TRUE(WriteBmp(saved.c_str(), picture, nullptr, c.mode, SilentReporter()));
+    ASSERT_TRUE(WriteRenderedBmp(streamed.c_str(), picture, CompositeRenderer(picture, c.values), c.mode,
+                                 PlaneRows::givenBack, SilentReporter()));
+    EXPECT_EQ(ReadWholeFile(streamed), ReadWholeFile(saved));
+#ifdef __linux__
+    // 16 MiB of plane: at least its seven whole huge pages went back.
+    const size_t zeros = size_t(std::count(picture.workPlane, picture.workPlane + size_t(c.n) * c.n, 0.0f));
+    EXPECT_GE(zeros, size_t(7) << 19);
+#endif
 }
 
 } // namespace
