@@ -174,6 +174,8 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         return written;
     }
     RenderComposite(picture, values, reporter);
+    // Nothing renders again: the encoder and the write get the plane's memory.
+    picture.ReleasePlane();
     clock.Lap("render");
 
     VisibleView visible;

@@ -60,6 +60,8 @@ void Picture::ReleaseTarget() {
     ReleaseBuffer(workPlane);
 }
 
+void Picture::ReleasePlane() { ReleaseBuffer(workPlane); }
+
 void Picture::ReleaseAll() {
     ReleaseTarget();
     ReleasePixels(backgroundPixels, backgroundMapping);

@@ -44,6 +44,8 @@ struct Picture {
     bool Loaded() const { return renderedPixels && targetPixels && workPlane; }
     void ReleaseTarget();
     void ReleaseAll();
+    // For a run that has rendered for the last time; the picture no longer counts as loaded.
+    void ReleasePlane();
 };
 
 // Placement of a w x h picture in the N x N work area (truncating division).
