@@ -167,15 +167,14 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         const bool written = WriteOutput(
             output,
             [&](const char* path) {
-                return WriteRenderedBmp(path, picture, renderer, options.saveMode, PlaneRows::givenBack, reporter);
+                return WriteRenderedBmp(path, picture, renderer, options.saveMode, PlaneAfterRender::givenBack, reporter);
             },
             RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, reporter);
         if (written) clock.Lap("render and write");
         return written;
     }
-    RenderComposite(picture, values, reporter);
-    // Nothing renders again: the encoder and the write get the plane's memory.
-    picture.ReleasePlane();
+    // Nothing renders again: the rendered rows, the encoder and the write get the plane's memory.
+    RenderComposite(picture, values, reporter, PlaneAfterRender::givenBack);
     clock.Lap("render");
 
     VisibleView visible;

@@ -110,7 +110,7 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
 }
 
 Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRenderer& renderer, int32_t mode,
-                        PlaneRows plane, ProgressReporter& reporter) {
+                        PlaneAfterRender plane, ProgressReporter& reporter) {
     const int32_t n = picture.workSize;
     if (!WritesRendered(picture, mode)) return Failed(reporter, Result(WriteError::nothingToWrite, path));
     const TrimmedRegion region = RenderedRegion(picture, mode);
@@ -126,14 +126,11 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
         return Failed(reporter, Result(WriteError::writeFailed, path));
     }
     std::optional<PlaneRelease> release;
-    if (plane == PlaneRows::givenBack) release.emplace(picture.workPlane, n);
+    if (plane == PlaneAfterRender::givenBack) release.emplace(picture.workPlane, n);
     auto writeBlocks = [&](std::FILE* file) {
         for (int32_t first = 0; first < region.height; first += blockRows) {
             const int32_t rows = std::min(blockRows, region.height - first);
-            renderer.Rows(region.y0 + first, rows, block.data(), stride);
-            if (release)
-                for (int32_t y = region.y0 + first; y < region.y0 + first + rows; ++y)
-                    release->RowRendered(renderer.PlaneRowOf(y));
+            renderer.Rows(region.y0 + first, rows, block.data(), stride, release ? &*release : nullptr);
             const SaveRegion part{block.data() + 3 * size_t(region.x0), stride, region.width, rows,
                                   mode == saveInternal};
             if (!WritePixels(file, part)) return false;

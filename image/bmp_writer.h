@@ -13,15 +13,11 @@
 Result WriteBmp(const char* path, const Picture& picture, const View* view, int32_t mode,
                 ProgressReporter& reporter);
 
-// Whether the picture's plane stays for later renders or goes back to the system as its rows
-// are rendered (image/plane_release.h), for a run that writes once and ends.
-enum class PlaneRows { kept, givenBack };
-
 // The internal or trimmed mode as WriteBmp writes it, with the rows rendered by renderer a
 // block at a time as they go out: the whole rendered work area is never held at once.
 // Fails with nothingToWrite for another mode or without the target's buffers.
 Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRenderer& renderer, int32_t mode,
-                        PlaneRows plane, ProgressReporter& reporter);
+                        PlaneAfterRender plane, ProgressReporter& reporter);
 
 // The size of the file WriteRenderedBmp writes; 0 where it fails.
 uint64_t RenderedBmpFileBytes(const Picture& picture, int32_t mode);

@@ -1,5 +1,6 @@
 #include "image/render.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "image/computed_span.h"
 #include "image/non_negative_remainder.h"
+#include "image/plane_release.h"
 #include "transform/parallel.h"
 #include "transform/processor_features.h"
 
@@ -177,7 +179,8 @@ int32_t CompositeRenderer::PlaneRowOf(int32_t y) const {
 }
 
 // Each row in one go: the coloured plane with the target, then the background over it.
-void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride) const {
+void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
+                             PlaneRelease* release) const {
     const int32_t n = picture.workSize;
     const size_t rowBytes = 3 * size_t(n);
     ParallelFor(rowCount, [&](int begin, int end) {
@@ -196,12 +199,27 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
             for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], backgroundRow[b]);
         }
     });
+    if (release)
+        for (int32_t y = firstRow; y < firstRow + rowCount; ++y) release->RowRendered(PlaneRowOf(y));
 }
 
-bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter) {
+bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter,
+                     PlaneAfterRender plane) {
     if (!picture.Loaded()) return false;
     const AnnouncedStep step(reporter, renderingText);
-    CompositeRenderer(picture, values).Rows(0, picture.workSize, picture.renderedPixels,
-                                            RenderStride(picture.workSize));
+    const int32_t n = picture.workSize;
+    const size_t stride = RenderStride(n);
+    const CompositeRenderer renderer(picture, values);
+    if (plane == PlaneAfterRender::kept) {
+        renderer.Rows(0, n, picture.renderedPixels, stride);
+        return true;
+    }
+    // A block at a time, so the rendered rows take the pages the plane's give back.
+    PlaneRelease release(picture.workPlane, n);
+    constexpr int32_t blockRows = 128;
+    for (int32_t first = 0; first < n; first += blockRows)
+        renderer.Rows(first, std::min(blockRows, n - first), picture.renderedPixels + size_t(first) * stride,
+                      stride, &release);
+    picture.ReleasePlane();
     return true;
 }

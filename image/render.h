@@ -16,6 +16,11 @@ struct ChannelWeights {
     double red;
 };
 class LevelTable;
+class PlaneRelease;
+
+// Whether the plane stays for later renders or goes back to the system as its rows are
+// rendered (image/plane_release.h), for a run that renders once.
+enum class PlaneAfterRender { kept, givenBack };
 
 // The composite row by row, for one picture (its target buffers present) and one set of
 // values: a whole render, or the rows of a file as it is written.
@@ -24,12 +29,15 @@ public:
     CompositeRenderer(const Picture& picture, const RenderValues& values);
     ~CompositeRenderer();
     // Rows firstRow..firstRow + rowCount - 1 of the composite (bottom row first) into rows,
-    // stride bytes apart, spread over the workers.
-    void Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride) const;
+    // stride bytes apart, spread over the workers; then tells release, where given, of the
+    // plane rows they read.
+    void Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
+              PlaneRelease* release = nullptr) const;
+
+private:
     // The row of the plane and of the target that composite row y reads.
     int32_t PlaneRowOf(int32_t y) const;
 
-private:
     const Picture& picture;
     ChannelWeights weights;
     double gain;
@@ -40,7 +48,9 @@ private:
 };
 
 // Fills the picture's renderedPixels; false (nothing touched) when a target buffer is absent.
-bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter);
+// With the plane given back, the picture has none afterwards.
+bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter,
+                     PlaneAfterRender plane = PlaneAfterRender::kept);
 
 // Colour components 0..1 of a hue position 0..6; false (and black) outside it.
 bool HueToRgb(double h, double& r, double& g, double& b);
