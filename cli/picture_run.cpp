@@ -167,7 +167,8 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         const bool written = WriteOutput(
             output,
             [&](const char* path) {
-                return WriteRenderedBmp(path, picture, renderer, options.saveMode, PlaneAfterRender::givenBack, reporter);
+                return WriteRenderedBmp(path, picture, renderer, options.saveMode, PlaneAfterRender::givenBack,
+                                        reporter);
             },
             RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, reporter);
         if (written) clock.Lap("render and write");

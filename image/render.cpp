@@ -214,7 +214,7 @@ bool RenderComposite(Picture& picture, const RenderValues& values, ProgressRepor
         renderer.Rows(0, n, picture.renderedPixels, stride);
         return true;
     }
-    // A block at a time, so the rendered rows take the pages the plane's give back.
+    // A block at a time, so the rendered rows take the pages the plane gives back.
     PlaneRelease release(picture.workPlane, n);
     constexpr int32_t blockRows = 128;
     for (int32_t first = 0; first < n; first += blockRows)
