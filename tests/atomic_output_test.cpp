@@ -32,6 +32,7 @@ TEST_F(AtomicOutputTest, ThreadsGetDistinctTemporariesAndLeaveOnlyTheirOutputs) 
                 TemporaryOutput temporary(output);
                 WriteWholeFile(temporary.WritePath(), {uint8_t(t), uint8_t(i)});
                 const bool kept = i % 2 == 0;
+                // Of the others, half are removed and half dropped, which removes them too.
                 if (kept) temporary.ReplaceOutput();
                 else if (i % 4 == 1) temporary.Remove();
                 std::lock_guard lock(namesMutex);

@@ -254,33 +254,43 @@ TEST_F(EngineTest, RenderedWhileWrittenEqualsRenderThenSave) {
 }
 
 // A plane given back as it is rendered goes only once every row on a page has been read:
-// with the rows shifted so the last ones rendered share pages with the first, the streamed
-// file and a whole render are those of a kept plane. Afterwards the streamed picture's plane
-// reads zeros on its whole huge pages, and the rendered picture has none.
+// with the rows shifted so the last ones rendered share pages with the first (and a trimmed
+// part that never reads some), the streamed file and a whole render are those of a kept
+// plane. Afterwards the streamed picture's plane reads zeros where pages went back, and the
+// rendered picture has none.
 TEST_F(EngineTest, PlaneGivenBackGivesTheSameFileAndRender) {
     RenderValues shifted;
     shifted.shiftX = 5, shifted.shiftY = 1000;
-    const StreamedCase c{2048, 2048, 2048, saveInternal, false, shifted};
-    const auto picture = [&c] {
-        std::mt19937 generator(12);
-        return StreamedPicture(c, generator);
+    RenderValues trimmedShift = shifted;
+    trimmedShift.shiftY = 1777;
+    const StreamedCase cases[] = {
+        {2048, 2048, 2048, saveInternal, false, shifted},
+        {2048, 1500, 900, saveTrimmed, true, trimmedShift},
     };
-    Picture kept = picture(), streamed = picture(), rendered = picture();
-    const std::string streamedFile = ScratchPath("streamed.bmp"), savedFile = ScratchPath("saved.bmp");
-    ASSERT_TRUE(RenderComposite(kept, c.values, SilentReporter()));
-    ASSERT_TRUE(WriteBmp(savedFile.c_str(), kept, nullptr, c.mode, SilentReporter()));
-    ASSERT_TRUE(WriteRenderedBmp(streamedFile.c_str(), streamed, CompositeRenderer(streamed, c.values), c.mode,
-                                 PlaneAfterRender::givenBack, SilentReporter()));
-    EXPECT_EQ(ReadWholeFile(streamedFile), ReadWholeFile(savedFile));
-    ASSERT_TRUE(RenderComposite(rendered, c.values, SilentReporter(), PlaneAfterRender::givenBack));
-    const size_t renderedBytes = RenderStride(c.n) * size_t(c.n);
-    EXPECT_TRUE(std::equal(rendered.renderedPixels, rendered.renderedPixels + renderedBytes, kept.renderedPixels));
-    EXPECT_EQ(rendered.workPlane, nullptr);
+    for (const StreamedCase& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
+        const auto picture = [&c] {
+            std::mt19937 generator(12);
+            return StreamedPicture(c, generator);
+        };
+        Picture kept = picture(), streamed = picture(), rendered = picture();
+        const std::string streamedFile = ScratchPath("streamed.bmp"), savedFile = ScratchPath("saved.bmp");
+        ASSERT_TRUE(RenderComposite(kept, c.values, SilentReporter()));
+        ASSERT_TRUE(WriteBmp(savedFile.c_str(), kept, nullptr, c.mode, SilentReporter()));
+        ASSERT_TRUE(WriteRenderedBmp(streamedFile.c_str(), streamed, CompositeRenderer(streamed, c.values), c.mode,
+                                     PlaneAfterRender::givenBack, SilentReporter()));
+        EXPECT_EQ(ReadWholeFile(streamedFile), ReadWholeFile(savedFile));
+        ASSERT_TRUE(RenderComposite(rendered, c.values, SilentReporter(), PlaneAfterRender::givenBack));
+        const size_t renderedBytes = RenderStride(c.n) * size_t(c.n);
+        EXPECT_TRUE(std::equal(rendered.renderedPixels, rendered.renderedPixels + renderedBytes, kept.renderedPixels));
+        EXPECT_EQ(rendered.workPlane, nullptr);
 #ifdef __linux__
-    // 16 MiB of plane: at least its seven whole huge pages went back.
-    const size_t zeros = size_t(std::count(streamed.workPlane, streamed.workPlane + size_t(c.n) * c.n, 0.0f));
-    EXPECT_GE(zeros, size_t(7) << 19);
+        // Of 16 MiB of plane, the whole huge pages under the rows written went back: seven for
+        // every row, two for the 900 trimmed ones.
+        const size_t zeros = size_t(std::count(streamed.workPlane, streamed.workPlane + size_t(c.n) * c.n, 0.0f));
+        EXPECT_GE(zeros, size_t(c.mode == saveInternal ? 7 : 2) << 19);
 #endif
+    }
 }
 
 } // namespace
