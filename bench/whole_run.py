@@ -6,9 +6,9 @@
 
 For N = 4096 and 8192, on one core (both pinned with taskset; the peer with one thread) and on
 every core: the runs of the peer and of lumivert-cli alternate, each after the file system's
-pending writes are flushed (not timed), and the table gives the medians of the wall times, of the processor
-times (user + system) and of the peak resident memory, with each lumivert-cli's ratio to the
-peer (--cli may be given more than once, e.g. a build from before a change beside one from
+pending writes are flushed (not timed), and the table gives the medians of the wall times, of
+the processor times (user + system) and of the peak resident memory, with each lumivert-cli's
+ratio to the peer (--cli may be given more than once, e.g. a build from before a change beside one from
 after it). The peer's planning wisdom is made once per size and thread count, outside the
 timed runs, and kept in the work folder.
 

@@ -100,8 +100,8 @@ struct InputPaths {
 };
 
 // Writes output through a fresh temporary file that replaces it at the end, unless an input
-// file was cut under its mapping meanwhile.
-// fileBytes is the size of the file write makes, where known (else 0).
+// file was cut under its mapping meanwhile. fileBytes is the size of the file write makes,
+// where known (else 0).
 bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
                  uint64_t fileBytes, const Picture& picture, const InputPaths& inputs, RunReporter& reporter) {
     TemporaryOutput temporary(output);
