@@ -382,10 +382,28 @@ private:
     }
 };
 
+// Filtered on four lanes at a time where the block has them: the same roundings, as the
+// compiler would not pair the lanes up itself.
 template <int L> void FilterElement(double* p, double* q, int u, double s, const double* k) {
-    for (int l = 0; l < L; ++l) {
-        p[At<L>(u, l)] = Filtered(p[At<L>(u, l)], s, k[l]);
-        q[At<L>(u, l)] = Filtered(q[At<L>(u, l)], s, k[l]);
+    if constexpr (L % 4 == 0) {
+        typedef double Doubles __attribute__((vector_size(32)));
+        typedef float Floats __attribute__((vector_size(16)));
+        for (int l = 0; l < L; l += 4) {
+            Doubles factor;
+            std::memcpy(&factor, k + l, sizeof factor);
+            for (double* lanes : {p + At<L>(u, l), q + At<L>(u, l)}) {
+                Doubles x;
+                std::memcpy(&x, lanes, sizeof x);
+                const Doubles stored = __builtin_convertvector(__builtin_convertvector(x * s, Floats), Doubles);
+                x = __builtin_convertvector(__builtin_convertvector(stored * factor, Floats), Doubles);
+                std::memcpy(lanes, &x, sizeof x);
+            }
+        }
+    } else {
+        for (int l = 0; l < L; ++l) {
+            p[At<L>(u, l)] = Filtered(p[At<L>(u, l)], s, k[l]);
+            q[At<L>(u, l)] = Filtered(q[At<L>(u, l)], s, k[l]);
+        }
     }
 }
 
