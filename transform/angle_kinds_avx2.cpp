@@ -48,6 +48,16 @@ struct LaneMath {
     }
 };
 
+} // namespace
+
+// The lanes' glow skips the exps that cannot change its sum.
+template <> inline Lanes kernel_terms::Glow<LaneMath>(Lanes x) {
+    static const ExpTableEntry* const table = ExpTable();
+    return {GlowLanes(x.v, table)};
+}
+
+namespace {
+
 template <int32_t kind> struct KindValues {
     static void Of(const double* q, const double* theta, int count, double* out) {
         const int vectorCount = count - count % 4;

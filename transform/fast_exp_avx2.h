@@ -89,4 +89,19 @@ inline __m256d SkippingExp(__m256d x, const ExpTableEntry* table) {
     return WithLibraryWhereUnsure(_mm256_blendv_pd(f, _mm256_setzero_pd(), below), x, kept | skipped, libraryExp);
 }
 
+// kernel_terms::Glow on four lanes. Its sum is at least 1, where adding less than 2^-53 (half
+// its last place) changes nothing, so the last two exps are skipped where every lane's would
+// add less: 0.5 e^x for x < -37 and 2 e^x for x < -38.
+inline __m256d GlowLanes(__m256d x, const ExpTableEntry* table) {
+    const auto addedTerm = [table](__m256d sum, double weight, __m256d argument, double negligibleBelow) {
+        const __m256d counts = _mm256_cmp_pd(argument, _mm256_set1_pd(negligibleBelow), _CMP_GE_OQ);
+        if (_mm256_movemask_pd(counts) == 0) return sum;
+        return _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(weight), SkippingExp(argument, table)));
+    };
+    const __m256d first = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-50.0), x), table);
+    __m256d sum = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(_mm256_set1_pd(0.03), first));
+    sum = addedTerm(sum, 0.5, _mm256_mul_pd(_mm256_set1_pd(-5000.0), x), -37.0);
+    return addedTerm(sum, 2.0, _mm256_mul_pd(_mm256_set1_pd(-50000.0), x), -38.0);
+}
+
 } // namespace

@@ -17,18 +17,21 @@ void ExpOfNonPositiveAvx2(const double* x, double* out, int count) {
     OnArrays(x, out, count, [table](__m256d lanes) { return Exp(lanes, table); }, libraryExp);
 }
 
-// kernel_terms::Glow (with its pass, the 1.0) or GlowWithoutPass lane by lane: the same
-// products and sums in the same order.
+// kernel_terms::Glow (GlowLanes) or GlowWithoutPass lane by lane: the same products and sums
+// in the same order.
 template <bool withPass> void GlowTermsOfRadiiAvx2(const double* q, int count, double* out) {
     const ExpTableEntry* table = ExpTable();
     const int vectorCount = count - count % 4;
     for (int i = 0; i < vectorCount; i += 4) {
         const __m256d x = _mm256_loadu_pd(q + i);
+        if constexpr (withPass) {
+            _mm256_storeu_pd(out + i, GlowLanes(x, table));
+            continue;
+        }
         const __m256d first = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-50.0), x), table);
         const __m256d second = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-5000.0), x), table);
         const __m256d third = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-50000.0), x), table);
         __m256d sum = _mm256_mul_pd(_mm256_set1_pd(0.03), first);
-        if constexpr (withPass) sum = _mm256_add_pd(_mm256_set1_pd(1.0), sum);
         sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(0.5), second));
         sum = _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(2.0), third));
         _mm256_storeu_pd(out + i, sum);
