@@ -31,7 +31,8 @@ struct Slot {
     char path[pathBytes];
 };
 
-Slot slots[slotCount];
+// Constant-initialised: a start-up loop clearing each state touched every page of paths.
+constinit Slot slots[slotCount];
 // Orders the threads' registering and unregistering; the handler never takes it.
 std::mutex registryMutex;
 std::condition_variable slotFreed;
