@@ -10,6 +10,27 @@
 
 thread_local FftTables fftTables;
 
+namespace {
+
+// For each span a = n, n/4, ... down to 4, the twiddles of its two stages for i < a/4: cos and
+// sin at i b, (i + a/4) b and 2 i b, with b = n/a; a last span of 2 takes those at 0.
+std::vector<double> StageTwiddles(int n, const std::vector<double>& cosine, const std::vector<double>& sine) {
+    std::vector<double> packed;
+    int a = n;
+    for (; a >= 4; a /= 4) {
+        const int b = n / a, quarter = a / 4;
+        for (int i = 0; i < quarter; ++i)
+            for (int t : {i * b, (i + quarter) * b, 2 * i * b}) {
+                packed.push_back(cosine[size_t(t)]);
+                packed.push_back(sine[size_t(t)]);
+            }
+    }
+    if (a == 2) packed.insert(packed.end(), {cosine[0], sine[0]});
+    return packed;
+}
+
+} // namespace
+
 void BuildFftTables(int n) {
     FftTables tables;
     tables.cosine.resize(size_t(n));
@@ -35,6 +56,8 @@ void BuildFftTables(int n) {
         }
         tables.reversed[size_t(i)] = r;
     }
+    tables.forwardStages = StageTwiddles(n, tables.cosine, tables.sine);
+    tables.inverseStages = StageTwiddles(n, tables.cosine, tables.negatedSine);
     fftTables = std::move(tables);
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 
 #include "transform/fft_lanes.h"
+#include "transform/fft_passes.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ template <int W, int L = fftLanes> struct LaneKernel {
         ik = di * wc + dr * ws;
     }
 
-    // The single butterfly of a span-2 block (twiddle index 0).
-    static void Span2(double* re, double* im, size_t j0, const double* cosine, const double* sine) {
-        const Vec wc = Broadcast(cosine[0]);
-        const Vec ws = Broadcast(sine[0]);
+    // The single butterfly of a span-2 block (twiddle index 0): w holds its cos and sin.
+    static void Span2(double* re, double* im, size_t j0, const double* w) {
+        const Vec wc = Broadcast(w[0]);
+        const Vec ws = Broadcast(w[1]);
         for (int c = 0; c < chunks; ++c) {
             const size_t j = j0 * L + size_t(c) * W;
             const size_t k = j + L;
@@ -56,16 +57,15 @@ template <int W, int L = fftLanes> struct LaneKernel {
         }
     }
 
-    // Stages of span a (twiddle stride b) and a/2 (stride 2b) on the block [j0, j0 + a).
-    static void Span4(double* re, double* im, size_t j0, int a, int b, const double* cosine,
-                      const double* sine) {
+    // Stages of span a (twiddle stride b = n/a) and a/2 (stride 2b) on the block [j0, j0 + a);
+    // w holds the twiddles at i b, (i + a/4) b and 2 i b, six per i (FftTables).
+    static void Span4(double* re, double* im, size_t j0, int a, const double* w) {
         const int quarter = a / 4;
         const size_t step = size_t(quarter) * L;
-        for (int i = 0; i < quarter; ++i) {
-            const Vec c02 = Broadcast(cosine[i * b]), s02 = Broadcast(sine[i * b]);
-            const Vec c13 = Broadcast(cosine[(i + quarter) * b]);
-            const Vec s13 = Broadcast(sine[(i + quarter) * b]);
-            const Vec cHalf = Broadcast(cosine[i * 2 * b]), sHalf = Broadcast(sine[i * 2 * b]);
+        for (int i = 0; i < quarter; ++i, w += 6) {
+            const Vec c02 = Broadcast(w[0]), s02 = Broadcast(w[1]);
+            const Vec c13 = Broadcast(w[2]), s13 = Broadcast(w[3]);
+            const Vec cHalf = Broadcast(w[4]), sHalf = Broadcast(w[5]);
             for (int c = 0; c < chunks; ++c) {
                 const size_t x0 = (j0 + size_t(i)) * L + size_t(c) * W;
                 const size_t x1 = x0 + step, x2 = x1 + step, x3 = x2 + step;
@@ -81,22 +81,21 @@ template <int W, int L = fftLanes> struct LaneKernel {
         }
     }
 
-    // Every stage from span a down to 2 on the block [j0, j0 + a).
-    static void Stages(double* re, double* im, size_t j0, int a, int b, const double* cosine,
-                       const double* sine) {
+    // Every stage from span a down to 2 on the block [j0, j0 + a); the twiddles of the smaller
+    // spans follow those of a.
+    static void Stages(double* re, double* im, size_t j0, int a, const double* w) {
         if (a == 2) {
-            Span2(re, im, j0, cosine, sine);
+            Span2(re, im, j0, w);
             return;
         }
-        Span4(re, im, j0, a, b, cosine, sine);
+        Span4(re, im, j0, a, w);
         if (a == 4) return;
         const int quarter = a / 4;
-        for (int m = 0; m < 4; ++m)
-            Stages(re, im, j0 + size_t(m) * quarter, quarter, b * 4, cosine, sine);
+        for (int m = 0; m < 4; ++m) Stages(re, im, j0 + size_t(m) * quarter, quarter, w + 6 * size_t(quarter));
     }
 
-    static void Run(int n, double* re, double* im, const double* cosine, const double* sine) {
-        if (n >= 2) Stages(re, im, 0, n, 1, cosine, sine);
+    static void Run(const PassContext& c, double* re, double* im) {
+        if (c.n >= 2) Stages(re, im, 0, c.n, c.stages);
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The row and column passes, written once for L transforms side by side and a butterfly
-// Kernel (a class with a static Run of the signature of PlainButterflies). The passes gather
+// Kernel (a class with a static Run(context, re, im) doing PlainButterflies). The passes gather
 // L rows or columns of the plane side by side into two work vectors (real and imaginary
 // parts), run the butterflies on all of them at once and store the results. The bit reversal
 // and the forward scaling are folded into the stores: element i of a result is the
@@ -79,7 +79,7 @@ template <int L, class Kernel> void ForwardRows(const Context& c, const Block<L>
             q[At<L>(j, l)] = rows.s[l][j];
         }
     }
-    Kernel::Run(n, p, q, c.cosine, c.sine);
+    Kernel::Run(c, p, q);
     const Scaled scale{c.s};
     auto lanesAt = [&](const double* vector, int k) { return vector + At<L>(c.reversed[k], 0); };
     for (int k : {0, h}) {
@@ -130,7 +130,7 @@ template <int L, class Kernel> void InverseRows(const Context& c, const Block<L>
             q[At<L>(n - k, l)] = sk - rnk;
         }
     }
-    Kernel::Run(n, p, q, c.cosine, c.sine);
+    Kernel::Run(c, p, q);
     // Through a small tile, so each row is written in runs rather than one float at a time.
     constexpr int run = 8;
     float realTile[L][run], imaginaryTile[L][run];
@@ -208,7 +208,7 @@ void ScatterComplexColumns(const Context& c, const Block<L>& block, const double
 template <int L, class Kernel, class Scale>
 void ComplexColumns(const Context& c, const Block<L>& block, double* p, double* q, Scale scale) {
     GatherComplexColumns(c, block, p, q);
-    Kernel::Run(c.n, p, q, c.cosine, c.sine);
+    Kernel::Run(c, p, q);
     ScatterComplexColumns(c, block, p, q, scale);
 }
 
@@ -226,7 +226,7 @@ template <int L> void GatherRealColumns(const Context& c, const Block<L>& block,
 template <int L, class Kernel> void ForwardRealColumns(const Context& c, const Block<L>& block, double* p, double* q) {
     const int n = c.n, h = c.h;
     GatherRealColumns(c, block, p, q);
-    Kernel::Run(n, p, q, c.cosine, c.sine);
+    Kernel::Run(c, p, q);
     const Scaled scale{c.s};
     for (int l = 0; l < block.valid; ++l) {
         const int v = block.index[l];
@@ -262,7 +262,7 @@ template <int L, class Kernel> void InverseRealColumns(const Context& c, const B
             q[At<L>(n - u, l)] = -imaginary;
         }
     }
-    Kernel::Run(n, p, q, c.cosine, c.sine);
+    Kernel::Run(c, p, q);
     ScatterRealColumns(c, block, p);
 }
 
@@ -412,11 +412,11 @@ template <int L> void FilterElement(double* p, double* q, int u, double s, const
 template <int L, class Kernel, class Filter>
 void FilteredBlock(const Context& forward, const Context& inverse, const Block<L>& block, double* p, double* q,
                    Filter filter) {
-    Kernel::Run(forward.n, p, q, forward.cosine, forward.sine);
+    Kernel::Run(forward, p, q);
     BitReverseLanes<L>(forward, p, q);
     RowFactors<L> row(block);
     filter(row);
-    Kernel::Run(inverse.n, p, q, inverse.cosine, inverse.sine);
+    Kernel::Run(inverse, p, q);
 }
 
 // Complex columns: rows u and n - u share their factors unless the kernel reads the sign.

@@ -9,9 +9,7 @@
 namespace {
 
 struct PlainKernel {
-    static void Run(int n, double* re, double* im, const double* cosine, const double* sine) {
-        PlainButterflies(n, re, im, cosine, sine);
-    }
+    static void Run(const PassContext& c, double* re, double* im) { PlainButterflies(c.n, re, im, c.cosine, c.sine); }
 };
 
 constexpr PassSet plainPasses = MakePassSet<1, PlainKernel, 1, PlainKernel>();
@@ -26,12 +24,16 @@ const PassSet& SelectedPasses() {
     return sse2Passes;
 }
 
-PassContext MakeContext(float* plane, int n, const double* sine) {
-    return PassContext{plane, n, n / 2, 1.0 / n, fftTables.reversed.data(), fftTables.cosine.data(), sine};
+PassContext MakeContext(float* plane, int n, const double* sine, const double* stages) {
+    return PassContext{plane, n, n / 2, 1.0 / n, fftTables.reversed.data(), fftTables.cosine.data(), sine, stages};
 }
 
-PassContext ForwardContext(float* plane, int n) { return MakeContext(plane, n, fftTables.sine.data()); }
-PassContext InverseContext(float* plane, int n) { return MakeContext(plane, n, fftTables.negatedSine.data()); }
+PassContext ForwardContext(float* plane, int n) {
+    return MakeContext(plane, n, fftTables.sine.data(), fftTables.forwardStages.data());
+}
+PassContext InverseContext(float* plane, int n) {
+    return MakeContext(plane, n, fftTables.negatedSine.data(), fftTables.inverseStages.data());
+}
 
 } // namespace
 

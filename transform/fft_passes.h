@@ -17,6 +17,7 @@ struct PassContext {
     const int* reversed;
     const double* cosine;
     const double* sine; // the sine table of the direction
+    const double* stages; // the direction's twiddles in the lane kernels' order
 
     float* Row(int y) const { return plane + size_t(y) * size_t(n); }
 };
