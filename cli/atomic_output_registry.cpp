@@ -28,7 +28,7 @@ constexpr size_t slotCount = 256;
 
 struct Slot {
     std::atomic<int> state{freeSlot};
-    char path[pathBytes];
+    char path[pathBytes] = {};
 };
 
 // Constant-initialised: a start-up loop clearing each state touched every page of paths.
