@@ -70,7 +70,13 @@ lumivert_prefix_prepare() {
   [ -f "$fonts/marlett.ttf" ] || cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
   local registry="$WINEPREFIX/lumivert.reg"
   { printf '\xff\xfe'; lumivert_registry_text | iconv -f UTF-8 -t UTF-16LE; } >"$registry"
-  lumivert_wine reg import 'Z:'"$(printf '%s' "$registry" | tr / '\\')" >/dev/null 2>&1
+  local output status=0
+  output="$(lumivert_wine reg import 'Z:'"$(printf '%s' "$registry" | tr / '\\')" 2>&1)" || status=$?
+  if [ "$status" -ne 0 ]; then
+    # Said, not swallowed: a caller under set -e would otherwise end without a word.
+    printf 'reg import of %s failed (exit %s):\n%s\n' "$registry" "$status" "$output" >&2
+    return "$status"
+  fi
 }
 
 lumivert_xvfb_start() {
