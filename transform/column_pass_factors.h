@@ -6,10 +6,10 @@
 #include <cstdint>
 
 struct SpectrumFactors {
-    // out[l] = the factor at column columns[l] of the rows with vertical magnitude b; signedB
-    // is b for rows 0..h and -b for rows n - b.
+    // out[r * stride + l] = the factor at column columns[l] of row firstB + r, for r below
+    // rowCount: rows 0..h, whose angle is that of a positive b.
     using RowFunction = void (*)(const SpectrumFactors& self, const int32_t* columns, int count,
-                                 int32_t b, int32_t signedB, double* out);
+                                 int32_t firstB, int rowCount, int stride, double* out);
     // Both rows of a kernel that reads the sign at once: upper for b, lower for -b.
     using RowPairFunction = void (*)(const SpectrumFactors& self, const int32_t* columns, int count,
                                      int32_t b, double* upper, double* lower);
@@ -19,8 +19,8 @@ struct SpectrumFactors {
     int32_t workSize;  // read by the box and band kinds
     bool readsSign;    // rows n - b have values of their own
 
-    void Row(const int32_t* columns, int count, int32_t b, int32_t signedB, double* out) const {
-        row(*this, columns, count, b, signedB, out);
+    void Rows(const int32_t* columns, int count, int32_t firstB, int rowCount, int stride, double* out) const {
+        row(*this, columns, count, firstB, rowCount, stride, out);
     }
     void RowPair(const int32_t* columns, int count, int32_t b, double* upper, double* lower) const {
         rowPair(*this, columns, count, b, upper, lower);

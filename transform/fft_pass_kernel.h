@@ -352,26 +352,35 @@ inline double Filtered(double x, double s, double factor) {
     return double(float(stored * factor));
 }
 
-// The factors of one row for the valid lanes; the others repeat the last valid one, so they
-// stay the same data as their column.
+// The factors of a block's rows for the valid lanes; the others repeat the last valid one,
+// so they stay the same data as their column.
 template <int L> struct RowFactors {
+    // Rows asked for together: one call for many rows costs less than a call for each.
+    static constexpr int rowsAtOnce = 16;
     int32_t columns[L];
-    double k[L];
-    double lower[L]; // rows -b, for a kernel that reads the sign
+    double rows[rowsAtOnce][L];
+    int firstRow = 0, rowCount = 0; // the rows held
+    double upper[L], lower[L];      // rows b and -b, for a kernel that reads the sign
     int valid;
 
     explicit RowFactors(const Block<L>& block) : valid(block.valid) {
         for (int l = 0; l < L; ++l) columns[l] = block.index[l];
     }
-    const double* At(const SpectrumFactors& factors, int32_t b, int32_t signedB) {
-        factors.Row(columns, valid, b, signedB, k);
-        RepeatLastValid(k);
-        return k;
+    // Row b of 0..h; those after it up to h come with it, unless the kernel reads the sign
+    // (its rows 1..h-1 come from AtBoth).
+    const double* At(const SpectrumFactors& factors, int32_t b, int32_t h) {
+        if (b < firstRow || b >= firstRow + rowCount) {
+            firstRow = b;
+            rowCount = factors.readsSign ? 1 : std::min(rowsAtOnce, h + 1 - b);
+            factors.Rows(columns, valid, b, rowCount, L, &rows[0][0]);
+            for (int r = 0; r < rowCount; ++r) RepeatLastValid(rows[r]);
+        }
+        return rows[b - firstRow];
     }
-    // k for row b and lower for row -b.
+    // upper for row b and lower for row -b.
     void AtBoth(const SpectrumFactors& factors, int32_t b) {
-        factors.RowPair(columns, valid, b, k, lower);
-        RepeatLastValid(k);
+        factors.RowPair(columns, valid, b, upper, lower);
+        RepeatLastValid(upper);
         RepeatLastValid(lower);
     }
 
@@ -429,11 +438,11 @@ void FilteredComplexColumns(const Context& forward, const Context& inverse, cons
         for (int u = 0; u <= h; ++u) {
             if (factors.readsSign && u != 0 && u != h) {
                 row.AtBoth(factors, u);
-                FilterElement<L>(p, q, u, forward.s, row.k);
+                FilterElement<L>(p, q, u, forward.s, row.upper);
                 FilterElement<L>(p, q, n - u, forward.s, row.lower);
                 continue;
             }
-            const double* k = row.At(factors, u, u);
+            const double* k = row.At(factors, u, h);
             FilterElement<L>(p, q, u, forward.s, k);
             if (u == 0 || u == h) continue;
             FilterElement<L>(p, q, n - u, forward.s, k);
@@ -451,7 +460,7 @@ void FilteredRealColumns(const Context& forward, const Context& inverse, const S
     GatherRealColumns(forward, block, p, q);
     FilteredBlock<L, Kernel>(forward, inverse, block, p, q, [&](RowFactors<L>& row) {
         for (int u = 0; u <= h; ++u) {
-            const double* k = row.At(factors, u, u);
+            const double* k = row.At(factors, u, h);
             const bool paired = u >= 1 && u <= h - 1;
             for (int l = 0; l < L; ++l) {
                 const double real = Filtered(p[At<L>(u, l)], forward.s, k[l]);

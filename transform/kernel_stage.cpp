@@ -22,17 +22,27 @@ template <int32_t kind, bool forward> struct KernelFactor {
         return Directed(KernelFormula<kind, UnderflowSkippingMath>(a, b, theta, inputs));
     }
 
-    // The factors at columns[0..count) of the rows with vertical magnitude b (SpectrumFactors).
-    void Row(const int32_t* columns, int count, int32_t b, int32_t signedB, double* out) const {
+    // The factors at columns[0..count) of rows firstB.. (SpectrumFactors::RowFunction).
+    void Rows(const int32_t* columns, int count, int32_t firstB, int rowCount, int stride, double* out) const {
         if constexpr (kind == 0) {
-            // Its exps several at a time; the values of KernelFormula<0> bit for bit.
-            for (int l = 0; l < count; ++l) out[l] = double(columns[l] * columns[l] + b * b) * inputs.s;
-            GlowOfRadii(out, count, out);
-            DirectAll(out, count);
-        } else if constexpr (readsTheta) {
-            AngleRows(columns, count, b, signedB, out, nullptr);
+            // The exps of all the rows in one call, packed at the start of out and then spread
+            // to their rows from the last; the values of KernelFormula<0> bit for bit.
+            for (int r = 0; r < rowCount; ++r) {
+                const int32_t b = firstB + r;
+                for (int l = 0; l < count; ++l) out[r * count + l] = double(columns[l] * columns[l] + b * b) * inputs.s;
+            }
+            GlowOfRadii(out, rowCount * count, out);
+            for (int r = rowCount - 1; r >= 0; --r)
+                for (int l = count - 1; l >= 0; --l) out[r * stride + l] = Directed(out[r * count + l]);
         } else {
-            for (int l = 0; l < count; ++l) out[l] = kernel_visit::FactorAt(*this, columns[l], b, signedB);
+            for (int r = 0; r < rowCount; ++r) {
+                const int32_t b = firstB + r;
+                double* row = out + r * stride;
+                if constexpr (readsTheta)
+                    AngleRows(columns, count, b, b, row, nullptr);
+                else
+                    for (int l = 0; l < count; ++l) row[l] = kernel_visit::FactorAt(*this, columns[l], b, b);
+            }
         }
     }
 
@@ -99,9 +109,10 @@ template <int32_t kind, bool forward> void MultiplyKind(float* plane, int n, con
 }
 
 template <int32_t kind, bool forward>
-void FactorRow(const SpectrumFactors& self, const int32_t* columns, int count, int32_t b, int32_t signedB,
-               double* out) {
-    KernelFactor<kind, forward>{KernelInputs{self.s, self.workSize}}.Row(columns, count, b, signedB, out);
+void FactorRows(const SpectrumFactors& self, const int32_t* columns, int count, int32_t firstB, int rowCount,
+                int stride, double* out) {
+    KernelFactor<kind, forward>{KernelInputs{self.s, self.workSize}}.Rows(columns, count, firstB, rowCount, stride,
+                                                                          out);
 }
 
 template <int32_t kind, bool forward>
@@ -125,7 +136,7 @@ template <bool forward, size_t... kinds>
 constexpr std::array<SpectrumFactors::RowFunction, sizeof...(kinds)>
 RowFunctionsOfDirection(std::index_sequence<kinds...>) {
     return {(KindDraws(int32_t(kinds)) || KindIsCompass(int32_t(kinds)) ? nullptr
-                                                                         : &FactorRow<int32_t(kinds), forward>)...};
+                                                                         : &FactorRows<int32_t(kinds), forward>)...};
 }
 
 constexpr auto forwardRows = RowFunctionsOfDirection<true>(std::make_index_sequence<kernelSlotCount>());

@@ -63,7 +63,7 @@ template <class Factor> void MultiplyInVisitingOrder(float* plane, int n, const 
 }
 
 // The same elements and values for a factor that draws nothing, a row of values at a time
-// (the factor's Row and RowPair, as SpectrumFactors has them): rows u and n - u share one
+// (the factor's Rows and RowPair, as SpectrumFactors has them): rows u and n - u share one
 // worker, and one row of values unless the factor's readsSignOfTheta is set.
 template <class Factor> void MultiplyInParallel(float* plane, int n, const Factor& factor) {
     using namespace kernel_visit;
@@ -82,7 +82,7 @@ template <class Factor> void MultiplyInParallel(float* plane, int n, const Facto
                 if (ownLower)
                     factor.RowPair(columns.data(), count, u, upperValues.data(), lowerValues.data());
                 else
-                    factor.Row(columns.data(), count, u, u, upperValues.data());
+                    factor.Rows(columns.data(), count, u, 1, count, upperValues.data());
                 float* upper = Row(plane, n, u);
                 float* lower = Row(plane, n, n - u);
                 const std::vector<double>& lowerRow = ownLower ? lowerValues : upperValues;
