@@ -51,10 +51,13 @@ template <int L, class IndexOf> Block<L> MakeBlock(int first, int count, IndexOf
 template <int L> size_t At(int element, int lane) { return size_t(element) * L + size_t(lane); }
 
 struct Scaled {
+    static constexpr bool scales = true;
     double s;
     double operator()(double x) const { return x * s; }
 };
 struct Unscaled {
+    static constexpr bool scales = false;
+    double s = 1.0; // never applied
     double operator()(double x) const { return x; }
 };
 
@@ -158,6 +161,35 @@ template <int L, class Kernel> void InverseRows(const Context& c, const Block<L>
 // the processor's own prefetching stops at a page's edge.
 constexpr int gatherAhead = 16;
 
+// A full block's run of one row: L floats of the real parts and L of the imaginary ones,
+// which run backwards from imaginary. Four at a time where the block has them, as the
+// compiler left them one at a time; the same conversions either way.
+template <int L> void GatherRun(const float* real, const float* imaginary, double* pu, double* qu) {
+    using namespace row_quads;
+    if constexpr (L % 4 == 0) {
+        for (int l = 0; l < L; l += 4) {
+            StoreDoubles(pu + l, Widened(LoadFloats(real + l)));
+            StoreDoubles(qu + l, Widened(Reversed(LoadFloats(imaginary - l - 3))));
+        }
+    } else {
+        for (int l = 0; l < L; ++l) pu[l] = real[l], qu[l] = imaginary[-l];
+    }
+}
+
+template <int L, class Scale> void ScatterRun(const double* pu, const double* qu, Scale scale, float* real, float* imaginary) {
+    using namespace row_quads;
+    if constexpr (L % 4 == 0) {
+        for (int l = 0; l < L; l += 4) {
+            Doubles r = LoadDoubles(pu + l), i = LoadDoubles(qu + l);
+            if constexpr (Scale::scales) r = r * scale.s, i = i * scale.s;
+            StoreFloats(real + l, Narrowed(r));
+            StoreFloats(imaginary - l - 3, Reversed(Narrowed(i)));
+        }
+    } else {
+        for (int l = 0; l < L; ++l) real[l] = float(scale(pu[l])), imaginary[-l] = float(scale(qu[l]));
+    }
+}
+
 // Columns v (real parts) and N - v (imaginary parts), 1 <= v <= h - 1. A full block holds
 // L neighbouring columns, read and written as one run per row.
 template <int L> void GatherComplexColumns(const Context& c, const Block<L>& block, double* p, double* q) {
@@ -173,9 +205,7 @@ template <int L> void GatherComplexColumns(const Context& c, const Block<L>& blo
             __builtin_prefetch(c.Row(u + gatherAhead) + (n - first - L + 1));
         }
         if (full) {
-            const float* real = row + first;
-            const float* imaginary = row + (n - first);
-            for (int l = 0; l < L; ++l) pu[l] = real[l], qu[l] = imaginary[-l];
+            GatherRun<L>(row + first, row + (n - first), pu, qu);
         } else {
             for (int l = 0; l < L; ++l) pu[l] = row[block.index[l]], qu[l] = row[n - block.index[l]];
         }
@@ -192,10 +222,7 @@ void ScatterComplexColumns(const Context& c, const Block<L>& block, const double
         const double* pu = p + At<L>(c.reversed[u], 0);
         const double* qu = q + At<L>(c.reversed[u], 0);
         if (full) {
-            float* real = row + first;
-            float* imaginary = row + (n - first);
-            for (int l = 0; l < L; ++l)
-                real[l] = float(scale(pu[l])), imaginary[-l] = float(scale(qu[l]));
+            ScatterRun<L>(pu, qu, scale, row + first, row + (n - first));
         } else {
             for (int l = 0; l < block.valid; ++l) {
                 row[block.index[l]] = float(scale(pu[l]));
