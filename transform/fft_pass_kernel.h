@@ -57,7 +57,6 @@ struct Scaled {
 };
 struct Unscaled {
     static constexpr bool scales = false;
-    double s = 1.0; // never applied
     double operator()(double x) const { return x; }
 };
 
