@@ -57,4 +57,27 @@ TEST(AngleKinds, EveryFrequencyOfEveryWorkSizeGivesTheFormulasBits) {
     }
 }
 
+// Every row b and column a of every work size up to 8192, each direction the stages take;
+// 4097 columns, so the last goes through the one-at-a-time tail.
+TEST(AngleKinds, EveryDirectionGivesTheLibrarysAtan2) {
+    RecordProperty("path", AngleKindsFast() ? "avx2" : "library");
+    constexpr int32_t h = 4096;
+    std::vector<int32_t> columns(h + 1);
+    for (int32_t a = 0; a <= h; ++a) columns[size_t(a)] = a;
+    std::atomic<long long> mismatches{0};
+    std::atomic<int32_t> firstRow{h + 1}, firstColumn{0};
+    ParallelFor(2 * h + 1, [&](int begin, int end) {
+        std::vector<double> theta(columns.size());
+        for (int32_t b = begin - h; b < end - h; ++b) {
+            DirectionsOfRow(b, columns.data(), int(columns.size()), theta.data());
+            for (int32_t a = 0; a <= h; ++a) {
+                const double library = std::atan2(double(b), double(a));
+                if (std::memcmp(&theta[size_t(a)], &library, sizeof library) == 0) continue;
+                if (mismatches++ == 0) firstRow = b, firstColumn = a;
+            }
+        }
+    });
+    EXPECT_EQ(mismatches.load(), 0) << "first at b " << firstRow << ", a " << firstColumn;
+}
+
 } // namespace

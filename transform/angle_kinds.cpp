@@ -26,9 +26,23 @@ std::vector<double> SpotCheckArguments() {
     return arguments;
 }
 
+// The directions of a lattice of N = 8192's frequencies.
+bool DirectionsSpotChecked() {
+    std::vector<int32_t> columns;
+    for (int32_t a = 0; a <= 4096; a += 61) columns.push_back(a);
+    std::vector<double> theta(columns.size());
+    for (int32_t b = -4096; b <= 4096; b += 67) {
+        DirectionsOfRowAvx2(b, columns.data(), int(columns.size()), theta.data());
+        for (size_t l = 0; l < columns.size(); ++l)
+            if (theta[l] != std::atan2(double(b), double(columns[l]))) return false;
+    }
+    return true;
+}
+
 bool Avx2PathProven() {
     static const bool proven = GlowExpProven() && CompassCosPathAvailable(CompassCosPath::avx2) &&
-                               FastPathProven(SinesAvx2, [](double x) { return std::sin(x); }, SpotCheckArguments);
+                               FastPathProven(SinesAvx2, [](double x) { return std::sin(x); }, SpotCheckArguments) &&
+                               DirectionsSpotChecked();
     return proven;
 }
 
@@ -47,4 +61,9 @@ bool AngleKindsFast() { return Avx2PathProven(); }
 void AngleKindValues(int32_t kind, const double* q, const double* theta, int count, double* out) {
     if (Avx2PathProven()) return AngleKindValuesAvx2(kind, q, theta, count, out);
     valuesOfKind[size_t(kind)](q, theta, count, out);
+}
+
+void DirectionsOfRow(int32_t b, const int32_t* columns, int count, double* theta) {
+    if (Avx2PathProven()) return DirectionsOfRowAvx2(b, columns, count, theta);
+    for (int l = 0; l < count; ++l) theta[l] = std::atan2(double(b), double(columns[l]));
 }

@@ -12,6 +12,7 @@
 #pragma GCC target("avx2,fma")
 #include <immintrin.h>
 
+#include "transform/fast_atan2_avx2.h"
 #include "transform/fast_exp_avx2.h"
 #include "transform/fast_trig_avx2.h"
 #include "transform/kernel_terms.h"
@@ -50,10 +51,17 @@ struct LaneMath {
 
 } // namespace
 
-// The lanes' glow skips the exps that cannot change its sum.
+// The lanes skip the exps that cannot change their sums.
 template <> inline Lanes kernel_terms::Glow<LaneMath>(Lanes x) {
     static const ExpTableEntry* const table = ExpTable();
     return {GlowLanes(x.v, table)};
+}
+
+template <>
+inline Lanes kernel_terms::PlusSmallExp<LaneMath>(Lanes sum, double weight, Lanes x, Lanes floor,
+                                                  double negligibleGap) {
+    static const ExpTableEntry* const table = ExpTable();
+    return {::PlusSmallExp(sum.v, weight, x.v, floor.v, negligibleGap, table)};
 }
 
 namespace {
@@ -84,5 +92,15 @@ void AngleKindValuesAvx2(int32_t kind, const double* q, const double* theta, int
 void SinesAvx2(const double* x, double* out, int count) {
     const CosTableEntry* table = CosSinTable();
     OnArrays(x, out, count, [table](__m256d lanes) { return Sin(lanes, table); }, librarySin);
+}
+void DirectionsOfRowAvx2(int32_t b, const int32_t* columns, int count, double* theta) {
+    const AtanTableEntry* table = AtanTable();
+    const __m256d y = _mm256_set1_pd(double(b));
+    const int vectorCount = count - count % 4;
+    for (int l = 0; l < vectorCount; l += 4) {
+        const __m256d x = _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + l)));
+        _mm256_storeu_pd(theta + l, Atan2(y, x, table));
+    }
+    for (int l = vectorCount; l < count; ++l) theta[l] = std::atan2(double(b), double(columns[l]));
 }
 #pragma GCC pop_options

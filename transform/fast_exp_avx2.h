@@ -89,19 +89,27 @@ inline __m256d SkippingExp(__m256d x, const ExpTableEntry* table) {
     return WithLibraryWhereUnsure(_mm256_blendv_pd(f, _mm256_setzero_pd(), below), x, kept | skipped, libraryExp);
 }
 
-// kernel_terms::Glow on four lanes. Its sum is at least 1, where adding less than 2^-53 (half
-// its last place) changes nothing, so the last two exps are skipped where every lane's would
-// add less: 0.5 e^x for x < -37 and 2 e^x for x < -38.
+// sum + weight e^x, for a sum of positive terms one of which is t = floorWeight e^floor. The
+// sum is at least t, so a term below half t's last place (more than 2^-54 t; 2^-53 t where t
+// is a power of two) leaves it unchanged. The exp is skipped where every lane's x is below
+// floor + negligibleGap, a gap each caller derives from that bound with room to spare for
+// the roundings of its exps and products.
+inline __m256d PlusSmallExp(__m256d sum, double weight, __m256d x, __m256d floor, double negligibleGap,
+                            const ExpTableEntry* table) {
+    const __m256d counts = _mm256_cmp_pd(x, _mm256_add_pd(floor, _mm256_set1_pd(negligibleGap)), _CMP_GE_OQ);
+    if (_mm256_movemask_pd(counts) == 0) return sum;
+    return _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(weight), SkippingExp(x, table)));
+}
+
+// kernel_terms::Glow on four lanes. Its sum is at least 1 = e^0, so the last two exps are
+// skipped where every lane's would add less than 2^-53: 0.5 e^x for x < -37 and 2 e^x for
+// x < -38.
 inline __m256d GlowLanes(__m256d x, const ExpTableEntry* table) {
-    const auto addedTerm = [table](__m256d sum, double weight, __m256d argument, double negligibleBelow) {
-        const __m256d counts = _mm256_cmp_pd(argument, _mm256_set1_pd(negligibleBelow), _CMP_GE_OQ);
-        if (_mm256_movemask_pd(counts) == 0) return sum;
-        return _mm256_add_pd(sum, _mm256_mul_pd(_mm256_set1_pd(weight), SkippingExp(argument, table)));
-    };
+    const __m256d zero = _mm256_setzero_pd();
     const __m256d first = SkippingExp(_mm256_mul_pd(_mm256_set1_pd(-50.0), x), table);
     __m256d sum = _mm256_add_pd(_mm256_set1_pd(1.0), _mm256_mul_pd(_mm256_set1_pd(0.03), first));
-    sum = addedTerm(sum, 0.5, _mm256_mul_pd(_mm256_set1_pd(-5000.0), x), -37.0);
-    return addedTerm(sum, 2.0, _mm256_mul_pd(_mm256_set1_pd(-50000.0), x), -38.0);
+    sum = PlusSmallExp(sum, 0.5, _mm256_mul_pd(_mm256_set1_pd(-5000.0), x), zero, -37.0, table);
+    return PlusSmallExp(sum, 2.0, _mm256_mul_pd(_mm256_set1_pd(-50000.0), x), zero, -38.0, table);
 }
 
 } // namespace

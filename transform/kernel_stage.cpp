@@ -39,7 +39,7 @@ template <int32_t kind, bool forward> struct KernelFactor {
                 const int32_t b = firstB + r;
                 double* row = out + r * stride;
                 if constexpr (readsTheta)
-                    AngleRows(columns, count, b, b, row, nullptr);
+                    AngleRows(columns, count, b, row, nullptr);
                 else
                     for (int l = 0; l < count; ++l) row[l] = kernel_visit::FactorAt(*this, columns[l], b, b);
             }
@@ -48,7 +48,7 @@ template <int32_t kind, bool forward> struct KernelFactor {
 
     // Rows b and -b of a kind that reads the sign of theta, one atan2 for both.
     void RowPair(const int32_t* columns, int count, int32_t b, double* upper, double* lower) const {
-        AngleRows(columns, count, b, b, upper, lower);
+        AngleRows(columns, count, b, upper, lower);
     }
 
     // The compass kinds' value from their sums and glow (CompassKernel).
@@ -75,10 +75,9 @@ template <int32_t kind, bool forward> struct KernelFactor {
             for (int l = 0; l < count; ++l) values[l] = InverseFactor(values[l]);
     }
 
-    // upper at the angles atan2(signedB, a); lower, where given, at their negations, which
-    // are atan2(-signedB, a).
-    void AngleRows(const int32_t* columns, int count, int32_t b, int32_t signedB, double* upper,
-                   double* lower) const {
+    // upper at the angles atan2(b, a); lower, where given, at their negations, which are
+    // atan2(-b, a).
+    void AngleRows(const int32_t* columns, int count, int32_t b, double* upper, double* lower) const {
         constexpr int chunk = 64;
         double q[chunk], theta[chunk];
         for (int first = 0; first < count; first += chunk) {
@@ -86,8 +85,8 @@ template <int32_t kind, bool forward> struct KernelFactor {
             for (int l = 0; l < length; ++l) {
                 const int32_t a = columns[first + l];
                 q[l] = double(a * a + b * b) * inputs.s;
-                theta[l] = std::atan2(double(signedB), double(a));
             }
+            DirectionsOfRow(b, columns + first, length, theta);
             AngleKindValues(kind, q, theta, length, upper + first);
             if (!lower) continue;
             for (int l = 0; l < length; ++l) theta[l] = -theta[l];

@@ -30,6 +30,15 @@ template <class M> typename M::Real GlowWithoutPass(typename M::Real x) {
     return 0.03 * M::Exp(-50.0 * x) + 0.5 * M::Exp(-5000.0 * x) + 2.0 * M::Exp(-50000.0 * x);
 }
 
+// sum + weight e^x for a sum of positive terms that holds floorWeight e^floor. A Math may skip
+// the exp where the term is below half that term's last place (fast_exp_avx2.h's
+// PlusSmallExp); negligibleGap is how far below floor x must be, which the caller derives.
+template <class M>
+typename M::Real PlusSmallExp(typename M::Real sum, double weight, typename M::Real x, typename M::Real /*floor*/,
+                              double /*negligibleGap*/) {
+    return sum + weight * M::Exp(x);
+}
+
 template <class M> typename M::Real Lobe(typename M::Real phi) { return (M::Sin(phi) + 1.0) * 0.5 * 1.9 - 0.9; }
 
 template <class M> typename M::Real WrapUp(typename M::Real angle) {
@@ -37,6 +46,15 @@ template <class M> typename M::Real WrapUp(typename M::Real angle) {
 }
 template <class M> typename M::Real WrapDown(typename M::Real angle) {
     return M::Select(angle < -halfPi, angle + pi, angle);
+}
+
+// Kinds 38 and 39 after their three lobes: 10 (lobes + 0.03 e^(-500 q) + 0.1 e^(-50000 q) +
+// 0.5 e^(-5000 q) + 0.01). Beside 0.03 e^base, 0.1 e^y is negligible for y < base - 38.63 and
+// 0.5 e^y for y < base - 40.24.
+template <class M> typename M::Real FlareSum(typename M::Real lobes, typename M::Real q) {
+    const auto base = -500.0 * q;
+    const auto sum = PlusSmallExp<M>(lobes + 0.03 * M::Exp(base), 0.1, -50000.0 * q, base, -39.5);
+    return 10.0 * (PlusSmallExp<M>(sum, 0.5, -5000.0 * q, base, -41.0) + 0.01);
 }
 
 template <class M> typename M::Real Sin5Power20(typename M::Real theta) {
@@ -62,7 +80,10 @@ template <int32_t kind, class M> typename M::Real AngleKindFormula(typename M::R
         return Glow<M>(q * Lobe<M>(2.0 * M::Fabs(WrapUp<M>(theta + 0.2))));
     } else if constexpr (kind == 4) {
         const auto x = q * (0.5 - (M::Sin(7.0 * M::Fabs(theta)) + 1.0) * 0.5 * 0.2);
-        return 4.0 * (0.5 * M::Exp(-50.0 * x) + M::Exp(-5000.0 * x) + 2.0 * M::Exp(-50000.0 * x) + 0.1);
+        // Beside 0.5 e^base, e^y is negligible for y < base - 38.12 and 2 e^y for y < base - 38.82.
+        const auto base = -50.0 * x;
+        const auto sum = PlusSmallExp<M>(0.5 * M::Exp(base), 1.0, -5000.0 * x, base, -39.0);
+        return 4.0 * (PlusSmallExp<M>(sum, 2.0, -50000.0 * x, base, -39.5) + 0.1);
     } else if constexpr (kind == 5) {
         return Glow<M>(q) + 0.1 * M::Exp(-500.0 * q * Lobe<M>(2.0 * M::Fabs(theta)));
     } else if constexpr (kind == 6) {
@@ -89,18 +110,18 @@ template <int32_t kind, class M> typename M::Real AngleKindFormula(typename M::R
         const auto theta1 = WrapDown<M>(theta - 0.9);
         const auto theta2 = WrapUp<M>(theta + 0.6);
         const auto theta3 = WrapUp<M>(theta + 0.1);
-        return 10.0 * (0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta1))) +
-                       0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta2))) +
-                       0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta3))) + 0.03 * M::Exp(-500.0 * q) +
-                       0.1 * M::Exp(-50000.0 * q) + 0.5 * M::Exp(-5000.0 * q) + 0.01);
+        return FlareSum<M>(0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta1))) +
+                               0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta2))) +
+                               0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta3))),
+                           q);
     } else {
         static_assert(kind == 39);
         const auto theta1 = WrapDown<M>(theta - 1.2);
         const auto theta2 = WrapUp<M>(theta + 0.8);
-        return 10.0 * (0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta1))) +
-                       0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta2))) +
-                       0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta))) + 0.03 * M::Exp(-500.0 * q) +
-                       0.1 * M::Exp(-50000.0 * q) + 0.5 * M::Exp(-5000.0 * q) + 0.01);
+        return FlareSum<M>(0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta1))) +
+                               0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta2))) +
+                               0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta))),
+                           q);
     }
 }
 

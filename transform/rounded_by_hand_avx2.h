@@ -42,16 +42,17 @@ inline __attribute__((always_inline)) Reduced Reduce(__m256d x, double perStep, 
 constexpr double keptError = 31.0 / 64.0;
 
 // The lanes of f, the rounded sum of a value and its roundingError, that are sure to be the
-// library's bits: the error below keptError ulps of f, and f not a power of two (whose ulp
-// below is half the one above).
-inline __attribute__((always_inline)) __m256d SureLanes(__m256d f, __m256d roundingError) {
+// library's bits: the error below kept ulps of f, and f not a power of two (whose ulp below
+// is half the one above).
+inline __attribute__((always_inline)) __m256d SureLanes(__m256d f, __m256d roundingError,
+                                                        double kept = keptError) {
     const __m256i bits = _mm256_castpd_si256(f);
     const __m256i exponent = _mm256_and_si256(bits, _mm256_set1_epi64x(0x7FF0000000000000));
     const __m256d ulp = _mm256_castsi256_pd(_mm256_sub_epi64(exponent, _mm256_set1_epi64x(int64_t(52) << 52)));
     const __m256d powerOfTwo = _mm256_castsi256_pd(_mm256_cmpeq_epi64(
         _mm256_and_si256(bits, _mm256_set1_epi64x(0x000FFFFFFFFFFFFF)), _mm256_setzero_si256()));
     const __m256d sure = _mm256_cmp_pd(_mm256_andnot_pd(_mm256_set1_pd(-0.0), roundingError),
-                                       _mm256_mul_pd(ulp, _mm256_set1_pd(keptError)), _CMP_LT_OQ);
+                                       _mm256_mul_pd(ulp, _mm256_set1_pd(kept)), _CMP_LT_OQ);
     return _mm256_andnot_pd(powerOfTwo, sure);
 }
 
