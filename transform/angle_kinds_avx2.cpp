@@ -1,4 +1,4 @@
-// The kinds that read the direction, four lanes at a time in AVX2 and FMA. Called only where
+// The kinds that read the direction, eight lanes at a time in AVX2 and FMA. Called only where
 // the processor has both.
 #include <array>
 #include <cmath>
@@ -20,29 +20,34 @@
 
 namespace {
 
-// kernel_terms.h's Math on four lanes: UnderflowSkippingMath's exp and the library's sin,
-// cos and pow, lane by lane in their bits.
+// kernel_terms.h's Math on the lanes: UnderflowSkippingMath's exp and the library's sin, cos
+// and pow, lane by lane in their bits. The tables are asked for at each call: a static copy
+// of the pointer here brought guard code that left the formulas slower by a tenth.
 struct LaneMath {
     using Real = Lanes;
     static Lanes Exp(Lanes x) {
-        static const ExpTableEntry* const table = ExpTable();
-        return {SkippingExp(x.v, table)};
+        const ExpTableEntry* table = ExpTable();
+        return {SkippingExp(x.lo, table), SkippingExp(x.hi, table)};
     }
     static Lanes Sin(Lanes x) {
-        static const CosTableEntry* const table = CosSinTable();
-        return {::Sin(x.v, table)};
+        const CosTableEntry* table = CosSinTable();
+        return {::Sin(x.lo, table), ::Sin(x.hi, table)};
     }
     static Lanes Cos(Lanes x) {
-        static const CosTableEntry* const table = CosSinTable();
-        return {::Cos(x.v, table)};
+        const CosTableEntry* table = CosSinTable();
+        return {::Cos(x.lo, table), ::Cos(x.hi, table)};
     }
-    static Lanes Sqrt(Lanes x) { return {_mm256_sqrt_pd(x.v)}; }
-    static Lanes Fabs(Lanes x) { return {_mm256_andnot_pd(_mm256_set1_pd(-0.0), x.v)}; }
+    static Lanes Sqrt(Lanes x) { return {_mm256_sqrt_pd(x.lo), _mm256_sqrt_pd(x.hi)}; }
+    static Lanes Fabs(Lanes x) {
+        const __m256d sign = _mm256_set1_pd(-0.0);
+        return {_mm256_andnot_pd(sign, x.lo), _mm256_andnot_pd(sign, x.hi)};
+    }
     static Lanes Pow(Lanes x, double y) {
-        alignas(32) double lanes[4];
-        _mm256_store_pd(lanes, x.v);
+        alignas(32) double lanes[8];
+        _mm256_store_pd(lanes, x.lo);
+        _mm256_store_pd(lanes + 4, x.hi);
         for (double& lane : lanes) lane = std::pow(lane, y);
-        return {_mm256_load_pd(lanes)};
+        return {_mm256_load_pd(lanes), _mm256_load_pd(lanes + 4)};
     }
     static Lanes Select(LaneMask condition, Lanes ifTrue, Lanes ifFalse) {
         return ::Select(condition, ifTrue, ifFalse);
@@ -53,32 +58,37 @@ struct LaneMath {
 
 // The lanes skip the exps that cannot change their sums.
 template <> inline Lanes kernel_terms::Glow<LaneMath>(Lanes x) {
-    static const ExpTableEntry* const table = ExpTable();
-    return {GlowLanes(x.v, table)};
+    const ExpTableEntry* table = ExpTable();
+    return {GlowLanes(x.lo, table), GlowLanes(x.hi, table)};
 }
 
 template <>
 inline Lanes kernel_terms::PlusSmallExp<LaneMath>(Lanes sum, double weight, Lanes x, Lanes floor,
                                                   double negligibleGap) {
-    static const ExpTableEntry* const table = ExpTable();
-    return {::PlusSmallExp(sum.v, weight, x.v, floor.v, negligibleGap, table)};
+    const ExpTableEntry* table = ExpTable();
+    return {::PlusSmallExp(sum.lo, weight, x.lo, floor.lo, negligibleGap, table),
+            ::PlusSmallExp(sum.hi, weight, x.hi, floor.hi, negligibleGap, table)};
 }
 
 namespace {
 
 template <int32_t kind> struct KindValues {
     static void Of(const double* q, const double* theta, int count, double* out) {
-        const int vectorCount = count - count % 4;
-        for (int i = 0; i < vectorCount; i += 4)
-            _mm256_storeu_pd(out + i, ValueAt(_mm256_loadu_pd(q + i), _mm256_loadu_pd(theta + i)));
-        if (vectorCount == count) return;
+        const int fullCount = count - count % 8;
+        for (int i = 0; i < fullCount; i += 8) ValuesAt(q + i, theta + i, out + i);
+        if (fullCount == count) return;
         // The last values in lanes of their own; the lanes past them hold a harmless frequency.
-        alignas(32) double lastQ[4] = {}, lastTheta[4] = {}, last[4];
-        for (int i = vectorCount; i < count; ++i) lastQ[i - vectorCount] = q[i], lastTheta[i - vectorCount] = theta[i];
-        _mm256_store_pd(last, ValueAt(_mm256_load_pd(lastQ), _mm256_load_pd(lastTheta)));
-        for (int i = vectorCount; i < count; ++i) out[i] = last[i - vectorCount];
+        double lastQ[8] = {}, lastTheta[8] = {}, last[8];
+        for (int i = fullCount; i < count; ++i) lastQ[i - fullCount] = q[i], lastTheta[i - fullCount] = theta[i];
+        ValuesAt(lastQ, lastTheta, last);
+        for (int i = fullCount; i < count; ++i) out[i] = last[i - fullCount];
     }
-    static __m256d ValueAt(__m256d q, __m256d theta) { return AngleKindFormula<kind, LaneMath>({q}, {theta}).v; }
+    static void ValuesAt(const double* q, const double* theta, double* out) {
+        const Lanes value = AngleKindFormula<kind, LaneMath>({_mm256_loadu_pd(q), _mm256_loadu_pd(q + 4)},
+                                                             {_mm256_loadu_pd(theta), _mm256_loadu_pd(theta + 4)});
+        _mm256_storeu_pd(out, value.lo);
+        _mm256_storeu_pd(out + 4, value.hi);
+    }
 };
 
 constexpr auto valuesOfKind = AngleKindTable<KindValues>(std::make_index_sequence<effectCount>());
