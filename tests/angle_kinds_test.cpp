@@ -19,7 +19,7 @@ namespace {
 // atan2(b, a) and atan2(-b, a), which cover every element and axis the stages visit. That is
 // every argument the fast exp, sin and cos get from these kinds, about 45 M frequencies per
 // kind, spread over every core. On a platform where the fast path is off this compares the
-// library with itself.
+// library with itself, and still shows the kinds that read no sign even in theta.
 TEST(AngleKinds, EveryFrequencyOfEveryWorkSizeGivesTheFormulasBits) {
     RecordProperty("path", AngleKindsFast() ? "avx2" : "library");
     for (int32_t kind = 0; kind < effectCount; ++kind) {
@@ -43,7 +43,10 @@ TEST(AngleKinds, EveryFrequencyOfEveryWorkSizeGivesTheFormulasBits) {
                     AngleKindValues(kind, q.data(), theta.data(), int(q.size()), fast.data());
                     for (size_t i = 0; i < q.size(); ++i) {
                         const double formula = EffectKernel(choice, int32_t(i / 2), b, theta[i], s);
-                        if (std::memcmp(&fast[i], &formula, sizeof formula) == 0) continue;
+                        // The stages give the kinds that read no sign one value for b and -b.
+                        const bool even = KindReadsSignOfTheta(kind) || i % 2 == 0 ||
+                                          std::memcmp(&fast[i], &fast[i - 1], sizeof formula) == 0;
+                        if (even && std::memcmp(&fast[i], &formula, sizeof formula) == 0) continue;
                         if (mismatches++ == 0) {
                             const std::lock_guard<std::mutex> lock(firstMutex);
                             first = "N " + std::to_string(n) + ", a " + std::to_string(i / 2) + ", b " +

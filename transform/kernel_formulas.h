@@ -35,11 +35,17 @@ struct UnderflowSkippingMath : ScalarMath {
     static double Exp(double x) { return x < expUnderflowLimit ? 0.0 : std::exp(x); }
 };
 
-// Direction kinds that read only |theta|. atan2(-u, v) is exactly -atan2(u, v) for every
-// frequency the spectrum holds (tests/effect_kernels_test.cpp checks each), so such a kind
-// has one value for u and -u, and the others take -theta for -u without a second atan2.
+// Direction kinds whose value is the same at theta and -theta: 1, 2, 4, 5 and 7 read only
+// |theta|, and 19, 20 and 36 read sin(5 theta)^20 and cos(2 theta), which the library gives
+// the same bits at either sign (tests/angle_kinds_test.cpp checks every frequency). atan2(-u,
+// v) is exactly -atan2(u, v) for every frequency the spectrum holds (tests/effect_test.cpp
+// checks each), so such a kind has one value for u and -u, and the others take -theta for -u
+// without a second atan2.
 constexpr bool KindReadsSignOfTheta(int32_t kind) {
-    return KindReadsTheta(kind) && kind != 1 && kind != 2 && kind != 4 && kind != 5 && kind != 7;
+    constexpr int32_t even[] = {1, 2, 4, 5, 7, 19, 20, 36};
+    for (int32_t evenKind : even)
+        if (kind == evenKind) return false;
+    return KindReadsTheta(kind);
 }
 
 // Kinds that draw from the random generator; their visiting order is part of the result.
