@@ -19,7 +19,8 @@ namespace {
 // atan2(b, a) and atan2(-b, a), which cover every element and axis the stages visit. That is
 // every argument the fast exp, sin and cos get from these kinds, about 45 M frequencies per
 // kind, spread over every core. On a platform where the fast path is off this compares the
-// library with itself, and still shows the kinds that read no sign even in theta.
+// library with itself, and still shows the kinds that read no sign even in theta and the
+// values of rows b and -b taken together equal to those taken apart.
 TEST(AngleKinds, EveryFrequencyOfEveryWorkSizeGivesTheFormulasBits) {
     RecordProperty("path", AngleKindsFast() ? "avx2" : "library");
     for (int32_t kind = 0; kind < effectCount; ++kind) {
@@ -33,20 +34,30 @@ TEST(AngleKinds, EveryFrequencyOfEveryWorkSizeGivesTheFormulasBits) {
             const double s = (1.0 / n) / n;
             ParallelFor(h + 1, [&](int begin, int end) {
                 std::vector<double> q(2 * size_t(h + 1)), theta(q.size()), fast(q.size());
+                std::vector<double> rowQ(size_t(h + 1)), rowTheta(rowQ.size()), upper(rowQ.size()), lower(rowQ.size());
                 for (int32_t b = begin; b < end; ++b) {
                     for (int32_t a = 0; a <= h; ++a) {
                         const size_t i = 2 * size_t(a);
-                        q[i] = q[i + 1] = double(a * a + b * b) * s;
-                        theta[i] = std::atan2(double(b), double(a));
+                        q[i] = q[i + 1] = rowQ[size_t(a)] = double(a * a + b * b) * s;
+                        theta[i] = rowTheta[size_t(a)] = std::atan2(double(b), double(a));
                         theta[i + 1] = std::atan2(-double(b), double(a));
                     }
                     AngleKindValues(kind, q.data(), theta.data(), int(q.size()), fast.data());
+                    const bool paired = KindSharesTermsAtBothSigns(kind);
+                    if (paired)
+                        AngleKindPairValues(kind, rowQ.data(), rowTheta.data(), int(rowQ.size()), upper.data(),
+                                            lower.data());
                     for (size_t i = 0; i < q.size(); ++i) {
                         const double formula = EffectKernel(choice, int32_t(i / 2), b, theta[i], s);
-                        // The stages give the kinds that read no sign one value for b and -b.
-                        const bool even = KindReadsSignOfTheta(kind) || i % 2 == 0 ||
-                                          std::memcmp(&fast[i], &fast[i - 1], sizeof formula) == 0;
-                        if (even && std::memcmp(&fast[i], &formula, sizeof formula) == 0) continue;
+                        bool agrees = true;
+                        if (paired) {
+                            const double together = i % 2 ? lower[i / 2] : upper[i / 2];
+                            agrees = std::memcmp(&together, &formula, sizeof formula) == 0;
+                        } else if (!KindReadsSignOfTheta(kind) && i % 2) {
+                            // The stages give the kinds that read no sign one value for b and -b.
+                            agrees = std::memcmp(&fast[i], &fast[i - 1], sizeof formula) == 0;
+                        }
+                        if (agrees && std::memcmp(&fast[i], &formula, sizeof formula) == 0) continue;
                         if (mismatches++ == 0) {
                             const std::lock_guard<std::mutex> lock(firstMutex);
                             first = "N " + std::to_string(n) + ", a " + std::to_string(i / 2) + ", b " +

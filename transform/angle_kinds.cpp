@@ -52,7 +52,18 @@ template <int32_t kind> struct KindValues {
     }
 };
 
+template <int32_t kind> struct KindPairValues {
+    static void Of(const double* q, const double* theta, int count, double* upper, double* lower) {
+        for (int i = 0; i < count; ++i) {
+            const auto values = AngleKindPairFormula<kind, UnderflowSkippingMath>(q[i], theta[i]);
+            upper[i] = values.upper, lower[i] = values.lower;
+        }
+    }
+};
+
 constexpr auto valuesOfKind = AngleKindTable<KindValues>(std::make_index_sequence<effectCount>());
+constexpr auto pairValuesOfKind =
+    AngleKindTable<KindPairValues, KindSharesTermsAtBothSigns>(std::make_index_sequence<effectCount>());
 
 } // namespace
 
@@ -61,6 +72,12 @@ bool AngleKindsFast() { return Avx2PathProven(); }
 void AngleKindValues(int32_t kind, const double* q, const double* theta, int count, double* out) {
     if (Avx2PathProven()) return AngleKindValuesAvx2(kind, q, theta, count, out);
     valuesOfKind[size_t(kind)](q, theta, count, out);
+}
+
+void AngleKindPairValues(int32_t kind, const double* q, const double* theta, int count, double* upper,
+                         double* lower) {
+    if (Avx2PathProven()) return AngleKindPairValuesAvx2(kind, q, theta, count, upper, lower);
+    pairValuesOfKind[size_t(kind)](q, theta, count, upper, lower);
 }
 
 void DirectionsOfRow(int32_t b, const int32_t* columns, int count, double* theta) {

@@ -16,10 +16,17 @@ bool AngleKindsFast();
 // reads the direction.
 void AngleKindValues(int32_t kind, const double* q, const double* theta, int count, double* out);
 
+// upper[i] and lower[i] as AngleKindValues gives them at theta[i] and -theta[i], for a kind
+// that KindSharesTermsAtBothSigns.
+void AngleKindPairValues(int32_t kind, const double* q, const double* theta, int count, double* upper,
+                         double* lower);
+
 // theta[l] = atan2(b, columns[l]) for columns of 0 or more, in the library's bits.
 void DirectionsOfRow(int32_t b, const int32_t* columns, int count, double* theta);
 
 // The lane path, its sin and its atan2; only where the processor has AVX2 and FMA.
 void AngleKindValuesAvx2(int32_t kind, const double* q, const double* theta, int count, double* out);
+void AngleKindPairValuesAvx2(int32_t kind, const double* q, const double* theta, int count, double* upper,
+                             double* lower);
 void SinesAvx2(const double* x, double* out, int count);
 void DirectionsOfRowAvx2(int32_t b, const int32_t* columns, int count, double* theta);

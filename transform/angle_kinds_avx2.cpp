@@ -1,5 +1,6 @@
 // The kinds that read the direction, eight lanes at a time in AVX2 and FMA. Called only where
 // the processor has both.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -72,31 +73,60 @@ inline Lanes kernel_terms::PlusSmallExp<LaneMath>(Lanes sum, double weight, Lane
 
 namespace {
 
+// group(q, theta, first, second) on each eight lanes; the last ones padded with a harmless
+// frequency. second may be null.
+template <class Group>
+void InGroupsOfEight(const double* q, const double* theta, int count, double* first, double* second, Group group) {
+    const int fullCount = count - count % 8;
+    for (int i = 0; i < fullCount; i += 8) group(q + i, theta + i, first + i, second ? second + i : nullptr);
+    const int rest = count - fullCount;
+    if (rest == 0) return;
+    double lastQ[8] = {}, lastTheta[8] = {}, lastFirst[8], lastSecond[8];
+    std::copy_n(q + fullCount, rest, lastQ);
+    std::copy_n(theta + fullCount, rest, lastTheta);
+    group(lastQ, lastTheta, lastFirst, lastSecond);
+    std::copy_n(lastFirst, rest, first + fullCount);
+    if (second) std::copy_n(lastSecond, rest, second + fullCount);
+}
+
+inline Lanes LoadLanes(const double* x) { return {_mm256_loadu_pd(x), _mm256_loadu_pd(x + 4)}; }
+inline void StoreLanes(double* out, Lanes x) {
+    _mm256_storeu_pd(out, x.lo);
+    _mm256_storeu_pd(out + 4, x.hi);
+}
+
 template <int32_t kind> struct KindValues {
     static void Of(const double* q, const double* theta, int count, double* out) {
-        const int fullCount = count - count % 8;
-        for (int i = 0; i < fullCount; i += 8) ValuesAt(q + i, theta + i, out + i);
-        if (fullCount == count) return;
-        // The last values in lanes of their own; the lanes past them hold a harmless frequency.
-        double lastQ[8] = {}, lastTheta[8] = {}, last[8];
-        for (int i = fullCount; i < count; ++i) lastQ[i - fullCount] = q[i], lastTheta[i - fullCount] = theta[i];
-        ValuesAt(lastQ, lastTheta, last);
-        for (int i = fullCount; i < count; ++i) out[i] = last[i - fullCount];
+        InGroupsOfEight(q, theta, count, out, nullptr, [](const double* q8, const double* theta8, double* out8, double*) {
+            StoreLanes(out8, AngleKindFormula<kind, LaneMath>(LoadLanes(q8), LoadLanes(theta8)));
+        });
     }
-    static void ValuesAt(const double* q, const double* theta, double* out) {
-        const Lanes value = AngleKindFormula<kind, LaneMath>({_mm256_loadu_pd(q), _mm256_loadu_pd(q + 4)},
-                                                             {_mm256_loadu_pd(theta), _mm256_loadu_pd(theta + 4)});
-        _mm256_storeu_pd(out, value.lo);
-        _mm256_storeu_pd(out + 4, value.hi);
+};
+
+template <int32_t kind> struct KindPairValues {
+    static void Of(const double* q, const double* theta, int count, double* upper, double* lower) {
+        InGroupsOfEight(q, theta, count, upper, lower,
+                        [](const double* q8, const double* theta8, double* upper8, double* lower8) {
+                            const auto values = AngleKindPairFormula<kind, LaneMath>(LoadLanes(q8), LoadLanes(theta8));
+                            StoreLanes(upper8, values.upper);
+                            StoreLanes(lower8, values.lower);
+                        });
     }
 };
 
 constexpr auto valuesOfKind = AngleKindTable<KindValues>(std::make_index_sequence<effectCount>());
+constexpr auto pairValuesOfKind =
+    AngleKindTable<KindPairValues, KindSharesTermsAtBothSigns>(std::make_index_sequence<effectCount>());
 
 } // namespace
 
 void AngleKindValuesAvx2(int32_t kind, const double* q, const double* theta, int count, double* out) {
     valuesOfKind[size_t(kind)](q, theta, count, out);
+}
+
+void AngleKindPairValuesAvx2(int32_t kind, const double* q, const double* theta, int count, double* upper,
+                             double* lower) {
+    pairValuesOfKind[size_t(kind)](q, theta, count, upper, lower);
 }
 
 void SinesAvx2(const double* x, double* out, int count) {

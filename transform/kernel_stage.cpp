@@ -87,6 +87,10 @@ template <int32_t kind, bool forward> struct KernelFactor {
                 q[l] = double(a * a + b * b) * inputs.s;
             }
             DirectionsOfRow(b, columns + first, length, theta);
+            if (lower && KindSharesTermsAtBothSigns(kind)) {
+                AngleKindPairValues(kind, q, theta, length, upper + first, lower + first);
+                continue;
+            }
             AngleKindValues(kind, q, theta, length, upper + first);
             if (!lower) continue;
             for (int l = 0; l < length; ++l) theta[l] = -theta[l];

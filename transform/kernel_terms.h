@@ -49,12 +49,41 @@ template <class M> typename M::Real WrapDown(typename M::Real angle) {
 }
 
 // Kinds 38 and 39 after their three lobes: 10 (lobes + 0.03 e^(-500 q) + 0.1 e^(-50000 q) +
-// 0.5 e^(-5000 q) + 0.01). Beside 0.03 e^base, 0.1 e^y is negligible for y < base - 38.63 and
-// 0.5 e^y for y < base - 40.24.
-template <class M> typename M::Real FlareSum(typename M::Real lobes, typename M::Real q) {
+// 0.5 e^(-5000 q) + 0.01), with FlareBase giving the first term. Beside 0.03 e^base, 0.1 e^y
+// is negligible for y < base - 38.63 and 0.5 e^y for y < base - 40.24.
+template <class M> typename M::Real FlareBase(typename M::Real q) { return 0.03 * M::Exp(-500.0 * q); }
+
+template <class M> typename M::Real FlareSum(typename M::Real lobes, typename M::Real q, typename M::Real flareBase) {
     const auto base = -500.0 * q;
-    const auto sum = PlusSmallExp<M>(lobes + 0.03 * M::Exp(base), 0.1, -50000.0 * q, base, -39.5);
+    const auto sum = PlusSmallExp<M>(lobes + flareBase, 0.1, -50000.0 * q, base, -39.5);
     return 10.0 * (PlusSmallExp<M>(sum, 0.5, -5000.0 * q, base, -41.0) + 0.01);
+}
+
+template <class M> typename M::Real Flare38Lobes(typename M::Real q, typename M::Real theta) {
+    const auto theta1 = WrapDown<M>(theta - 0.9);
+    const auto theta2 = WrapUp<M>(theta + 0.6);
+    const auto theta3 = WrapUp<M>(theta + 0.1);
+    return 0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta1))) +
+           0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta2))) + 0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta3)));
+}
+
+// Kind 39's lobes; the last, of |theta|, is the same at -theta.
+template <class M> typename M::Real Flare39LastLobe(typename M::Real q, typename M::Real theta) {
+    return 0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta)));
+}
+template <class M>
+typename M::Real Flare39Lobes(typename M::Real q, typename M::Real theta, typename M::Real lastLobe) {
+    const auto theta1 = WrapDown<M>(theta - 1.2);
+    const auto theta2 = WrapUp<M>(theta + 0.8);
+    return 0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta1))) +
+           0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta2))) + lastLobe;
+}
+
+// Kind 9 from its glow and its sines of 20, 12, 26 and 48 theta.
+template <class M>
+typename M::Real StarOfSines(typename M::Real glow, typename M::Real q, typename M::Real s20, typename M::Real s12,
+                             typename M::Real s26, typename M::Real s48) {
+    return glow + 0.2 * M::Exp(-200.0 * q * (5.5 + 2.0 * s20 + 1.5 * s12 + 0.7 * s26 + s48));
 }
 
 template <class M> typename M::Real Sin5Power20(typename M::Real theta) {
@@ -93,9 +122,8 @@ template <int32_t kind, class M> typename M::Real AngleKindFormula(typename M::R
     } else if constexpr (kind == 8) {
         return Glow<M>(q) + 0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(WrapUp<M>(theta + halfPi))));
     } else if constexpr (kind == 9) {
-        return Glow<M>(q) + 0.2 * M::Exp(-200.0 * q *
-                                          (5.5 + 2.0 * M::Sin(20.0 * theta) + 1.5 * M::Sin(12.0 * theta) +
-                                           0.7 * M::Sin(26.0 * theta) + M::Sin(48.0 * theta)));
+        return StarOfSines<M>(Glow<M>(q), q, M::Sin(20.0 * theta), M::Sin(12.0 * theta), M::Sin(26.0 * theta),
+                              M::Sin(48.0 * theta));
     } else if constexpr (kind == 19) {
         return Glow<M>(q * (0.6 * Sin5Power20<M>(theta) + 0.1));
     } else if constexpr (kind == 20) {
@@ -107,34 +135,53 @@ template <int32_t kind, class M> typename M::Real AngleKindFormula(typename M::R
     } else if constexpr (kind == 37) {
         return 5.0 * M::Exp(-(M::Sin(24.0 * theta) + 1.0));
     } else if constexpr (kind == 38) {
-        const auto theta1 = WrapDown<M>(theta - 0.9);
-        const auto theta2 = WrapUp<M>(theta + 0.6);
-        const auto theta3 = WrapUp<M>(theta + 0.1);
-        return FlareSum<M>(0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta1))) +
-                               0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta2))) +
-                               0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta3))),
-                           q);
+        return FlareSum<M>(Flare38Lobes<M>(q, theta), q, FlareBase<M>(q));
     } else {
         static_assert(kind == 39);
-        const auto theta1 = WrapDown<M>(theta - 1.2);
-        const auto theta2 = WrapUp<M>(theta + 0.8);
-        return FlareSum<M>(0.05 * M::Exp(-200.0 * q * Lobe<M>(M::Fabs(theta1))) +
-                               0.07 * M::Exp(-350.0 * q * Lobe<M>(M::Fabs(theta2))) +
-                               0.1 * M::Exp(-500.0 * q * Lobe<M>(M::Fabs(theta))),
-                           q);
+        return FlareSum<M>(Flare39Lobes<M>(q, theta, Flare39LastLobe<M>(q, theta)), q, FlareBase<M>(q));
     }
 }
 
-// A table over kinds 0..39 of Values<kind>::Of for the kinds that read theta, null for the
-// others: AngleKindTable<Values>(std::make_index_sequence<40>()).
-template <template <int32_t> class Values, int32_t kind> constexpr auto AngleKindEntry() {
-    if constexpr (KindReadsTheta(kind))
+template <class Real> struct ValuesAtBothSigns {
+    Real upper, lower;
+};
+
+// Kinds that read the sign of theta and have terms that are the same at theta and -theta, or
+// only negated (the library's sin is odd): kind 9's glow and sines, the terms of q alone of
+// kinds 38 and 39, and 39's lobe of |theta|. The other kinds gain nothing from taking both
+// rows together, and their code is smaller one row at a time.
+constexpr bool KindSharesTermsAtBothSigns(int32_t kind) { return kind == 9 || kind == 38 || kind == 39; }
+
+// AngleKindFormula at theta and -theta, each shared term taken once.
+template <int32_t kind, class M>
+ValuesAtBothSigns<typename M::Real> AngleKindPairFormula(typename M::Real q, typename M::Real theta) {
+    using namespace kernel_terms;
+    static_assert(KindSharesTermsAtBothSigns(kind));
+    if constexpr (kind == 9) {
+        const auto glow = Glow<M>(q);
+        const auto s20 = M::Sin(20.0 * theta), s12 = M::Sin(12.0 * theta);
+        const auto s26 = M::Sin(26.0 * theta), s48 = M::Sin(48.0 * theta);
+        return {StarOfSines<M>(glow, q, s20, s12, s26, s48), StarOfSines<M>(glow, q, -s20, -s12, -s26, -s48)};
+    } else if constexpr (kind == 38) {
+        const auto base = FlareBase<M>(q);
+        return {FlareSum<M>(Flare38Lobes<M>(q, theta), q, base), FlareSum<M>(Flare38Lobes<M>(q, -theta), q, base)};
+    } else {
+        const auto base = FlareBase<M>(q), lastLobe = Flare39LastLobe<M>(q, theta);
+        return {FlareSum<M>(Flare39Lobes<M>(q, theta, lastLobe), q, base),
+                FlareSum<M>(Flare39Lobes<M>(q, -theta, lastLobe), q, base)};
+    }
+}
+
+// A table over kinds 0..39 of Values<kind>::Of for the kinds where applies holds (by default
+// those that read theta), null for the others: AngleKindTable<Values>(make_index_sequence<40>()).
+template <template <int32_t> class Values, bool (*applies)(int32_t), int32_t kind> constexpr auto AngleKindEntry() {
+    if constexpr (applies(kind))
         return &Values<kind>::Of;
     else
         return decltype(&Values<1>::Of){};
 }
 
-template <template <int32_t> class Values, size_t... kinds>
+template <template <int32_t> class Values, bool (*applies)(int32_t) = KindReadsTheta, size_t... kinds>
 constexpr auto AngleKindTable(std::index_sequence<kinds...>) {
-    return std::array{AngleKindEntry<Values, int32_t(kinds)>()...};
+    return std::array{AngleKindEntry<Values, applies, int32_t(kinds)>()...};
 }
