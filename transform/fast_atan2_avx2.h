@@ -64,13 +64,8 @@ inline __attribute__((always_inline)) __m256d FastAtan2(__m256d y, __m256d x, co
     const __m256i index = _mm256_or_si256(_mm256_and_si256(whole, _mm256_set1_epi64x(atanSteepOffset - 1)),
                                           _mm256_and_si256(_mm256_castpd_si256(steep),
                                                            _mm256_set1_epi64x(atanSteepOffset)));
-    alignas(32) int64_t at[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
-    const __m128d e0 = _mm_load_pd(&table[at[0]].hi), e1 = _mm_load_pd(&table[at[1]].hi);
-    const __m128d e2 = _mm_load_pd(&table[at[2]].hi), e3 = _mm_load_pd(&table[at[3]].hi);
-    const __m256d t02 = _mm256_set_m128d(e2, e0), t13 = _mm256_set_m128d(e3, e1);
-    const __m256d tHi = _mm256_unpacklo_pd(t02, t13);
-    const __m256d tLo = _mm256_unpackhi_pd(t02, t13);
+    const HiLoLanes entries = EntriesAt(table, index);
+    const __m256d tHi = entries.hi, tLo = entries.lo;
 
     // T +- atan r: T + rh exactly as sh + sl (either may be the larger), then the small rest.
     const __m256d flip = _mm256_and_pd(steep, signBit);

@@ -37,13 +37,8 @@ inline __attribute__((always_inline)) __m256d FastExp(__m256d x, const ExpTableE
     const __m256i j = _mm256_and_si256(whole, _mm256_set1_epi64x(127));
     const __m256d scale = _mm256_castsi256_pd(_mm256_add_epi64(
         _mm256_slli_epi64(_mm256_sub_epi64(whole, j), 45), _mm256_set1_epi64x(int64_t(1023) << 52)));
-    alignas(32) int64_t index[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(index), j);
-    const __m128d e0 = _mm_load_pd(&table[index[0]].hi), e1 = _mm_load_pd(&table[index[1]].hi);
-    const __m128d e2 = _mm_load_pd(&table[index[2]].hi), e3 = _mm_load_pd(&table[index[3]].hi);
-    const __m256d t02 = _mm256_set_m128d(e2, e0), t13 = _mm256_set_m128d(e3, e1);
-    const __m256d tHi = _mm256_unpacklo_pd(t02, t13);
-    const __m256d tLo = _mm256_unpackhi_pd(t02, t13);
+    const HiLoLanes entries = EntriesAt(table, j);
+    const __m256d tHi = entries.hi, tLo = entries.lo;
 
     // e^r - 1 - r by its Taylor series; the first term left out is below 2^-72.
     __m256d p = _mm256_fmadd_pd(r, _mm256_set1_pd(1.0 / 720.0), _mm256_set1_pd(1.0 / 120.0));

@@ -34,6 +34,20 @@ inline __attribute__((always_inline)) Reduced Reduce(__m256d x, double perStep, 
     return {magicSum, m, d, _mm256_sub_pd(low, _mm256_sub_pd(d, s))};
 }
 
+// The hi and lo members of the four table entries at index, a lane each.
+struct HiLoLanes {
+    __m256d hi, lo;
+};
+template <class Entry>
+inline __attribute__((always_inline)) HiLoLanes EntriesAt(const Entry* table, __m256i index) {
+    alignas(32) int64_t at[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), index);
+    const __m128d e0 = _mm_load_pd(&table[at[0]].hi), e1 = _mm_load_pd(&table[at[1]].hi);
+    const __m128d e2 = _mm_load_pd(&table[at[2]].hi), e3 = _mm_load_pd(&table[at[3]].hi);
+    const __m256d t02 = _mm256_set_m128d(e2, e0), t13 = _mm256_set_m128d(e3, e1);
+    return {_mm256_unpacklo_pd(t02, t13), _mm256_unpackhi_pd(t02, t13)};
+}
+
 // A lane is kept when its rounding error is below this many ulps; within 1/64 of an ulp of a
 // halfway point the library is asked. The sums are good to about 1/4096 ulp, well inside the
 // band. Outside it, the GNU C library's exp and cos round as the exact value does on every
