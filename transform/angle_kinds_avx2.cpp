@@ -133,6 +133,7 @@ void SinesAvx2(const double* x, double* out, int count) {
     const CosTableEntry* table = CosSinTable();
     OnArrays(x, out, count, [table](__m256d lanes) { return Sin(lanes, table); }, librarySin);
 }
+
 void DirectionsOfRowAvx2(int32_t b, const int32_t* columns, int count, double* theta) {
     const AtanTableEntry* table = AtanTable();
     const __m256d y = _mm256_set1_pd(double(b));
