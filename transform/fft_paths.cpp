@@ -22,9 +22,8 @@ bool FftPathAvailable(FftPath path) {
 }
 
 FftPath BestFftPath() {
-    for (FftPath path : {FftPath::avx512, FftPath::avx2})
-        if (FftPathAvailable(path)) return path;
-    return FftPath::sse2;
+    if (FftPathAvailable(FftPath::avx512) && !ProcessorSplitsWideVectors()) return FftPath::avx512;
+    return FftPathAvailable(FftPath::avx2) ? FftPath::avx2 : FftPath::sse2;
 }
 
 FftPath SelectedFftPath() {

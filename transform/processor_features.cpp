@@ -8,3 +8,12 @@ bool ProcessorHasAvx2() {
     return false;
 #endif
 }
+
+bool ProcessorSplitsWideVectors() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    return __builtin_cpu_is("amdfam19h");
+#else
+    return false;
+#endif
+}
