@@ -13,37 +13,37 @@
 #include "support/reference_effect.h"
 #include "support/test_support.h"
 #include "transform/compass_cos.h"
+#include "transform/compass_cos_table.h"
 #include "transform/kernel_formulas.h"
 #include "transform/parallel.h"
 
 namespace {
 
 // Every argument the compass kinds pass on the fast path at N = 8192, the largest size (the
-// smaller ones use a part of them): each term, the directions after the first, a in 0..4096
-// and b in -4096..4096; about 1.2 G of them, spread over every core. On a platform where the
+// smaller ones use a part of them): each term, the directions after the first, a in 1..4096
+// and b in 0..4096; about 600 M of them, spread over every core. On a platform where the
 // fast path is off this compares the library with itself.
 TEST(CompassCos, EveryArgumentOfTheCompassKindsGivesTheLibraryBits) {
-    RecordProperty("path", SelectedCompassCosPath() == CompassCosPath::avx2 ? "avx2" : "library");
+    const CompassCosPath path = SelectedCompassCosPath();
+    RecordProperty("path", path == CompassCosPath::avx2 ? "avx2" : "library");
     constexpr int32_t h = 4096;
     std::atomic<long long> mismatches{0};
     std::mutex firstMutex;
     std::string first;
     for (const kernel_terms::CompassTerm& term : everyCompassTerm) {
+        const CompassColumns columns = CompassColumnsOf(path, term, h);
         ParallelFor(h + 1, [&](int begin, int end) {
-            std::vector<double> x(2 * h + 1), fast(2 * h + 1);
-            for (int32_t a = begin; a < end; ++a) {
+            std::vector<double> fast(h);
+            for (int32_t b = begin; b < end; ++b) {
                 for (size_t k = 1; k < kernel_terms::compassDirections.size(); ++k) {
-                    const kernel_terms::CompassDirection& d = kernel_terms::compassDirections[k];
-                    for (int32_t b = -h; b <= h; ++b)
-                        x[size_t(b + h)] = term.scale * (term.aFactor * a * d.cosine + term.bFactor * b * d.sine);
-                    CompassCosines(x.data(), fast.data(), int(x.size()));
-                    for (size_t i = 0; i < x.size(); ++i) {
-                        const double library = std::cos(x[i]);
-                        if (std::memcmp(&fast[i], &library, sizeof library) == 0) continue;
+                    CompassDirectionCosines(path, term, columns, b, k, h, fast.data());
+                    for (int32_t a = 1; a <= h; ++a) {
+                        const double library = std::cos(CompassArgument(term, a, b, k));
+                        if (std::memcmp(&fast[size_t(a - 1)], &library, sizeof library) == 0) continue;
                         if (mismatches++ == 0) {
                             const std::lock_guard<std::mutex> lock(firstMutex);
                             first = "scale " + std::to_string(term.scale) + ", a " + std::to_string(a) +
-                                    ", b " + std::to_string(int(i) - h) + ", direction " + std::to_string(k);
+                                    ", b " + std::to_string(b) + ", direction " + std::to_string(k);
                         }
                     }
                 }

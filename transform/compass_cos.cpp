@@ -35,11 +35,8 @@ PathChoice<CompassCosPath> chosenPath;
 
 void AddCompassDirectionsLibrary(const kernel_terms::CompassTerm& term, int32_t row, int first, int end,
                                  double* sums) {
-    for (size_t k = 1; k < kernel_terms::compassDirections.size(); ++k) {
-        const kernel_terms::CompassDirection& d = kernel_terms::compassDirections[k];
-        for (int i = first; i < end; ++i)
-            sums[i] += std::cos(term.scale * (term.aFactor * (i + 1) * d.cosine + term.bFactor * row * d.sine));
-    }
+    for (size_t k = 1; k < kernel_terms::compassDirections.size(); ++k)
+        for (int i = first; i < end; ++i) sums[i] += std::cos(CompassArgument(term, i + 1, row, k));
 }
 
 bool CompassCosPathAvailable(CompassCosPath path) {
@@ -54,17 +51,23 @@ void SelectCompassCosPath(CompassCosPath path) {
     chosenPath.Set(CompassCosPathAvailable(path) ? path : CompassCosPath::library);
 }
 
-void AddCompassDirections(CompassCosPath path, const kernel_terms::CompassTerm& term, int32_t row,
-                          int count, double* sums) {
+CompassColumns CompassColumnsOf(CompassCosPath path, const kernel_terms::CompassTerm& term, int count) {
+    return path == CompassCosPath::avx2 ? CompassColumnsAvx2(term, count) : CompassColumns{};
+}
+
+void AddCompassDirections(CompassCosPath path, const kernel_terms::CompassTerm& term,
+                          const CompassColumns& columns, int32_t row, int count, double* sums) {
     if (path == CompassCosPath::avx2)
-        AddCompassDirectionsAvx2(term, row, count, sums);
+        AddCompassDirectionsAvx2(term, columns, row, count, sums);
     else
         AddCompassDirectionsLibrary(term, row, 0, count, sums);
 }
 
-void CompassCosines(const double* x, double* out, int count) {
-    if (SelectedCompassCosPath() == CompassCosPath::avx2)
-        CompassCosinesAvx2(x, out, count);
+void CompassDirectionCosines(CompassCosPath path, const kernel_terms::CompassTerm& term,
+                             const CompassColumns& columns, int32_t row, size_t direction, int count,
+                             double* out) {
+    if (path == CompassCosPath::avx2)
+        CompassDirectionCosinesAvx2(term, columns, row, direction, count, out);
     else
-        for (int i = 0; i < count; ++i) out[i] = std::cos(x[i]);
+        for (int i = 0; i < count; ++i) out[i] = std::cos(CompassArgument(term, i + 1, row, direction));
 }

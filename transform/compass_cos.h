@@ -7,7 +7,9 @@
 // only on a platform whose library has been checked against it: tests/compass_cos_test.cpp
 // compares it with std::cos on every argument the compass kinds can pass, and a spot check of
 // the same arguments at first use turns it off where the library rounds differently.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "transform/kernel_formulas.h"
 
@@ -27,12 +29,26 @@ bool CompassCosPathAvailable(CompassCosPath path);
 CompassCosPath SelectedCompassCosPath();
 void SelectCompassCosPath(CompassCosPath path);
 
+// For the AVX2 path, the cos and sin of the column parts of a term's arguments, each as two
+// doubles: scale * (aFactor * a * cos phi) for a = 1..count (in groups of four) and each
+// direction phi after the first. An argument is rounded from its column part plus its row
+// part, so its cosine follows from theirs by the angle-sum formula, corrected by that
+// rounding: half the operations of a cosine from scratch, and no table look-up.
+struct alignas(32) CompassColumnGroup {
+    double cosHi[4], cosLo[4], sinHi[4], sinLo[4];
+};
+using CompassColumns = std::vector<CompassColumnGroup>;
+// Empty on the library path.
+CompassColumns CompassColumnsOf(CompassCosPath path, const kernel_terms::CompassTerm& term, int count);
+
 // sums[i] += cos(scale * (a * cos phi + b * sin phi)) over the compass directions phi after
 // the first (whose term depends on a only), in their order, with a = aFactor * (i + 1) and
 // b = bFactor * row: the terms of CompassSum(term, i + 1, row) after the first.
-// The path is passed in, read once before the workers start.
-void AddCompassDirections(CompassCosPath path, const kernel_terms::CompassTerm& term, int32_t row,
-                          int count, double* sums);
+// The path is passed in, read once before the workers start; columns are the term's.
+void AddCompassDirections(CompassCosPath path, const kernel_terms::CompassTerm& term,
+                          const CompassColumns& columns, int32_t row, int count, double* sums);
 
-// out[i] = cos(x[i]) on the selected path.
-void CompassCosines(const double* x, double* out, int count);
+// The cosines AddCompassDirections adds for one direction (1..9): out[i] for a = i + 1.
+void CompassDirectionCosines(CompassCosPath path, const kernel_terms::CompassTerm& term,
+                             const CompassColumns& columns, int32_t row, size_t direction, int count,
+                             double* out);

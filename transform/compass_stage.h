@@ -18,9 +18,12 @@ template <class Factor> void MultiplyCompassRows(float* plane, int n, const Fact
     // every b; and a sum starting at 0.0 plus a cosine is that cosine.
     std::vector<double> firstTerms[2];
     const kernel_terms::CompassTerm* term[2] = {&terms.first, &terms.second};
-    for (int t = 0; t < terms.count; ++t)
+    CompassColumns columns[2];
+    for (int t = 0; t < terms.count; ++t) {
         for (int v = 1; v <= h - 1; ++v)
             firstTerms[t].push_back(std::cos(term[t]->scale * (term[t]->aFactor * v)));
+        columns[t] = CompassColumnsOf(path, *term[t], count);
+    }
     // Rows handed out one at a time, so a worker slowed by anything else on its core takes
     // fewer of them.
     std::atomic<int> nextRow{0};
@@ -31,7 +34,7 @@ template <class Factor> void MultiplyCompassRows(float* plane, int n, const Fact
             if constexpr (Factor::glows) factor.RowGlows(u, count, glows.data());
             for (int t = 0; t < terms.count; ++t) {
                 sums[t] = firstTerms[t];
-                AddCompassDirections(path, *term[t], u, count, sums[t].data());
+                AddCompassDirections(path, *term[t], columns[t], u, count, sums[t].data());
             }
             float* upper = Row(plane, n, u);
             float* lower = Row(plane, n, n - u);
