@@ -91,14 +91,7 @@ inline __attribute__((always_inline)) __m256d FastAtan2(__m256d y, __m256d x, co
 inline __m256d Atan2(__m256d y, __m256d x, const AtanTableEntry* table) {
     int kept;
     const __m256d f = FastAtan2(y, x, table, &kept);
-    if (kept == 0xF) return f;
-    alignas(32) double lanes[4], ys[4], xs[4];
-    _mm256_store_pd(lanes, f);
-    _mm256_store_pd(ys, y);
-    _mm256_store_pd(xs, x);
-    for (int l = 0; l < 4; ++l)
-        if (!(kept >> l & 1)) lanes[l] = std::atan2(ys[l], xs[l]);
-    return _mm256_load_pd(lanes);
+    return WithLibraryWhereUnsure(f, kept, [](double b, double a) { return std::atan2(b, a); }, y, x);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ inline __m256d SkippingExp(__m256d x, const ExpTableEntry* table) {
     const __m256d outside = _mm256_or_pd(below, _mm256_cmp_pd(x, _mm256_set1_pd(largestScaledArgument), _CMP_GT_OQ));
     const __m256d f = FastExp(_mm256_blendv_pd(x, _mm256_set1_pd(-1.0), outside), table, &kept);
     kept &= ~_mm256_movemask_pd(outside);
-    return WithLibraryWhereUnsure(_mm256_blendv_pd(f, _mm256_setzero_pd(), below), x, kept | skipped, libraryExp);
+    return WithLibraryWhereUnsure(_mm256_blendv_pd(f, _mm256_setzero_pd(), below), kept | skipped, libraryExp, x);
 }
 
 // sum + weight e^x, for a sum of positive terms one of which is t = floorWeight e^floor. The

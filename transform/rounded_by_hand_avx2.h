@@ -2,6 +2,8 @@
 // Pieces of the AVX2 and FMA paths that evaluate a library function beyond double precision
 // and round the result themselves (compass_cos_avx2.cpp, glow_exp_avx2.cpp). Each includes
 // this after its target pragma and <immintrin.h>, so it is compiled for that set.
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -70,14 +72,21 @@ inline __attribute__((always_inline)) __m256d SureLanes(__m256d f, __m256d round
     return _mm256_andnot_pd(powerOfTwo, sure);
 }
 
-// f with library(x) in the lanes whose bit in kept is clear.
-template <class Library> __m256d WithLibraryWhereUnsure(__m256d f, __m256d x, int kept, Library library) {
+template <class Library, size_t... index>
+double LibraryOnLane(Library library, const double (*arguments)[4], int lane, std::index_sequence<index...>) {
+    return library(arguments[index][lane]...);
+}
+
+// f with library(x...) in the lanes whose bit in kept is clear, x the arguments of each lane.
+template <class Library, class... Vectors>
+__m256d WithLibraryWhereUnsure(__m256d f, int kept, Library library, Vectors... x) {
     if (kept == 0xF) return f;
-    alignas(32) double lanes[4], arguments[4];
+    alignas(32) double lanes[4], arguments[sizeof...(Vectors)][4];
     _mm256_store_pd(lanes, f);
-    _mm256_store_pd(arguments, x);
+    int i = 0;
+    (_mm256_store_pd(arguments[i++], x), ...);
     for (int l = 0; l < 4; ++l)
-        if (!(kept >> l & 1)) lanes[l] = library(arguments[l]);
+        if (!(kept >> l & 1)) lanes[l] = LibraryOnLane(library, arguments, l, std::index_sequence_for<Vectors...>());
     return _mm256_load_pd(lanes);
 }
 
@@ -85,7 +94,7 @@ template <class Library> __m256d WithLibraryWhereUnsure(__m256d f, __m256d x, in
 template <class Fast, class Library> __m256d Checked(__m256d x, Fast fast, Library library) {
     int kept;
     const __m256d f = fast(x, &kept);
-    return WithLibraryWhereUnsure(f, x, kept, library);
+    return WithLibraryWhereUnsure(f, kept, library, x);
 }
 
 // out[i] = f(x[i]): four at a time with fast (an __m256d of four arguments to one of four
