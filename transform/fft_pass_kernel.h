@@ -421,17 +421,12 @@ private:
 // compiler would not pair the lanes up itself.
 template <int L> void FilterElement(double* p, double* q, int u, double s, const double* k) {
     if constexpr (L % 4 == 0) {
-        typedef double Doubles __attribute__((vector_size(32)));
-        typedef float Floats __attribute__((vector_size(16)));
+        using namespace row_quads;
         for (int l = 0; l < L; l += 4) {
-            Doubles factor;
-            std::memcpy(&factor, k + l, sizeof factor);
+            const Doubles factor = LoadDoubles(k + l);
             for (double* lanes : {p + At<L>(u, l), q + At<L>(u, l)}) {
-                Doubles x;
-                std::memcpy(&x, lanes, sizeof x);
-                const Doubles stored = __builtin_convertvector(__builtin_convertvector(x * s, Floats), Doubles);
-                x = __builtin_convertvector(__builtin_convertvector(stored * factor, Floats), Doubles);
-                std::memcpy(lanes, &x, sizeof x);
+                const Doubles stored = Widened(Narrowed(LoadDoubles(lanes) * s));
+                StoreDoubles(lanes, Widened(Narrowed(stored * factor)));
             }
         }
     } else {
