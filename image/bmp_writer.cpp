@@ -15,6 +15,7 @@
 #include "image/little_endian.h"
 #include "image/plane_release.h"
 #include "image/save_region.h"
+#include "transform/parallel.h"
 
 namespace {
 
@@ -115,27 +116,48 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
     if (!WritesRendered(picture, mode)) return Failed(reporter, Result(WriteError::nothingToWrite, path));
     const TrimmedRegion region = RenderedRegion(picture, mode);
     const size_t stride = RenderStride(n);
-    // A block renders on every core in a small part of the time its write takes; rendering
-    // the next one meanwhile put one thread more than cores on the machine, and the writer,
-    // sharing its core, took twice as long.
-    constexpr int32_t blockRows = 128;
-    std::vector<uint8_t> block;
+    // Each block is written while the next renders: one chunk of a parallel call writes and
+    // the others render, so the writer has a core of its own. Rendering beside the write on
+    // every core put one thread more than cores on the machine, and the writer, sharing its
+    // core, took twice as long. At N = 8192 on every core, blocks of 64 rows rendered and
+    // wrote in 0.047 to 0.050 s, of 32 rows in 0.058 to 0.063 s, of 128 in 0.043 to 0.073 s.
+    constexpr int32_t blockRows = 64;
+    std::vector<uint8_t> blocks[2];
     try {
-        block.assign(stride * size_t(std::min(blockRows, n)), 0);
+        for (std::vector<uint8_t>& block : blocks) block.assign(stride * size_t(std::min(blockRows, n)), 0);
     } catch (const std::bad_alloc&) {
         return Failed(reporter, Result(WriteError::writeFailed, path));
     }
     std::optional<PlaneRelease> release;
     if (plane == PlaneAfterRender::givenBack) release.emplace(picture.workPlane, n);
+    const int32_t blockCount = (region.height + blockRows - 1) / blockRows;
+    auto rowsOf = [&](int32_t b) { return std::min(blockRows, region.height - b * blockRows); };
     auto writeBlocks = [&](std::FILE* file) {
-        for (int32_t first = 0; first < region.height; first += blockRows) {
-            const int32_t rows = std::min(blockRows, region.height - first);
-            renderer.Rows(region.y0 + first, rows, block.data(), stride, release ? &*release : nullptr);
-            const SaveRegion part{block.data() + 3 * size_t(region.x0), stride, region.width, rows,
+        renderer.Rows(region.y0, rowsOf(0), blocks[0].data(), stride, release ? &*release : nullptr);
+        bool written = true;
+        for (int32_t b = 0; b < blockCount && written; ++b) {
+            const SaveRegion part{blocks[b % 2].data() + 3 * size_t(region.x0), stride, region.width, rowsOf(b),
                                   mode == saveInternal};
-            if (!WritePixels(file, part)) return false;
+            const bool renderNext = b + 1 < blockCount;
+            const int32_t next = renderNext ? rowsOf(b + 1) : 0;
+            uint8_t* nextRows = blocks[(b + 1) % 2].data();
+            // Chunk 0 writes; the renderers' shares of the next block follow it.
+            const int shares = std::max(1, WorkerCount() - 1);
+            ParallelFor(shares + 1, [&](int begin, int end) {
+                for (int t = begin; t < end; ++t) {
+                    if (t == 0) {
+                        written = WritePixels(file, part);
+                        continue;
+                    }
+                    const int32_t first = int32_t(int64_t(next) * (t - 1) / shares);
+                    const int32_t last = int32_t(int64_t(next) * t / shares);
+                    renderer.Rows(region.y0 + (b + 1) * blockRows + first, last - first,
+                                  nextRows + size_t(first) * stride, stride);
+                }
+            });
+            if (renderNext && release) renderer.Rendered(region.y0 + (b + 1) * blockRows, next, *release);
         }
-        return true;
+        return written;
     };
     return WriteFile(path, picture, region.width, region.height, writeBlocks, reporter);
 }
