@@ -421,13 +421,9 @@ private:
 // compiler would not pair the lanes up itself.
 template <int L> void FilterElement(double* p, double* q, int u, double s, const double* k) {
     if constexpr (L % 4 == 0) {
-        using namespace row_quads;
         for (int l = 0; l < L; l += 4) {
-            const Doubles factor = LoadDoubles(k + l);
-            for (double* lanes : {p + At<L>(u, l), q + At<L>(u, l)}) {
-                const Doubles stored = Widened(Narrowed(LoadDoubles(lanes) * s));
-                StoreDoubles(lanes, Widened(Narrowed(stored * factor)));
-            }
+            row_quads::FilterQuad(p + At<L>(u, l), s, k + l);
+            row_quads::FilterQuad(q + At<L>(u, l), s, k + l);
         }
     } else {
         for (int l = 0; l < L; ++l) {

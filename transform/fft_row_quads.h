@@ -6,11 +6,6 @@
 #include <cstddef>
 #include <cstring>
 
-// Four doubles outgrow an SSE2 register; these functions are internal to each source, so how
-// such a vector crosses a call never meets other code (fft_sse2.cpp says so for its uses).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 namespace {
 
 namespace row_quads {
@@ -33,6 +28,10 @@ inline Doubles LoadDoubles(const double* from) {
 inline void StoreDoubles(double* to, Doubles v) { std::memcpy(to, &v, sizeof v); }
 inline Doubles Widened(Floats v) { return __builtin_convertvector(v, Doubles); }
 inline Floats Narrowed(Doubles v) { return __builtin_convertvector(v, Floats); }
+// Four lanes filtered as Filtered does each: scaled by s, stored as float, times the factor.
+inline void FilterQuad(double* lanes, double s, const double* factor) {
+    StoreDoubles(lanes, Widened(Narrowed(Widened(Narrowed(LoadDoubles(lanes) * s)) * LoadDoubles(factor))));
+}
 inline Floats Reversed(Floats v) { return __builtin_shuffle(v, Indices{3, 2, 1, 0}); }
 
 // Rows of four become columns of four: v[i][j] = v[j][i].
@@ -148,5 +147,3 @@ inline int InverseResultsInQuads(float* const* r, float* const* s, int n, const 
 } // namespace row_quads
 
 } // namespace
-
-#pragma GCC diagnostic pop

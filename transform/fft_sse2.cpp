@@ -10,10 +10,6 @@
 #include "transform/fft_passes.h"
 #include "transform/parallel.h"
 
-// The passes' vectors of four doubles (fft_row_quads.h) take two registers here; they stay
-// inside this source, so how they cross a call never meets other code.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
