@@ -295,13 +295,16 @@ template <int L, class Kernel> void InverseRealColumns(const Context& c, const B
 int BlocksFor(int count, int lanes) { return (count + lanes - 1) / lanes; }
 
 // Runs perBlock(b, p, q) for every block b, each worker with its own work vectors. The
-// blocks are handed out two neighbours at a time, so a worker whose core is busy with
+// blocks are handed out a few neighbours at a time, so a worker whose core is busy with
 // something else takes fewer of them and none waits at the end for a long queue of another.
-// Two, because a column block's floats are half of each cache line it reads and writes: the
-// second finds the lines the first has just written. The pair of transforms on every core
-// took a tenth less at N = 4096 and 8192.
+// At least two, because a column block's floats are half of each cache line it reads and
+// writes: the second finds the lines the first has just written (the pair of transforms on
+// every core took a tenth less at N = 4096 and 8192). Four where every worker still gets
+// four hand-outs or more: on the 1 MiB second-level caches of AMD's family 19h the pair on
+// every core then took 19.5 ms against 23.3 ms at N = 4096 and 76 ms against 92 ms at 8192;
+// with fewer blocks, four left workers idle at the end (N = 1024: 1.26 ms against 1.15 ms).
 template <int L, class PerBlock> void RunBlocks(int blockCount, int n, const PerBlock& perBlock) {
-    constexpr int handedOut = 2;
+    const int handedOut = blockCount >= 16 * WorkerCount() ? 4 : 2;
     std::atomic<int> next{0};
     ParallelFor(std::min(WorkerCount(), BlocksFor(blockCount, handedOut)), [&](int, int) {
         const AlignedDoubles p = AllocateAligned(size_t(n) * L);
