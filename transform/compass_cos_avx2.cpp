@@ -26,10 +26,15 @@ struct RowPart {
     __m256d b, cosHi, cosLo, sinHi, sinLo;
 };
 
+// cos and sin of scale * part, the product taken exactly.
+CosSinTwoDoubles CosSinOfScaled(double scale, double part, const CosTableEntry* table) {
+    const double_double::Number product = double_double::TwoProduct(scale, part);
+    return CosSinOf(product.hi, product.lo, table);
+}
+
 RowPart RowPartOf(const kernel_terms::CompassTerm& term, int32_t row, size_t k, const CosTableEntry* table) {
     const double b = term.bFactor * row * kernel_terms::compassDirections[k].sine;
-    const double_double::Number part = double_double::TwoProduct(term.scale, b);
-    const CosSinTwoDoubles r = CosSinOf(part.hi, part.lo, table);
+    const CosSinTwoDoubles r = CosSinOfScaled(term.scale, b, table);
     return {_mm256_set1_pd(b), _mm256_set1_pd(r.cosHi), _mm256_set1_pd(r.cosLo), _mm256_set1_pd(r.sinHi),
             _mm256_set1_pd(r.sinLo)};
 }
@@ -129,9 +134,8 @@ CompassColumns CompassColumnsAvx2(const kernel_terms::CompassTerm& term, int cou
             for (int g = begin; g < end; ++g)
                 for (int l = 0; l < 4; ++l) {
                     const int32_t a = term.aFactor * (4 * g + l + 1);
-                    const double part = a * kernel_terms::compassDirections[k].cosine;
-                    const double_double::Number alpha = double_double::TwoProduct(term.scale, part);
-                    const CosSinTwoDoubles r = CosSinOf(alpha.hi, alpha.lo, table);
+                    const CosSinTwoDoubles r =
+                        CosSinOfScaled(term.scale, a * kernel_terms::compassDirections[k].cosine, table);
                     CompassColumnGroup& group = columns[(k - 1) * size_t(groupCount) + size_t(g)];
                     group.cosHi[l] = r.cosHi, group.cosLo[l] = r.cosLo;
                     group.sinHi[l] = r.sinHi, group.sinLo[l] = r.sinLo;
