@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/settings.h"
@@ -147,10 +148,19 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         clock.Lap("read background");
     }
 
+    const OutputFormat format = OutputFormatFor(options, output);
+    // Rendered a block of rows at a time as the file is written: no rendered copy, and the
+    // last effect's inverse row pass runs block by block just before the rows are rendered.
+    const bool rendersAsItWrites = options.saveMode != saveVisible && format.format == PictureFormat::bmp;
+    std::unique_ptr<InverseRowsLeft> rowsLeft;
     // Every run draws the random kinds' sequence from its start, as a fresh program does.
     RandomGenerator random;
     for (const EffectStep& step : run.effects) {
-        ApplyEffect(picture, effectOrder[step.number - 1], !step.inverse, random, reporter);
+        const int32_t kind = effectOrder[step.number - 1];
+        if (rendersAsItWrites && &step == &run.effects.back())
+            rowsLeft = ApplyEffectWithRowsLeft(picture, kind, !step.inverse, random, reporter);
+        else
+            ApplyEffect(picture, kind, !step.inverse, random, reporter);
         clock.Lap("effect " + std::to_string(step.number) + (step.inverse ? " inverse" : ""));
     }
 
@@ -158,17 +168,15 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const int64_t n = picture.workSize;
     const RenderValues values{run.params, run.additive, int32_t(NonNegativeRemainder(options.shiftX, n)),
                               int32_t(NonNegativeRemainder(options.shiftY, n))};
-    const OutputFormat format = OutputFormatFor(options, output);
-    if (options.saveMode != saveVisible && format.format == PictureFormat::bmp) {
-        // Rendered a block of rows at a time as the file is written: no rendered copy. Nothing
-        // renders the plane again, so its rows go back to the system as they are rendered.
+    if (rendersAsItWrites) {
+        // Nothing renders the plane again, so its rows go back to the system as they are rendered.
         const CompositeRenderer renderer(picture, values);
         const AnnouncedStep step(reporter, renderingText);
         const bool written = WriteOutput(
             output,
             [&](const char* path) {
                 return WriteRenderedBmp(path, picture, renderer, options.saveMode, PlaneAfterRender::givenBack,
-                                        reporter);
+                                        reporter, rowsLeft.get());
             },
             RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, reporter);
         if (written) clock.Lap("render and write");

@@ -1,6 +1,7 @@
 #include "image/bmp_writer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "image/block_pipeline.h"
 #include "image/little_endian.h"
 #include "image/plane_release.h"
 #include "image/save_region.h"
@@ -111,53 +113,51 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
 }
 
 Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRenderer& renderer, int32_t mode,
-                        PlaneAfterRender plane, ProgressReporter& reporter) {
+                        PlaneAfterRender plane, ProgressReporter& reporter, InverseRowsLeft* rowsLeft) {
     const int32_t n = picture.workSize;
     if (!WritesRendered(picture, mode)) return Failed(reporter, Result(WriteError::nothingToWrite, path));
     const TrimmedRegion region = RenderedRegion(picture, mode);
     const size_t stride = RenderStride(n);
-    // Each block is written while the next renders: one chunk of a parallel call writes and
-    // the others render, so the writer has a core of its own. Rendering beside the write on
-    // every core put one thread more than cores on the machine, and the writer, sharing its
-    // core, took twice as long. At N = 8192 on every core, blocks of 64 rows rendered and
-    // wrote in 0.047 to 0.050 s, of 32 rows in 0.058 to 0.063 s, of 128 in 0.043 to 0.073 s.
-    constexpr int32_t blockRows = 64;
-    std::vector<uint8_t> blocks[2];
+    // Blocks of rows go through a ring of buffers: every worker transforms and renders them,
+    // and one thread writes them in order, so the writer has a core of its own and never
+    // waits for a render to start. At N = 8192 on every core the writer waited for a few ms
+    // of its 42 to 53 ms with eight blocks of 32 rows, and 4 to 20 ms with four. The ring
+    // holds n / 32 rows: at N = 4096 twice that raised the peak memory by 1 MiB. Blocks are
+    // 64 KiB or more, as each hand-over between threads cost far more under Wine.
+    constexpr int32_t ring = 8;
+    constexpr size_t minimumBlockBytes = size_t(1) << 16;
+    int32_t blockRows = std::max(1, n / 256);
+    while (blockRows < n && stride * size_t(blockRows) < minimumBlockBytes) blockRows *= 2;
+    std::vector<uint8_t> blocks[ring];
     try {
-        for (std::vector<uint8_t>& block : blocks) block.assign(stride * size_t(std::min(blockRows, n)), 0);
+        for (std::vector<uint8_t>& block : blocks) block.assign(stride * size_t(blockRows), 0);
     } catch (const std::bad_alloc&) {
         return Failed(reporter, Result(WriteError::writeFailed, path));
     }
     std::optional<PlaneRelease> release;
     if (plane == PlaneAfterRender::givenBack) release.emplace(picture.workPlane, n);
     const int32_t blockCount = (region.height + blockRows - 1) / blockRows;
+    auto firstRowOf = [&](int32_t b) { return region.y0 + b * blockRows; };
     auto rowsOf = [&](int32_t b) { return std::min(blockRows, region.height - b * blockRows); };
+    BlockPipeline pipeline;
+    pipeline.preparing.resize(size_t(blockCount));
+    if (rowsLeft)
+        for (int32_t b = 0; b < blockCount; ++b)
+            rowsLeft->HandOut(renderer.PlaneRowOf(firstRowOf(b)), rowsOf(b), pipeline.preparing[size_t(b)]);
+    pipeline.ahead = ring;
+    pipeline.prepare = [&](int32_t block, int slot) { rowsLeft->Transform(block, slot); };
+    pipeline.make = [&](int32_t b, int) {
+        renderer.Rows(firstRowOf(b), rowsOf(b), blocks[b % ring].data(), stride);
+    };
+    const int chunks = rowsLeft ? rowsLeft->Slots() : WorkerCount();
     auto writeBlocks = [&](std::FILE* file) {
-        renderer.Rows(region.y0, rowsOf(0), blocks[0].data(), stride, release ? &*release : nullptr);
-        bool written = true;
-        for (int32_t b = 0; b < blockCount && written; ++b) {
-            const SaveRegion part{blocks[b % 2].data() + 3 * size_t(region.x0), stride, region.width, rowsOf(b),
+        pipeline.take = [&](int32_t b) {
+            if (release) renderer.Rendered(firstRowOf(b), rowsOf(b), *release);
+            const SaveRegion part{blocks[b % ring].data() + 3 * size_t(region.x0), stride, region.width, rowsOf(b),
                                   mode == saveInternal};
-            const bool renderNext = b + 1 < blockCount;
-            const int32_t next = renderNext ? rowsOf(b + 1) : 0;
-            uint8_t* nextRows = blocks[(b + 1) % 2].data();
-            // Chunk 0 writes; the renderers' shares of the next block follow it.
-            const int shares = std::max(1, WorkerCount() - 1);
-            ParallelFor(shares + 1, [&](int begin, int end) {
-                for (int t = begin; t < end; ++t) {
-                    if (t == 0) {
-                        written = WritePixels(file, part);
-                        continue;
-                    }
-                    const int32_t first = int32_t(int64_t(next) * (t - 1) / shares);
-                    const int32_t last = int32_t(int64_t(next) * t / shares);
-                    renderer.Rows(region.y0 + (b + 1) * blockRows + first, last - first,
-                                  nextRows + size_t(first) * stride, stride);
-                }
-            });
-            if (renderNext && release) renderer.Rendered(region.y0 + (b + 1) * blockRows, next, *release);
-        }
-        return written;
+            return WritePixels(file, part);
+        };
+        return RunBlockPipeline(pipeline, chunks);
     };
     return WriteFile(path, picture, region.width, region.height, writeBlocks, reporter);
 }

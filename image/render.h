@@ -36,10 +36,11 @@ public:
     // Tells release of the plane rows that composite rows firstRow..firstRow + rowCount - 1
     // read, for rows rendered without it.
     void Rendered(int32_t firstRow, int32_t rowCount, PlaneRelease& release) const;
+    // The row of the plane and of the target that composite row y reads; the rows after it
+    // read those after that one, on from row 0 past the last.
+    int32_t PlaneRowOf(int32_t y) const;
 
 private:
-    // The row of the plane and of the target that composite row y reads.
-    int32_t PlaneRowOf(int32_t y) const;
 
     const Picture& picture;
     ChannelWeights weights;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "image/bmp_writer.h"
@@ -7,6 +8,9 @@
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/test_support.h"
+#include "transform/effect.h"
+#include "transform/parallel.h"
+#include "transform/random_generator.h"
 
 namespace {
 
@@ -291,6 +295,63 @@ TEST_F(EngineTest, PlaneGivenBackGivesTheSameFileAndRender) {
         EXPECT_GE(zeros, size_t(c.mode == saveInternal ? 7 : 2) << 19);
 #endif
     }
+}
+
+// The last effect's inverse row pass left to the writer gives the file of the whole effect: a
+// kind the column passes filter and one that draws, a shift that wraps, a trimmed part that
+// never reads some rows, on one worker and on several.
+TEST_F(EngineTest, RowsLeftToTheWriterGiveTheFileOfTheWholeEffect) {
+    RenderValues shifted;
+    shifted.shiftX = 9, shifted.shiftY = 301;
+    struct RowsLeftCase {
+        StreamedCase picture;
+        int32_t kind;
+        int workers;
+    };
+    const RowsLeftCase cases[] = {
+        {{512, 512, 512, saveInternal, false, shifted}, 0, 7},
+        {{512, 300, 200, saveTrimmed, true, shifted}, 28, 7},
+        {{256, 256, 256, saveInternal, false, RenderValues{}}, 28, 1},
+        {{256, 100, 255, saveTrimmed, false, shifted}, 0, 1},
+    };
+    for (const RowsLeftCase& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", mode " + std::to_string(c.picture.mode) + ", workers " +
+                     std::to_string(c.workers));
+        SetWorkerCount(c.workers);
+        const auto picture = [&c] {
+            std::mt19937 generator(13);
+            return StreamedPicture(c.picture, generator);
+        };
+        Picture whole = picture(), left = picture();
+        RandomGenerator wholeRandom, leftRandom;
+        ASSERT_TRUE(ApplyEffect(whole, c.kind, true, wholeRandom, SilentReporter()));
+        const std::unique_ptr<InverseRowsLeft> rows =
+            ApplyEffectWithRowsLeft(left, c.kind, true, leftRandom, SilentReporter());
+        ASSERT_TRUE(rows);
+        const std::string wholeFile = ScratchPath("whole.bmp"), leftFile = ScratchPath("left.bmp");
+        ASSERT_TRUE(WriteRenderedBmp(wholeFile.c_str(), whole, CompositeRenderer(whole, c.picture.values),
+                                     c.picture.mode, PlaneAfterRender::givenBack, SilentReporter()));
+        ASSERT_TRUE(WriteRenderedBmp(leftFile.c_str(), left, CompositeRenderer(left, c.picture.values),
+                                     c.picture.mode, PlaneAfterRender::givenBack, SilentReporter(), rows.get()));
+        EXPECT_EQ(ReadWholeFile(leftFile), ReadWholeFile(wholeFile));
+    }
+    SetWorkerCount(0);
+}
+
+// A write that fails part way ends the pipeline with the failure, whoever is still rendering.
+TEST_F(EngineTest, RenderedWriteToAFullDiskFails) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    for (int workers : {1, 7}) {
+        SetWorkerCount(workers);
+        std::mt19937 generator(14);
+        Picture picture = StreamedPicture({512, 512, 512, saveInternal, false, RenderValues{}}, generator);
+        RandomGenerator random;
+        const std::unique_ptr<InverseRowsLeft> rows = ApplyEffectWithRowsLeft(picture, 0, true, random, SilentReporter());
+        EXPECT_FALSE(WriteRenderedBmp("/dev/full", picture, CompositeRenderer(picture, RenderValues{}), saveInternal,
+                                      PlaneAfterRender::kept, SilentReporter(), rows.get()))
+            << workers << " workers";
+    }
+    SetWorkerCount(0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <tuple>
@@ -188,6 +190,34 @@ TEST_P(FftPathTest, MatchesTheLiteralAlgorithmBitForBit) {
             (inverse ? InverseFft2D : ForwardFft2D)(plane.data(), n);
             EXPECT_TRUE(SameBits(expected, plane)) << "n " << n << (inverse ? " inverse" : " forward");
         }
+    }
+}
+
+// The row pass left to a reader that asks for rows in its own order, from a start that wraps
+// and in runs that split blocks, gives the inverse transform's bits; each block comes once.
+TEST_P(FftPathTest, InverseRowsLeftGiveTheWholeInverseTransform) {
+    const auto [path, workers] = GetParam();
+    if (!FftPathAvailable(path)) GTEST_SKIP() << FftPathName(path) << " not on this processor";
+    SelectFftPath(path);
+    SetWorkerCount(workers);
+    for (int n : {4, 16, 64, 256}) {
+        std::vector<float> plane = RandomPlane(n, unsigned(n) * 3);
+        std::vector<float> expected = plane;
+        InverseFft2D(expected.data(), n);
+        const std::unique_ptr<InverseRowsLeft> rows = InverseFft2DWithRowsLeft(plane.data(), n, false);
+        ASSERT_TRUE(rows);
+        std::vector<int32_t> blocks;
+        const int32_t start = n - 3;
+        for (int32_t done = 0, run = 1; done < n; done += run, run = run % 7 + 2)
+            rows->HandOut((start + done) % n, std::min(run, n - done), blocks);
+        std::vector<int32_t> sorted = blocks;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a block handed out twice";
+        for (size_t i = 0; i < blocks.size(); ++i) rows->Transform(blocks[i], int(i) % rows->Slots());
+        std::vector<int32_t> more;
+        rows->HandOut(0, n, more);
+        EXPECT_TRUE(more.empty());
+        EXPECT_TRUE(SameBits(expected, plane)) << "n " << n;
     }
 }
 

@@ -34,18 +34,16 @@ void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressR
     MultiplySpectrumByKernel(plane, n, choice);
 }
 
-bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& random,
-                 ProgressReporter& reporter) {
-    if (!picture.Loaded()) return false;
-    const int n = picture.workSize;
-    float* const plane = picture.workPlane;
-    const KernelChoice choice{kind, forward, n, &random};
+namespace {
+
+// The effect up to the inverse transform. True where the column passes applied the kernel
+// and ran the inverse columns too, so only the inverse row pass is left.
+bool EffectBeforeInverse(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter) {
     const std::optional<SpectrumFactors> factors = ColumnPassFactors(choice, n);
     if (!factors) {
         ForwardTransform(plane, n, reporter);
         ApplyKernelStage(plane, n, choice, reporter);
-        InverseTransform(plane, n, reporter);
-        return true;
+        return false;
     }
     // The kernel applied to each column block between its two transforms: the same steps
     // and bits, without storing the spectrum and reading it back twice.
@@ -53,11 +51,28 @@ bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& 
         const SeamCallsTo route(reporter);
         ForwardRowsFft2D(plane, n);
     }
-    {
-        const AnnouncedStep step(reporter, KernelProgress(kind).c_str());
-        FilteredColumnsFft2D(plane, n, *factors);
-    }
-    const SeamCallsTo route(reporter);
-    InverseRowsFft2D(plane, n);
+    const AnnouncedStep step(reporter, KernelProgress(choice.kind).c_str());
+    FilteredColumnsFft2D(plane, n, *factors);
     return true;
+}
+
+} // namespace
+
+bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& random,
+                 ProgressReporter& reporter) {
+    if (!picture.Loaded()) return false;
+    const int n = picture.workSize;
+    const bool fused = EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter);
+    const SeamCallsTo route(reporter);
+    (fused ? InverseRowsFft2D : InverseFft2D)(picture.workPlane, n);
+    return true;
+}
+
+std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32_t kind, bool forward,
+                                                         RandomGenerator& random, ProgressReporter& reporter) {
+    if (!picture.Loaded()) return nullptr;
+    const int n = picture.workSize;
+    const bool fused = EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter);
+    const SeamCallsTo route(reporter);
+    return InverseFft2DWithRowsLeft(picture.workPlane, n, fused);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The effect operation on a picture's plane: forward FFT, kernel stage, inverse FFT.
 #include <cstdint>
+#include <memory>
 
 #include "app/progress_reporter.h"
 #include "image/picture.h"
 #include "transform/effect_kernels.h"
+#include "transform/inverse_rows_left.h"
 
 // The two transforms of a plane, each announced by its own progress text.
 void ForwardTransform(float* plane, int n, ProgressReporter& reporter);
@@ -18,6 +20,11 @@ void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressR
 // False (nothing touched) when the picture has no target.
 bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& random,
                  ProgressReporter& reporter);
+
+// ApplyEffect with the inverse transform's row pass left to the rows returned, for a caller
+// that reads the plane once, in its own order. Null (nothing touched) without a target.
+std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32_t kind, bool forward,
+                                                         RandomGenerator& random, ProgressReporter& reporter);
 
 // The kernel, or its reciprocal (1e21 for zero or NaN) in the inverse direction.
 double DirectedKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s);

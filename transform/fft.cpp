@@ -154,3 +154,12 @@ void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors) {
 void InverseRowsFft2D(float* plane, int n) {
     AnnouncedTransform(inverseText, n, [&] { InverseRowPasses(plane, n); });
 }
+
+std::unique_ptr<InverseRowsLeft> InverseFft2DWithRowsLeft(float* plane, int n, bool columnsDone) {
+    std::unique_ptr<InverseRowsLeft> rows;
+    AnnouncedTransform(inverseText, n, [&] {
+        if (!columnsDone) InverseColumnPasses(plane, n);
+        rows = std::make_unique<InverseRowsLeft>(plane, n, std::move(fftTables));
+    });
+    return rows;
+}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "transform/aligned_doubles.h"
 #include "transform/fft_lanes.h"
 #include "transform/fft_passes.h"
 #include "transform/parallel.h"

@@ -15,22 +15,13 @@
 #include <memory>
 #include <new>
 
+#include "transform/aligned_doubles.h"
 #include "transform/fft_passes.h"
 #include "transform/fft_row_quads.h"
 #include "transform/parallel.h"
 #include "transform/column_pass_factors.h"
 
 namespace {
-
-struct AlignedDelete {
-    void operator()(double* data) const { ::operator delete[](data, std::align_val_t(64)); }
-};
-using AlignedDoubles = std::unique_ptr<double[], AlignedDelete>;
-
-AlignedDoubles AllocateAligned(size_t count) {
-    return AlignedDoubles(
-        static_cast<double*>(::operator new[](count * sizeof(double), std::align_val_t(64))));
-}
 
 using Context = PassContext;
 
@@ -328,15 +319,20 @@ void ColumnPasses(const Context& c, const ComplexBlock& complexBlock, const Real
     });
 }
 
+// Block b of a row pass: the pairs of rows (2 i, 2 i + 1) for i from b L on.
+template <int L> Block<L> PairBlock(const Context& c, int b) {
+    return MakeBlock<L>(b * L, c.n / 2, [](int i) { return 2 * i; });
+}
+
 template <int L> void RowPass(const Context& c, void (*rows)(const Context&, const Block<L>&, double*, double*)) {
-    const int pairs = c.n / 2;
-    RunBlocks<L>(BlocksFor(pairs, L), c.n, [&](int b, double* p, double* q) {
-        rows(c, MakeBlock<L>(b * L, pairs, [](int i) { return 2 * i; }), p, q);
-    });
+    RunBlocks<L>(BlocksFor(c.n / 2, L), c.n, [&](int b, double* p, double* q) { rows(c, PairBlock<L>(c, b), p, q); });
 }
 
 template <int L, class Kernel> void ForwardRowPass(const Context& c) { RowPass<L>(c, ForwardRows<L, Kernel>); }
 template <int L, class Kernel> void InverseRowPass(const Context& c) { RowPass<L>(c, InverseRows<L, Kernel>); }
+template <int L, class Kernel> void InverseRowBlock(const Context& c, int b, double* p, double* q) {
+    InverseRows<L, Kernel>(c, PairBlock<L>(c, b), p, q);
+}
 
 template <int L, class Kernel> void ForwardColumnPasses(const Context& c) {
     ColumnPasses<L>(
@@ -512,7 +508,7 @@ void FilteredColumnPasses(const Context& forward, const Context& inverse, const 
 template <int LR, class RowKernel, int LC, class ColumnKernel> constexpr PassSet MakePassSet() {
     return {&ForwardRowPass<LR, RowKernel>, &ForwardColumnPasses<LC, ColumnKernel>,
             &InverseColumnPasses<LC, ColumnKernel>, &InverseRowPass<LR, RowKernel>,
-            &FilteredColumnPasses<LC, ColumnKernel>};
+            &FilteredColumnPasses<LC, ColumnKernel>, {LR, &InverseRowBlock<LR, RowKernel>}};
 }
 
 } // namespace

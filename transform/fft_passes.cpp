@@ -24,18 +24,20 @@ const PassSet& SelectedPasses() {
     return sse2Passes;
 }
 
-PassContext MakeContext(float* plane, int n, const double* sine, const double* stages) {
-    return PassContext{plane, n, n / 2, 1.0 / n, fftTables.reversed.data(), fftTables.cosine.data(), sine, stages};
+PassContext MakeContext(float* plane, int n, const FftTables& tables, const double* sine, const double* stages) {
+    return PassContext{plane, n, n / 2, 1.0 / n, tables.reversed.data(), tables.cosine.data(), sine, stages};
 }
 
 PassContext ForwardContext(float* plane, int n) {
-    return MakeContext(plane, n, fftTables.sine.data(), fftTables.forwardStages.data());
+    return MakeContext(plane, n, fftTables, fftTables.sine.data(), fftTables.forwardStages.data());
 }
-PassContext InverseContext(float* plane, int n) {
-    return MakeContext(plane, n, fftTables.negatedSine.data(), fftTables.inverseStages.data());
-}
+PassContext InverseContext(float* plane, int n) { return ::InverseContext(plane, n, fftTables); }
 
 } // namespace
+
+PassContext InverseContext(float* plane, int n, const FftTables& tables) {
+    return MakeContext(plane, n, tables, tables.negatedSine.data(), tables.inverseStages.data());
+}
 
 void ForwardPasses(float* plane, int n) {
     const PassContext c = ForwardContext(plane, n);
@@ -52,8 +54,11 @@ void InversePasses(float* plane, int n) {
 }
 
 void ForwardRowPasses(float* plane, int n) { SelectedPasses().forwardRows(ForwardContext(plane, n)); }
+void InverseColumnPasses(float* plane, int n) { SelectedPasses().inverseColumns(InverseContext(plane, n)); }
 void InverseRowPasses(float* plane, int n) { SelectedPasses().inverseRows(InverseContext(plane, n)); }
 
 void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors) {
     SelectedPasses().filteredColumns(ForwardContext(plane, n), InverseContext(plane, n), factors);
 }
+
+InverseRowBlocks SelectedInverseRowBlocks() { return SelectedPasses().inverseRowBlocks; }

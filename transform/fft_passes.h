@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "transform/column_pass_factors.h"
+#include "transform/fft_tables.h"
 
 void ForwardPasses(float* plane, int n);
 void InversePasses(float* plane, int n);
@@ -22,6 +23,14 @@ struct PassContext {
     float* Row(int y) const { return plane + size_t(y) * size_t(n); }
 };
 
+// The inverse row pass a block of pairs at a time, for a caller that runs the blocks in its own
+// order: block b holds rows 2 b lanes .. 2 (b + 1) lanes - 1 (the last block fewer), and p and
+// q are its work vectors of n * lanes doubles each, 64-byte aligned.
+struct InverseRowBlocks {
+    int lanes;
+    void (*run)(const PassContext& c, int block, double* p, double* q);
+};
+
 // The passes of one path. A transform is its row pass and its column passes (forward) or its
 // column passes and its row pass (inverse); filteredColumns runs the forward column passes,
 // the kernel stage of the factors and the inverse column passes block by block.
@@ -31,6 +40,7 @@ struct PassSet {
     void (*inverseColumns)(const PassContext& c);
     void (*inverseRows)(const PassContext& c);
     void (*filteredColumns)(const PassContext& forward, const PassContext& inverse, const SpectrumFactors& factors);
+    InverseRowBlocks inverseRowBlocks;
 };
 
 // The lane paths, one per instruction set (fft_sse2.cpp and the others).
@@ -41,5 +51,11 @@ extern const PassSet avx512Passes;
 // The passes of the selected path and the filtered column passes over the plane; the tables
 // must be built for n.
 void ForwardRowPasses(float* plane, int n);
+void InverseColumnPasses(float* plane, int n);
 void InverseRowPasses(float* plane, int n);
 void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors);
+
+// The inverse row blocks of the selected path, and the inverse direction's context over tables
+// built for n (a copy the caller keeps, where the passes above read the thread's own).
+InverseRowBlocks SelectedInverseRowBlocks();
+PassContext InverseContext(float* plane, int n, const FftTables& tables);

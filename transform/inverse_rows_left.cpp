@@ -1,0 +1,36 @@
+#include "transform/inverse_rows_left.h"
+
+#include <utility>
+
+#include "transform/parallel.h"
+
+InverseRowsLeft::InverseRowsLeft(float* plane, int n, FftTables built)
+    : tables(std::move(built)),
+      context(InverseContext(plane, n, tables)),
+      rowBlocks(SelectedInverseRowBlocks()),
+      blockRows(2 * rowBlocks.lanes),
+      handedOut(size_t((n + blockRows - 1) / blockRows), false),
+      work(size_t(WorkerCount())) {}
+
+void InverseRowsLeft::HandOut(int32_t firstRow, int32_t rowCount, std::vector<int32_t>& blocks) {
+    const int32_t n = context.n;
+    for (int32_t i = 0; i < rowCount;) {
+        const int32_t row = (firstRow + i) % n;
+        const int32_t block = row / blockRows;
+        if (!handedOut[size_t(block)]) {
+            handedOut[size_t(block)] = true;
+            blocks.push_back(block);
+        }
+        i += blockRows - row % blockRows; // on to the next block's first row
+    }
+}
+
+void InverseRowsLeft::Transform(int32_t block, int slot) {
+    Work& w = work[size_t(slot)];
+    if (!w.p) {
+        const size_t doubles = size_t(context.n) * size_t(rowBlocks.lanes);
+        w.p = AllocateAligned(doubles);
+        w.q = AllocateAligned(doubles);
+    }
+    rowBlocks.run(context, block, w.p.get(), w.q.get());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The row pass that ends an inverse transform, left to the one reader of the plane: it runs a
+// block of row pairs at a time in the reader's order, so the reader takes each row as soon as
+// it is done and the plane is not read and written once more beforehand.
+#include <cstdint>
+#include <vector>
+
+#include "transform/aligned_doubles.h"
+#include "transform/fft_passes.h"
+#include "transform/fft_tables.h"
+
+class InverseRowsLeft {
+public:
+    // tables: built for n.
+    InverseRowsLeft(float* plane, int n, FftTables tables);
+
+    // Appends to blocks the blocks holding plane rows firstRow .. firstRow + rowCount - 1
+    // (counted on from row 0 past row n - 1) that no earlier call handed out.
+    void HandOut(int32_t firstRow, int32_t rowCount, std::vector<int32_t>& blocks);
+    // Transforms block b with the work vectors of slot, below Slots(); each slot serves one
+    // caller at a time.
+    void Transform(int32_t block, int slot);
+    int Slots() const { return int(work.size()); }
+
+private:
+    FftTables tables;
+    PassContext context;
+    InverseRowBlocks rowBlocks;
+    int32_t blockRows; // the rows of a block
+    std::vector<bool> handedOut;
+    struct Work {
+        AlignedDoubles p, q;
+    };
+    std::vector<Work> work; // per slot, allocated at its first block
+};
