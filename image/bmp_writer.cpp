@@ -118,15 +118,13 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
     if (!WritesRendered(picture, mode)) return Failed(reporter, Result(WriteError::nothingToWrite, path));
     const TrimmedRegion region = RenderedRegion(picture, mode);
     const size_t stride = RenderStride(n);
-    // Blocks of rows go through a ring of buffers: every worker transforms and renders them,
-    // and one thread writes them in order, so the writer has a core of its own and never
-    // waits for a render to start. At N = 8192 on every core the writer waited for a few ms
-    // of its 42 to 53 ms with eight blocks of 32 rows, and 4 to 20 ms with four. The ring
-    // holds n / 32 rows: at N = 4096 twice that raised the peak memory by 1 MiB. Blocks are
-    // 64 KiB or more, as each hand-over between threads cost far more under Wine.
-    constexpr int32_t ring = 8;
+    // Blocks of rows go through a ring of buffers: every worker but one transforms and renders
+    // them, and a thread of its own writes them in order. The ring holds n / 32 rows: at
+    // N = 4096 twice that raised the peak memory by 1 MiB. Blocks are 64 KiB or more, as
+    // each hand-over between threads cost far more under Wine.
+    constexpr int32_t batch = 4, ring = 2 * batch;
     constexpr size_t minimumBlockBytes = size_t(1) << 16;
-    int32_t blockRows = std::max(1, n / 256);
+    int32_t blockRows = std::max(1, n / (32 * ring));
     while (blockRows < n && stride * size_t(blockRows) < minimumBlockBytes) blockRows *= 2;
     std::vector<uint8_t> blocks[ring];
     try {
@@ -144,12 +142,9 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
     if (rowsLeft)
         for (int32_t b = 0; b < blockCount; ++b)
             rowsLeft->HandOut(renderer.PlaneRowOf(firstRowOf(b)), rowsOf(b), pipeline.preparing[size_t(b)]);
-    pipeline.ahead = ring;
-    pipeline.prepare = [&](int32_t block, int slot) { rowsLeft->Transform(block, slot); };
-    pipeline.make = [&](int32_t b, int) {
-        renderer.Rows(firstRowOf(b), rowsOf(b), blocks[b % ring].data(), stride);
-    };
-    const int chunks = rowsLeft ? rowsLeft->Slots() : WorkerCount();
+    pipeline.batch = batch;
+    pipeline.prepare = [&](int32_t block) { rowsLeft->Transform(block); };
+    pipeline.make = [&](int32_t b) { renderer.Rows(firstRowOf(b), rowsOf(b), blocks[b % ring].data(), stride); };
     auto writeBlocks = [&](std::FILE* file) {
         pipeline.take = [&](int32_t b) {
             if (release) renderer.Rendered(firstRowOf(b), rowsOf(b), *release);
@@ -157,7 +152,7 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
                                   mode == saveInternal};
             return WritePixels(file, part);
         };
-        return RunBlockPipeline(pipeline, chunks);
+        return RunBlockPipeline(pipeline);
     };
     return WriteFile(path, picture, region.width, region.height, writeBlocks, reporter);
 }

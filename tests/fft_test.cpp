@@ -194,7 +194,8 @@ TEST_P(FftPathTest, MatchesTheLiteralAlgorithmBitForBit) {
 }
 
 // The row pass left to a reader that asks for rows in its own order, from a start that wraps
-// and in runs that split blocks, gives the inverse transform's bits; each block comes once.
+// and in runs that split blocks, gives the inverse transform's bits, the blocks transformed on
+// the workers; each block comes once.
 TEST_P(FftPathTest, InverseRowsLeftGiveTheWholeInverseTransform) {
     const auto [path, workers] = GetParam();
     if (!FftPathAvailable(path)) GTEST_SKIP() << FftPathName(path) << " not on this processor";
@@ -213,7 +214,9 @@ TEST_P(FftPathTest, InverseRowsLeftGiveTheWholeInverseTransform) {
         std::vector<int32_t> sorted = blocks;
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a block handed out twice";
-        for (size_t i = 0; i < blocks.size(); ++i) rows->Transform(blocks[i], int(i) % rows->Slots());
+        ParallelFor(int(blocks.size()), [&](int begin, int end) {
+            for (int i = begin; i < end; ++i) rows->Transform(blocks[size_t(i)]);
+        });
         std::vector<int32_t> more;
         rows->HandOut(0, n, more);
         EXPECT_TRUE(more.empty());

@@ -2,15 +2,12 @@
 
 #include <utility>
 
-#include "transform/parallel.h"
-
 InverseRowsLeft::InverseRowsLeft(float* plane, int n, FftTables built)
     : tables(std::move(built)),
       context(InverseContext(plane, n, tables)),
       rowBlocks(SelectedInverseRowBlocks()),
       blockRows(2 * rowBlocks.lanes),
-      handedOut(size_t((n + blockRows - 1) / blockRows), false),
-      work(size_t(WorkerCount())) {}
+      handedOut(size_t((n + blockRows - 1) / blockRows), false) {}
 
 void InverseRowsLeft::HandOut(int32_t firstRow, int32_t rowCount, std::vector<int32_t>& blocks) {
     const int32_t n = context.n;
@@ -25,12 +22,16 @@ void InverseRowsLeft::HandOut(int32_t firstRow, int32_t rowCount, std::vector<in
     }
 }
 
-void InverseRowsLeft::Transform(int32_t block, int slot) {
-    Work& w = work[size_t(slot)];
-    if (!w.p) {
-        const size_t doubles = size_t(context.n) * size_t(rowBlocks.lanes);
-        w.p = AllocateAligned(doubles);
-        w.q = AllocateAligned(doubles);
-    }
+InverseRowsLeft::Work& InverseRowsLeft::WorkOfThisThread() {
+    const std::lock_guard<std::mutex> lock(workMutex);
+    const std::thread::id thread = std::this_thread::get_id();
+    for (Work& w : work)
+        if (w.thread == thread) return w;
+    const size_t doubles = size_t(context.n) * size_t(rowBlocks.lanes);
+    return work.emplace_back(Work{thread, AllocateAligned(doubles), AllocateAligned(doubles)});
+}
+
+void InverseRowsLeft::Transform(int32_t block) {
+    Work& w = WorkOfThisThread();
     rowBlocks.run(context, block, w.p.get(), w.q.get());
 }

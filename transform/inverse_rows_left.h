@@ -3,6 +3,9 @@
 // block of row pairs at a time in the reader's order, so the reader takes each row as soon as
 // it is done and the plane is not read and written once more beforehand.
 #include <cstdint>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "transform/aligned_doubles.h"
@@ -17,10 +20,8 @@ public:
     // Appends to blocks the blocks holding plane rows firstRow .. firstRow + rowCount - 1
     // (counted on from row 0 past row n - 1) that no earlier call handed out.
     void HandOut(int32_t firstRow, int32_t rowCount, std::vector<int32_t>& blocks);
-    // Transforms block b with the work vectors of slot, below Slots(); each slot serves one
-    // caller at a time.
-    void Transform(int32_t block, int slot);
-    int Slots() const { return int(work.size()); }
+    // Transforms block b, with work vectors of the calling thread's own.
+    void Transform(int32_t block);
 
 private:
     FftTables tables;
@@ -28,8 +29,13 @@ private:
     InverseRowBlocks rowBlocks;
     int32_t blockRows; // the rows of a block
     std::vector<bool> handedOut;
+    // Per thread, made at its first block: the work vectors stay in the cache of the core that
+    // last used them (kept per call's chunk instead, the transforms took a third longer).
     struct Work {
+        std::thread::id thread;
         AlignedDoubles p, q;
     };
-    std::vector<Work> work; // per slot, allocated at its first block
+    Work& WorkOfThisThread();
+    std::mutex workMutex;
+    std::deque<Work> work;
 };

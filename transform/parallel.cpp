@@ -135,7 +135,11 @@ public:
     const int calls;
 };
 
+int WorkersFor(int calls) { return std::max(1, WorkerCount() / calls); }
+
 } // namespace
+
+int WorkersOfACallNow() { return WorkersFor(runningCalls + 1); }
 
 void ParallelFor(int count, const std::function<void(int, int)>& body) {
     if (count <= 0) return;
@@ -146,7 +150,7 @@ void ParallelFor(int count, const std::function<void(int, int)>& body) {
     // Calls side by side share the cores: each takes its part, so many small pictures run on
     // their own threads instead of handing chunks to each other, and a lone one takes them all.
     const RunningCall call;
-    const int workers = std::min(std::max(1, WorkerCount() / call.calls), count);
+    const int workers = std::min(WorkersFor(call.calls), count);
     if (workers == 1) {
         body(0, count);
         return;

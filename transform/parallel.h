@@ -6,6 +6,9 @@
 int WorkerCount();
 void SetWorkerCount(int count);
 
+// The workers a ParallelFor called now would use: fewer while other calls run beside it.
+int WorkersOfACallNow();
+
 // Calls body(begin, end) on contiguous chunks covering [0, count), one chunk per worker,
 // and returns when every chunk is done. Chunks never overlap, so bodies that write only
 // their own indices need no lock. Safe from several threads at once: the callers share one
