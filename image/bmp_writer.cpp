@@ -1,7 +1,6 @@
 #include "image/bmp_writer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <new>
 #include <optional>
