@@ -16,7 +16,7 @@
 #include "image/little_endian.h"
 #include "image/plane_release.h"
 #include "image/save_region.h"
-#include "transform/parallel.h"
+#include "transform/inverse_rows_left.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include "image/render.h"
 #include "image/save_region.h"
 #include "image/view.h"
-#include "transform/inverse_rows_left.h"
+
+class InverseRowsLeft;
 
 // Writes the region of the mode (RegionOfMode, whose failures it reports) to path,
 // replacing a file there.

@@ -41,7 +41,6 @@ public:
     int32_t PlaneRowOf(int32_t y) const;
 
 private:
-
     const Picture& picture;
     ChannelWeights weights;
     double gain;
