@@ -12,7 +12,7 @@ namespace {
 
 // The two threads that wait (the writer for a block, the caller for a free half of the ring)
 // look again and again rather than sleep and be woken: a wake cost the waker about 40 us on
-// Linux and a millisecond under Wine, and two threads looking do not crowd a busy host.
+// Linux, and two threads looking do not crowd a busy host.
 template <class Ready> void LookUntil(const Ready& ready) {
     while (!ready()) std::this_thread::yield();
 }

@@ -119,8 +119,9 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
     const size_t stride = RenderStride(n);
     // Blocks of rows go through a ring of buffers: every worker but one transforms and renders
     // them, and a thread of its own writes them in order. The ring holds n / 32 rows: at
-    // N = 4096 twice that raised the peak memory by 1 MiB. Blocks are 64 KiB or more, as
-    // each hand-over between threads cost far more under Wine.
+    // N = 4096 twice that raised the peak memory by 1 MiB. Blocks are 64 KiB or more: under
+    // Wine each parallel call cost 0.4 to 0.8 ms, and blocks of a row at N = 256 took the
+    // render and write from 0.005 to 0.020 s to 0.043 to 0.056 s.
     constexpr int32_t batch = 4, ring = 2 * batch;
     constexpr size_t minimumBlockBytes = size_t(1) << 16;
     int32_t blockRows = std::max(1, n / (32 * ring));
