@@ -2,27 +2,13 @@
 
 #include "image/mapped_rows.h"
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 #include <cstdlib>
 #include <utility>
 
-// Large buffers ask for huge pages where the system gives them on request: a plane of 8192 x
-// 8192 is otherwise sixty thousand page faults on its first pass.
-void* AllocateZeroed(size_t bytes) {
-    void* buffer = std::calloc(bytes, 1);
-#ifdef __linux__
-    constexpr uintptr_t hugePage = uintptr_t(1) << 21;
-    if (buffer && bytes >= 4 * hugePage) {
-        const uintptr_t begin = (uintptr_t(buffer) + hugePage - 1) & ~(hugePage - 1);
-        const uintptr_t end = (uintptr_t(buffer) + bytes) & ~(hugePage - 1);
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
-#endif
-    return buffer;
-}
+// No huge pages asked for: on a VM whose balloon takes back free memory, the free huge pages are
+// the ones handed back, and backing them again made a plane of 8192 x 8192 cost seconds where
+// small pages cost a tenth of one.
+void* AllocateZeroed(size_t bytes) { return std::calloc(bytes, 1); }
 
 void ReleaseRaw(void* buffer) { std::free(buffer); }
 
