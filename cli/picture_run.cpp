@@ -169,14 +169,12 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const RenderValues values{run.params, run.additive, int32_t(NonNegativeRemainder(options.shiftX, n)),
                               int32_t(NonNegativeRemainder(options.shiftY, n))};
     if (rendersAsItWrites) {
-        // Nothing renders the plane again, so its rows go back to the system as they are rendered.
         const CompositeRenderer renderer(picture, values);
         const AnnouncedStep step(reporter, renderingText);
         const bool written = WriteOutput(
             output,
             [&](const char* path) {
-                return WriteRenderedBmp(path, picture, renderer, options.saveMode, PlaneAfterRender::givenBack,
-                                        reporter, rowsLeft.get());
+                return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter, rowsLeft.get());
             },
             RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, reporter);
         if (written) clock.Lap("render and write");

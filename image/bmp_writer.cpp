@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
-#include <optional>
 #include <vector>
 
 #ifdef __unix__
@@ -14,7 +13,6 @@
 
 #include "image/block_pipeline.h"
 #include "image/little_endian.h"
-#include "image/plane_release.h"
 #include "image/save_region.h"
 #include "transform/inverse_rows_left.h"
 
@@ -111,8 +109,8 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
                      [&](std::FILE* file) { return WritePixels(file, region); }, reporter);
 }
 
-Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRenderer& renderer, int32_t mode,
-                        PlaneAfterRender plane, ProgressReporter& reporter, InverseRowsLeft* rowsLeft) {
+Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer, int32_t mode,
+                        ProgressReporter& reporter, InverseRowsLeft* rowsLeft) {
     const int32_t n = picture.workSize;
     if (!WritesRendered(picture, mode)) return Failed(reporter, Result(WriteError::nothingToWrite, path));
     const TrimmedRegion region = RenderedRegion(picture, mode);
@@ -132,8 +130,6 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
     } catch (const std::bad_alloc&) {
         return Failed(reporter, Result(WriteError::writeFailed, path));
     }
-    std::optional<PlaneRelease> release;
-    if (plane == PlaneAfterRender::givenBack) release.emplace(picture.workPlane, n);
     const int32_t blockCount = (region.height + blockRows - 1) / blockRows;
     auto firstRowOf = [&](int32_t b) { return region.y0 + b * blockRows; };
     auto rowsOf = [&](int32_t b) { return std::min(blockRows, region.height - b * blockRows); };
@@ -147,7 +143,6 @@ Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRende
     pipeline.make = [&](int32_t b) { renderer.Rows(firstRowOf(b), rowsOf(b), blocks[b % ring].data(), stride); };
     auto writeBlocks = [&](std::FILE* file) {
         pipeline.take = [&](int32_t b) {
-            if (release) renderer.Rendered(firstRowOf(b), rowsOf(b), *release);
             const SaveRegion part{blocks[b % ring].data() + 3 * size_t(region.x0), stride, region.width, rowsOf(b),
                                   mode == saveInternal};
             return WritePixels(file, part);

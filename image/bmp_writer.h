@@ -20,8 +20,8 @@ Result WriteBmp(const char* path, const Picture& picture, const View* view, int3
 // rowsLeft, the plane's rows still need that inverse row pass, and each is transformed just
 // before it is rendered (rows the file never shows stay as they are).
 // Fails with nothingToWrite for another mode or without the target's buffers.
-Result WriteRenderedBmp(const char* path, Picture& picture, const CompositeRenderer& renderer, int32_t mode,
-                        PlaneAfterRender plane, ProgressReporter& reporter, InverseRowsLeft* rowsLeft = nullptr);
+Result WriteRenderedBmp(const char* path, const Picture& picture, const CompositeRenderer& renderer, int32_t mode,
+                        ProgressReporter& reporter, InverseRowsLeft* rowsLeft = nullptr);
 
 // The size of the file WriteRenderedBmp writes; 0 where it fails.
 uint64_t RenderedBmpFileBytes(const Picture& picture, int32_t mode);

@@ -1,12 +1,8 @@
 #pragma once
 // Gives a plane's memory back to the system as its rows are rendered, for a run that renders
-// the plane once and has no more use for it. A huge page goes once every row on it has been
-// rendered; what it held then reads as zeros.
-//
-// Why: the output's page cache (or the rendered rows) then takes pages this run had in use,
-// not fresh ones. On a VM that backs memory only once it is touched, writing 192 MiB otherwise
-// took pages the host first had to supply: at N = 8192 after another program's run, the render
-// and write took 0.14 to 0.17 s, and 0.06 to 0.08 s with the plane given back as it went.
+// the plane once and has no more use for it: the rendered copy then takes the pages the plane
+// gave back, and the run's peak holds one of the two, not both. A huge page goes once every
+// row on it has been rendered; what it held then reads as zeros.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -199,11 +199,8 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
             for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], backgroundRow[b]);
         }
     });
-    if (release) Rendered(firstRow, rowCount, *release);
-}
-
-void CompositeRenderer::Rendered(int32_t firstRow, int32_t rowCount, PlaneRelease& release) const {
-    for (int32_t y = firstRow; y < firstRow + rowCount; ++y) release.RowRendered(PlaneRowOf(y));
+    if (!release) return;
+    for (int32_t y = firstRow; y < firstRow + rowCount; ++y) release->RowRendered(PlaneRowOf(y));
 }
 
 bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter,

@@ -33,9 +33,6 @@ public:
     // plane rows they read.
     void Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
               PlaneRelease* release = nullptr) const;
-    // Tells release of the plane rows that composite rows firstRow..firstRow + rowCount - 1
-    // read, for rows rendered without it.
-    void Rendered(int32_t firstRow, int32_t rowCount, PlaneRelease& release) const;
     // The row of the plane and of the target that composite row y reads; the rows after it
     // read those after that one, on from row 0 past the last.
     int32_t PlaneRowOf(int32_t y) const;

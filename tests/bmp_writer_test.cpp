@@ -4,6 +4,7 @@
 #include <random>
 
 #include "image/bmp_writer.h"
+#include "image/plane_release.h"
 #include "image/render.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
@@ -249,8 +250,8 @@ TEST_F(EngineTest, RenderedWhileWrittenEqualsRenderThenSave) {
         SCOPED_TRACE("N " + std::to_string(c.n) + ", mode " + std::to_string(c.mode));
         Picture picture = StreamedPicture(c, generator);
         const std::string streamed = ScratchPath("streamed.bmp"), saved = ScratchPath("saved.bmp");
-        ASSERT_TRUE(WriteRenderedBmp(streamed.c_str(), picture, CompositeRenderer(picture, c.values), c.mode,
-                                     PlaneAfterRender::kept, SilentReporter()));
+        ASSERT_TRUE(
+            WriteRenderedBmp(streamed.c_str(), picture, CompositeRenderer(picture, c.values), c.mode, SilentReporter()));
         ASSERT_TRUE(RenderComposite(picture, c.values, SilentReporter()));
         ASSERT_TRUE(WriteBmp(saved.c_str(), picture, nullptr, c.mode, SilentReporter()));
         EXPECT_EQ(ReadWholeFile(streamed), ReadWholeFile(saved));
@@ -258,43 +259,34 @@ TEST_F(EngineTest, RenderedWhileWrittenEqualsRenderThenSave) {
 }
 
 // A plane given back as it is rendered goes only once every row on a page has been read:
-// with the rows shifted so the last ones rendered share pages with the first (and a trimmed
-// part that never reads some), the streamed file and a whole render are those of a kept
-// plane. Afterwards the streamed picture's plane reads zeros where pages went back, and the
-// rendered picture has none.
-TEST_F(EngineTest, PlaneGivenBackGivesTheSameFileAndRender) {
+// with the rows shifted so the last ones rendered share pages with the first, the render is
+// that of a kept plane, and the rendered picture has no plane afterwards. Rows told of one by
+// one give back the whole pages under them and nothing else.
+TEST_F(EngineTest, PlaneGivenBackGivesTheSameRender) {
     RenderValues shifted;
     shifted.shiftX = 5, shifted.shiftY = 1000;
-    RenderValues trimmedShift = shifted;
-    trimmedShift.shiftY = 1777;
-    const StreamedCase cases[] = {
-        {2048, 2048, 2048, saveInternal, false, shifted},
-        {2048, 1500, 900, saveTrimmed, true, trimmedShift},
+    const StreamedCase c{2048, 2048, 2048, saveInternal, true, shifted};
+    const auto picture = [&c] {
+        std::mt19937 generator(12);
+        return StreamedPicture(c, generator);
     };
-    for (const StreamedCase& c : cases) {
-        SCOPED_TRACE("mode " + std::to_string(c.mode));
-        const auto picture = [&c] {
-            std::mt19937 generator(12);
-            return StreamedPicture(c, generator);
-        };
-        Picture kept = picture(), streamed = picture(), rendered = picture();
-        const std::string streamedFile = ScratchPath("streamed.bmp"), savedFile = ScratchPath("saved.bmp");
-        ASSERT_TRUE(RenderComposite(kept, c.values, SilentReporter()));
-        ASSERT_TRUE(WriteBmp(savedFile.c_str(), kept, nullptr, c.mode, SilentReporter()));
-        ASSERT_TRUE(WriteRenderedBmp(streamedFile.c_str(), streamed, CompositeRenderer(streamed, c.values), c.mode,
-                                     PlaneAfterRender::givenBack, SilentReporter()));
-        EXPECT_EQ(ReadWholeFile(streamedFile), ReadWholeFile(savedFile));
-        ASSERT_TRUE(RenderComposite(rendered, c.values, SilentReporter(), PlaneAfterRender::givenBack));
-        const size_t renderedBytes = RenderStride(c.n) * size_t(c.n);
-        EXPECT_TRUE(std::equal(rendered.renderedPixels, rendered.renderedPixels + renderedBytes, kept.renderedPixels));
-        EXPECT_EQ(rendered.workPlane, nullptr);
+    Picture kept = picture(), rendered = picture();
+    ASSERT_TRUE(RenderComposite(kept, c.values, SilentReporter()));
+    ASSERT_TRUE(RenderComposite(rendered, c.values, SilentReporter(), PlaneAfterRender::givenBack));
+    const size_t renderedBytes = RenderStride(c.n) * size_t(c.n);
+    EXPECT_TRUE(std::equal(rendered.renderedPixels, rendered.renderedPixels + renderedBytes, kept.renderedPixels));
+    EXPECT_EQ(rendered.workPlane, nullptr);
 #ifdef __linux__
-        // Of 16 MiB of plane, the whole huge pages under the rows written went back: seven for
-        // every row, two for the 900 trimmed ones.
-        const size_t zeros = size_t(std::count(streamed.workPlane, streamed.workPlane + size_t(c.n) * c.n, 0.0f));
-        EXPECT_GE(zeros, size_t(c.mode == saveInternal ? 7 : 2) << 19);
+    // Rows 1000 to 1899 of 8 KiB each hold at least two whole huge pages.
+    Picture partial = picture();
+    PlaneRelease release(partial.workPlane, c.n);
+    for (int32_t row = 1000; row < 1900; ++row) release.RowRendered(row);
+    const size_t rowFloats = size_t(c.n), first = 1000 * rowFloats, last = 1900 * rowFloats;
+    const float* plane = partial.workPlane;
+    EXPECT_GE(size_t(std::count(plane + first, plane + last, 0.0f)), size_t(2) << 19);
+    EXPECT_TRUE(std::equal(plane, plane + first, kept.workPlane));
+    EXPECT_TRUE(std::equal(plane + last, plane + rowFloats * c.n, kept.workPlane + last));
 #endif
-    }
 }
 
 // The last effect's inverse row pass left to the writer gives the file of the whole effect: a
@@ -330,9 +322,9 @@ TEST_F(EngineTest, RowsLeftToTheWriterGiveTheFileOfTheWholeEffect) {
         ASSERT_TRUE(rows);
         const std::string wholeFile = ScratchPath("whole.bmp"), leftFile = ScratchPath("left.bmp");
         ASSERT_TRUE(WriteRenderedBmp(wholeFile.c_str(), whole, CompositeRenderer(whole, c.picture.values),
-                                     c.picture.mode, PlaneAfterRender::givenBack, SilentReporter()));
+                                     c.picture.mode, SilentReporter()));
         ASSERT_TRUE(WriteRenderedBmp(leftFile.c_str(), left, CompositeRenderer(left, c.picture.values),
-                                     c.picture.mode, PlaneAfterRender::givenBack, SilentReporter(), rows.get()));
+                                     c.picture.mode, SilentReporter(), rows.get()));
         EXPECT_EQ(ReadWholeFile(leftFile), ReadWholeFile(wholeFile));
     }
     SetWorkerCount(0);
@@ -348,7 +340,7 @@ TEST_F(EngineTest, RenderedWriteToAFullDiskFails) {
         RandomGenerator random;
         const std::unique_ptr<InverseRowsLeft> rows = ApplyEffectWithRowsLeft(picture, 0, true, random, SilentReporter());
         EXPECT_FALSE(WriteRenderedBmp("/dev/full", picture, CompositeRenderer(picture, RenderValues{}), saveInternal,
-                                      PlaneAfterRender::kept, SilentReporter(), rows.get()))
+                                      SilentReporter(), rows.get()))
             << workers << " workers";
     }
     SetWorkerCount(0);
