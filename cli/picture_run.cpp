@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/settings.h"
@@ -140,8 +141,15 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, PictureRows::mappedWherePossible))
         return false;
     clock.Lap("read");
-    BuildBrightnessPlane(picture, reporter);
-    clock.Lap("brightness");
+    // With an effect to come, its forward row pass makes the plane a block at a time, each
+    // block transformed while in cache: one pass over the plane less.
+    std::optional<BrightnessRows> brightness;
+    if (run.effects.empty()) {
+        BuildBrightnessPlane(picture, reporter);
+        clock.Lap("brightness");
+    } else {
+        brightness.emplace(picture, reporter);
+    }
     if (!options.background.empty()) {
         if (!ReadBackground(options.background.c_str(), picture, reporter, PictureRows::mappedWherePossible))
             return false;
@@ -157,11 +165,14 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     RandomGenerator random;
     for (const EffectStep& step : run.effects) {
         const int32_t kind = effectOrder[step.number - 1];
+        const bool first = &step == &run.effects.front();
+        const RowMaker* rows = first ? brightness->Maker() : nullptr;
         if (rendersAsItWrites && &step == &run.effects.back())
-            rowsLeft = ApplyEffectWithRowsLeft(picture, kind, !step.inverse, random, reporter);
+            rowsLeft = ApplyEffectWithRowsLeft(picture, kind, !step.inverse, random, reporter, rows);
         else
-            ApplyEffect(picture, kind, !step.inverse, random, reporter);
-        clock.Lap("effect " + std::to_string(step.number) + (step.inverse ? " inverse" : ""));
+            ApplyEffect(picture, kind, !step.inverse, random, reporter, rows);
+        clock.Lap(std::string(first ? "brightness and " : "") + "effect " + std::to_string(step.number) +
+                  (step.inverse ? " inverse" : ""));
     }
 
     const InputPaths inputs{input, options.background};

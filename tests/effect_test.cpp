@@ -7,6 +7,7 @@
 
 #include "mainwindow/window_settings.h"
 #include "app/text_with_path.h"
+#include "image/brightness.h"
 #include "mainwindow/workspace.h"
 #include "mainwindow/window_steps.h"
 #include "support/reference_effect.h"
@@ -134,6 +135,48 @@ TEST_F(EffectTest, EffectOnAPictureReportsToItsOwnReporter) {
     EXPECT_EQ(recorder.log[5], "progress No'13 ランダム1を演算中");
     EXPECT_EQ(recorder.log[9], "progress 逆ＦＦＴを実行しています。");
     EXPECT_NE(random.state, RandomGenerator{}.state); // the kind drew from the generator passed in
+}
+
+// The brightness made by the first effect's forward row pass gives the plane and the
+// announcements of the brightness built first, for a kind whose column passes apply the
+// kernel, one that draws and one that draws at random.
+TEST_F(EffectTest, BrightnessMadeByTheFirstEffectGivesThePlaneOfBothInTurn) {
+    struct Recorder : ProgressReporter {
+        std::vector<std::string> log;
+        void Progress(const char* format, const char* path) override { log.push_back(TextWithPath(format, path)); }
+        void Status(const char* text) override { log.emplace_back(text); }
+    };
+    const int n = 256;
+    std::mt19937 generator(21);
+    std::vector<uint8_t> target(ColourBufferBytes(n));
+    for (uint8_t& byte : target) byte = uint8_t(generator());
+    const auto picture = [&](float planeValue) {
+        Picture p;
+        p.workSize = n;
+        p.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        p.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        p.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * n));
+        std::copy(target.begin(), target.end(), p.targetPixels);
+        std::fill(p.workPlane, p.workPlane + size_t(n) * n, planeValue);
+        return p;
+    };
+    for (int32_t kind : {0, 13, 28}) {
+        for (int workers : {1, 7}) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + ", workers " + std::to_string(workers));
+            SetWorkerCount(workers);
+            Picture built = picture(0.0f), made = picture(NAN);
+            Recorder builtLog, madeLog;
+            RandomGenerator builtRandom, madeRandom;
+            ASSERT_TRUE(BuildBrightnessPlane(built, builtLog));
+            ASSERT_TRUE(ApplyEffect(built, kind, true, builtRandom, builtLog));
+            const BrightnessRows rows(made, madeLog);
+            ASSERT_TRUE(ApplyEffect(made, kind, true, madeRandom, madeLog, rows.Maker()));
+            EXPECT_TRUE(std::equal(built.workPlane, built.workPlane + size_t(n) * n, made.workPlane,
+                                   [](float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }));
+            EXPECT_EQ(madeLog.log, builtLog.log);
+        }
+    }
+    SetWorkerCount(0);
 }
 
 TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {

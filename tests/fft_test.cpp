@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -165,7 +166,7 @@ TEST_F(FftTest, EachTransformAnnouncesItselfAndEndsWithDone) {
         void (*transform)(float*, int);
         std::string progress;
     };
-    for (const Case& c : {Case{ForwardFft2D, "ＦＦＴを実行しています。"},
+    for (const Case& c : {Case{[](float* plane, int n) { ForwardFft2D(plane, n); }, "ＦＦＴを実行しています。"},
                           Case{InverseFft2D, "逆ＦＦＴを実行しています。"}}) {
         ResetHeadlessUi();
         std::vector<float> plane(64 * 64, 1.0f);
@@ -187,7 +188,10 @@ TEST_P(FftPathTest, MatchesTheLiteralAlgorithmBitForBit) {
             std::vector<float> plane = RandomPlane(n, unsigned(n) * 2 + inverse);
             std::vector<float> expected = plane;
             (inverse ? ReferenceInverseFft2D : ReferenceForwardFft2D)(expected, n);
-            (inverse ? InverseFft2D : ForwardFft2D)(plane.data(), n);
+            if (inverse)
+                InverseFft2D(plane.data(), n);
+            else
+                ForwardFft2D(plane.data(), n);
             EXPECT_TRUE(SameBits(expected, plane)) << "n " << n << (inverse ? " inverse" : " forward");
         }
     }
@@ -221,6 +225,45 @@ TEST_P(FftPathTest, InverseRowsLeftGiveTheWholeInverseTransform) {
         rows->HandOut(0, n, more);
         EXPECT_TRUE(more.empty());
         EXPECT_TRUE(SameBits(expected, plane)) << "n " << n;
+    }
+}
+
+// Rows made by the forward row pass as it reaches them, into a plane of NaNs, give the
+// transforms of the plane made beforehand; each row is made once.
+TEST_P(FftPathTest, RowsMadeByTheForwardPassGiveTheTransformOfTheMadePlane) {
+    const auto [path, workers] = GetParam();
+    if (!FftPathAvailable(path)) GTEST_SKIP() << FftPathName(path) << " not on this processor";
+    SelectFftPath(path);
+    SetWorkerCount(workers);
+    struct Source {
+        const float* rows;
+        float* made;
+        std::atomic<int>* times; // per row
+        int n;
+    };
+    const RowMaker::Make copyRows = [](const void* state, int first, int count) {
+        const Source& s = *static_cast<const Source*>(state);
+        std::copy(s.rows + size_t(first) * s.n, s.rows + size_t(first + count) * s.n, s.made + size_t(first) * s.n);
+        for (int y = first; y < first + count; ++y) ++s.times[y];
+    };
+    for (bool columnsToo : {true, false}) {
+        for (int n : {4, 16, 64, 256}) {
+            const std::vector<float> rows = RandomPlane(n, unsigned(n) * 5);
+            std::vector<float> made(size_t(n) * n, NAN), expected = rows;
+            const std::unique_ptr<std::atomic<int>[]> times = std::make_unique<std::atomic<int>[]>(size_t(n));
+            for (int y = 0; y < n; ++y) times[size_t(y)] = 0;
+            const Source source{rows.data(), made.data(), times.get(), n};
+            const RowMaker maker{copyRows, &source};
+            if (columnsToo) {
+                ForwardFft2D(expected.data(), n);
+                ForwardFft2D(made.data(), n, &maker);
+            } else {
+                ForwardRowsFft2D(expected.data(), n);
+                ForwardRowsFft2D(made.data(), n, &maker);
+            }
+            EXPECT_TRUE(SameBits(expected, made)) << "n " << n << (columnsToo ? "" : ", rows only");
+            for (int y = 0; y < n; ++y) EXPECT_EQ(times[size_t(y)], 1) << "row " << y;
+        }
     }
 }
 

@@ -103,8 +103,8 @@ TEST_F(PictureRunTest, ProgressShowsOneRenderAndTimingsEveryStage) {
     ASSERT_TRUE(RunOnePicture(job.options, job.input, job.output, report));
     EXPECT_EQ(std::count(progress.begin(), progress.end(), Utf8(u8"表示用バッファをレンダリングしています。")), 1);
     EXPECT_EQ(std::count(progress.begin(), progress.end(), Utf8(u8"ＦＦＴを実行しています。")), 2);
-    EXPECT_EQ(timings, (std::vector<std::string>{"read", "brightness", "read background", "effect 3", "effect 15", "render",
-                                                 "view", "write"}));
+    EXPECT_EQ(timings, (std::vector<std::string>{"read", "read background", "brightness and effect 3", "effect 15",
+                                                 "render", "view", "write"}));
 }
 
 // A target or a background cut after it was read and before the render reads it again: no
@@ -122,7 +122,7 @@ TEST_F(PictureRunTest, InputCutBeforeTheRenderWritesNothing) {
         options.background = background;
         RunReport report = Collecting();
         report.timing = [&](const std::string& line) {
-            if (line.starts_with("effect")) std::filesystem::resize_file(cut, 1000);
+            if (line.find("effect") != std::string::npos) std::filesystem::resize_file(cut, 1000);
         };
         EXPECT_FALSE(RunOnePicture(options, input, output, report));
         EXPECT_EQ(messages, std::vector<std::string>{cut + Utf8(u8" はデータが途中で切れています。")});

@@ -7,9 +7,9 @@
 #include "transform/fft.h"
 #include "transform/kernel_stage.h"
 
-void ForwardTransform(float* plane, int n, ProgressReporter& reporter) {
+void ForwardTransform(float* plane, int n, ProgressReporter& reporter, const RowMaker* rows) {
     const SeamCallsTo route(reporter);
-    ForwardFft2D(plane, n);
+    ForwardFft2D(plane, n, rows);
 }
 
 void InverseTransform(float* plane, int n, ProgressReporter& reporter) {
@@ -38,10 +38,11 @@ namespace {
 
 // The effect up to the inverse transform. True where the column passes applied the kernel
 // and ran the inverse columns too, so only the inverse row pass is left.
-bool EffectBeforeInverse(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter) {
+bool EffectBeforeInverse(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter,
+                         const RowMaker* rows) {
     const std::optional<SpectrumFactors> factors = ColumnPassFactors(choice, n);
     if (!factors) {
-        ForwardTransform(plane, n, reporter);
+        ForwardTransform(plane, n, reporter, rows);
         ApplyKernelStage(plane, n, choice, reporter);
         return false;
     }
@@ -49,7 +50,7 @@ bool EffectBeforeInverse(float* plane, int n, const KernelChoice& choice, Progre
     // and bits, without storing the spectrum and reading it back twice.
     {
         const SeamCallsTo route(reporter);
-        ForwardRowsFft2D(plane, n);
+        ForwardRowsFft2D(plane, n, rows);
     }
     const AnnouncedStep step(reporter, KernelProgress(choice.kind).c_str());
     FilteredColumnsFft2D(plane, n, *factors);
@@ -59,20 +60,23 @@ bool EffectBeforeInverse(float* plane, int n, const KernelChoice& choice, Progre
 } // namespace
 
 bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& random,
-                 ProgressReporter& reporter) {
+                 ProgressReporter& reporter, const RowMaker* rows) {
     if (!picture.Loaded()) return false;
     const int n = picture.workSize;
-    const bool fused = EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter);
+    const bool fused =
+        EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter, rows);
     const SeamCallsTo route(reporter);
     (fused ? InverseRowsFft2D : InverseFft2D)(picture.workPlane, n);
     return true;
 }
 
 std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32_t kind, bool forward,
-                                                         RandomGenerator& random, ProgressReporter& reporter) {
+                                                         RandomGenerator& random, ProgressReporter& reporter,
+                                                         const RowMaker* rows) {
     if (!picture.Loaded()) return nullptr;
     const int n = picture.workSize;
-    const bool fused = EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter);
+    const bool fused =
+        EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter, rows);
     const SeamCallsTo route(reporter);
     return InverseFft2DWithRowsLeft(picture.workPlane, n, fused);
 }

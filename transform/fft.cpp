@@ -133,16 +133,16 @@ const char* const inverseText = "逆ＦＦＴを実行しています。";
 
 } // namespace
 
-void ForwardFft2D(float* plane, int n) {
-    AnnouncedTransform(forwardText, n, [&] { ForwardPasses(plane, n); });
+void ForwardFft2D(float* plane, int n, const RowMaker* rows) {
+    AnnouncedTransform(forwardText, n, [&] { ForwardPasses(plane, n, rows); });
 }
 
 void InverseFft2D(float* plane, int n) {
     AnnouncedTransform(inverseText, n, [&] { InversePasses(plane, n); });
 }
 
-void ForwardRowsFft2D(float* plane, int n) {
-    AnnouncedTransform(forwardText, n, [&] { ForwardRowPasses(plane, n); });
+void ForwardRowsFft2D(float* plane, int n, const RowMaker* rows) {
+    AnnouncedTransform(forwardText, n, [&] { ForwardRowPasses(plane, n, rows); });
 }
 
 void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors) {

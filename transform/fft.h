@@ -5,19 +5,21 @@
 
 #include "transform/column_pass_factors.h"
 #include "transform/inverse_rows_left.h"
+#include "transform/row_maker.h"
 
 // In place on n doubles of real and imaginary parts, with the tables built for n.
 void ForwardFft1D(int n, double* re, double* im);
 void InverseFft1D(int n, double* re, double* im);
 
-void ForwardFft2D(float* plane, int n);
+// With rows, the plane's rows are made by them as the forward row pass reaches each block.
+void ForwardFft2D(float* plane, int n, const RowMaker* rows = nullptr);
 void InverseFft2D(float* plane, int n);
 
 // The pair split where the plane would hold the spectrum, for a kernel the column passes
 // apply themselves: ForwardRowsFft2D, FilteredColumnsFft2D and InverseRowsFft2D leave the
 // plane as ForwardFft2D, the kernel stage and InverseFft2D do, with two passes over the
 // plane fewer. The first and the last announce themselves as the transforms do.
-void ForwardRowsFft2D(float* plane, int n);
+void ForwardRowsFft2D(float* plane, int n, const RowMaker* rows = nullptr);
 void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors);
 void InverseRowsFft2D(float* plane, int n);
 

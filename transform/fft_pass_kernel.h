@@ -328,7 +328,13 @@ template <int L> void RowPass(const Context& c, void (*rows)(const Context&, con
     RunBlocks<L>(BlocksFor(c.n / 2, L), c.n, [&](int b, double* p, double* q) { rows(c, PairBlock<L>(c, b), p, q); });
 }
 
-template <int L, class Kernel> void ForwardRowPass(const Context& c) { RowPass<L>(c, ForwardRows<L, Kernel>); }
+template <int L, class Kernel> void ForwardRowPass(const Context& c) {
+    RunBlocks<L>(BlocksFor(c.n / 2, L), c.n, [&](int b, double* p, double* q) {
+        const Block<L> block = PairBlock<L>(c, b);
+        if (c.rowMaker) c.rowMaker->make(c.rowMaker->state, block.index[0], 2 * block.valid);
+        ForwardRows<L, Kernel>(c, block, p, q);
+    });
+}
 template <int L, class Kernel> void InverseRowPass(const Context& c) { RowPass<L>(c, InverseRows<L, Kernel>); }
 template <int L, class Kernel> void InverseRowBlock(const Context& c, int b, double* p, double* q) {
     InverseRows<L, Kernel>(c, PairBlock<L>(c, b), p, q);

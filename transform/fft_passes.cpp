@@ -28,8 +28,10 @@ PassContext MakeContext(float* plane, int n, const FftTables& tables, const doub
     return PassContext{plane, n, n / 2, 1.0 / n, tables.reversed.data(), tables.cosine.data(), sine, stages};
 }
 
-PassContext ForwardContext(float* plane, int n) {
-    return MakeContext(plane, n, fftTables, fftTables.sine.data(), fftTables.forwardStages.data());
+PassContext ForwardContext(float* plane, int n, const RowMaker* rows = nullptr) {
+    PassContext c = MakeContext(plane, n, fftTables, fftTables.sine.data(), fftTables.forwardStages.data());
+    c.rowMaker = rows;
+    return c;
 }
 PassContext InverseContext(float* plane, int n) { return ::InverseContext(plane, n, fftTables); }
 
@@ -39,8 +41,8 @@ PassContext InverseContext(float* plane, int n, const FftTables& tables) {
     return MakeContext(plane, n, tables, tables.negatedSine.data(), tables.inverseStages.data());
 }
 
-void ForwardPasses(float* plane, int n) {
-    const PassContext c = ForwardContext(plane, n);
+void ForwardPasses(float* plane, int n, const RowMaker* rows) {
+    const PassContext c = ForwardContext(plane, n, rows);
     const PassSet& passes = SelectedPasses();
     passes.forwardRows(c);
     passes.forwardColumns(c);
@@ -53,7 +55,9 @@ void InversePasses(float* plane, int n) {
     passes.inverseRows(c);
 }
 
-void ForwardRowPasses(float* plane, int n) { SelectedPasses().forwardRows(ForwardContext(plane, n)); }
+void ForwardRowPasses(float* plane, int n, const RowMaker* rows) {
+    SelectedPasses().forwardRows(ForwardContext(plane, n, rows));
+}
 void InverseColumnPasses(float* plane, int n) { SelectedPasses().inverseColumns(InverseContext(plane, n)); }
 void InverseRowPasses(float* plane, int n) { SelectedPasses().inverseRows(InverseContext(plane, n)); }
 

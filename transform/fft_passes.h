@@ -5,8 +5,10 @@
 
 #include "transform/column_pass_factors.h"
 #include "transform/fft_tables.h"
+#include "transform/row_maker.h"
 
-void ForwardPasses(float* plane, int n);
+// With rows, the forward row pass has them make each block of rows first.
+void ForwardPasses(float* plane, int n, const RowMaker* rows = nullptr);
 void InversePasses(float* plane, int n);
 
 // What the passes of one transform read: the plane, its size and the tables of its direction.
@@ -19,6 +21,7 @@ struct PassContext {
     const double* cosine;
     const double* sine; // the sine table of the direction
     const double* stages; // the direction's twiddles in the lane kernels' order
+    const RowMaker* rowMaker = nullptr; // where given, the forward row pass has it make each block's rows
 
     float* Row(int y) const { return plane + size_t(y) * size_t(n); }
 };
@@ -50,7 +53,7 @@ extern const PassSet avx512Passes;
 
 // The passes of the selected path and the filtered column passes over the plane; the tables
 // must be built for n.
-void ForwardRowPasses(float* plane, int n);
+void ForwardRowPasses(float* plane, int n, const RowMaker* rows = nullptr);
 void InverseColumnPasses(float* plane, int n);
 void InverseRowPasses(float* plane, int n);
 void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors);

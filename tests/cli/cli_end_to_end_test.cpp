@@ -291,18 +291,33 @@ TEST_F(CliTest, VerboseShowsTheStagesOnStandardError) {
     EXPECT_NE(verbose.err.find(Utf8(u8"No'3 星を演算中")), std::string::npos);
 }
 
-// One line per stage, each named once: one render for the whole run.
+// One line per stage, each named once: one render for the whole run. The first effect makes
+// the brightness as it goes; without an effect it has a stage of its own.
 TEST_F(CliTest, TimingsNameEveryStageOnce) {
-    const CliResult result = Run({"--timings", "--effect", "3", "--effect", "1:inverse", input, ScratchPath("out.bmp")});
-    EXPECT_EQ(result.status, 0) << result.err;
-    std::vector<std::string> stages;
-    std::istringstream in(result.err);
-    for (std::string line; std::getline(in, line);) {
-        const std::string prefix = "lumivert-cli: time of ";
-        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
-        stages.push_back(line.substr(prefix.size(), line.find(':', prefix.size()) - prefix.size()));
+    struct Case {
+        std::vector<std::string> effects;
+        std::vector<std::string> stages;
+    };
+    const Case cases[] = {
+        {{"--effect", "3", "--effect", "1:inverse"},
+         {"read", "brightness and effect 3", "effect 1 inverse", "render and write"}},
+        {{}, {"read", "brightness", "render and write"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.effects;
+        arguments.insert(arguments.begin(), "--timings");
+        arguments.insert(arguments.end(), {input, ScratchPath("out.bmp")});
+        const CliResult result = Run(arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        std::vector<std::string> stages;
+        std::istringstream in(result.err);
+        for (std::string line; std::getline(in, line);) {
+            const std::string prefix = "lumivert-cli: time of ";
+            ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+            stages.push_back(line.substr(prefix.size(), line.find(':', prefix.size()) - prefix.size()));
+        }
+        EXPECT_EQ(stages, c.stages);
     }
-    EXPECT_EQ(stages, (std::vector<std::string>{"read", "brightness", "effect 3", "effect 1 inverse", "render and write"}));
 }
 
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
