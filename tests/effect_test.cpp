@@ -22,6 +22,14 @@ namespace {
 
 using EffectTest = EngineTest;
 
+// Gives picture work size n and its plane, target and rendered buffers, all zeros.
+void GiveBuffers(Picture& picture, int n) {
+    picture.workSize = n;
+    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * n));
+}
+
 struct InverseCase {
     const char* what;
     int32_t kind;
@@ -96,10 +104,7 @@ TEST(VisitingOrder, TenEvaluationsOfFourByFourInOrder) {
 
 // The window's effect: three announced steps in order, the transforms' own through the seam.
 TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
-    workspace.workSize = 64;
-    workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(64)));
-    workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(64)));
-    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(64) * 64));
+    GiveBuffers(workspace, 64);
     settings.selectedEffect = 2;
     ASSERT_EQ(ApplyEffect(), 1);
     std::vector<std::string> expected = AnnouncedStepLog("ＦＦＴを実行しています。");
@@ -123,10 +128,7 @@ TEST_F(EffectTest, EffectOnAPictureReportsToItsOwnReporter) {
         void Status(const char* text) override { log.push_back(std::string("status ") + text); }
     } recorder;
     Picture picture;
-    picture.workSize = 64;
-    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(64)));
-    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(64)));
-    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(64) * 64));
+    GiveBuffers(picture, 64);
     RandomGenerator random;
     ASSERT_TRUE(ApplyEffect(picture, 28, false, random, recorder));
     EXPECT_TRUE(headlessUi.events.empty());
@@ -152,10 +154,7 @@ TEST_F(EffectTest, BrightnessMadeByTheFirstEffectGivesThePlaneOfBothInTurn) {
     for (uint8_t& byte : target) byte = uint8_t(generator());
     const auto picture = [&](float planeValue) {
         Picture p;
-        p.workSize = n;
-        p.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-        p.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-        p.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * n));
+        GiveBuffers(p, n);
         std::copy(target.begin(), target.end(), p.targetPixels);
         std::fill(p.workPlane, p.workPlane + size_t(n) * n, planeValue);
         return p;
@@ -204,12 +203,7 @@ TEST(VisitingOrder, ArcTangentOfMirroredFrequenciesDiffersOnlyInSign) {
 class ApplyEffectTest : public EngineTest {
 protected:
     static constexpr int n = 64;
-    void AllocateBuffers() {
-        workspace.workSize = n;
-        workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-        workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * n));
-    }
+    void AllocateBuffers() { GiveBuffers(workspace, n); }
 };
 
 TEST_F(ApplyEffectTest, RefusesSilentlyWhileABufferIsMissing) {
@@ -309,10 +303,7 @@ TEST_P(KernelStageMatchesReference, WholeEffectEqualsTransformKernelAndInverse) 
                     SetWorkerCount(workers);
                     std::vector<float> expected = RandomSpectrum(n, unsigned(n + forward));
                     Picture picture;
-                    picture.workSize = n;
-                    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-                    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-                    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * n));
+                    GiveBuffers(picture, n);
                     std::copy(expected.begin(), expected.end(), picture.workPlane);
                     RandomGenerator stepsRandom, effectRandom;
                     ForwardTransform(expected.data(), n, SilentReporter());
