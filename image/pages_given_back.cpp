@@ -1,0 +1,33 @@
+#include "image/pages_given_back.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "transform/parallel.h"
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+// Pieces of 2 MiB: a huge page is never split, and each call frees enough to be worth a worker.
+constexpr uintptr_t piece = uintptr_t(1) << 21;
+constexpr size_t smallest = size_t(16) << 20;
+
+} // namespace
+
+void GivePagesBackInParallel(void* buffer, size_t bytes) {
+#ifdef __linux__
+    const uintptr_t first = (uintptr_t(buffer) + piece - 1) & ~(piece - 1);
+    const uintptr_t end = (uintptr_t(buffer) + bytes) & ~(piece - 1);
+    if (!buffer || bytes < smallest || end <= first || WorkersOfACallNow() < 2) return;
+    ParallelFor(int((end - first) / piece), [first](int begin, int stop) {
+        madvise(reinterpret_cast<void*>(first + uintptr_t(begin) * piece), size_t(stop - begin) * piece,
+                MADV_DONTNEED);
+    });
+#else
+    (void)buffer;
+    (void)bytes;
+#endif
+}
