@@ -1,16 +1,28 @@
 #include "image/brightness.h"
 
+#include <algorithm>
+
+#include "image/buffer_pages.h"
 #include "transform/parallel.h"
 
 namespace {
 
 const char* const brightnessText = "変換対象数値データを作成しています。";
 
+// The plane's pages are mapped a piece at a time just before the piece is written, while the
+// zeros the system fills them with are still in cache.
+constexpr size_t pieceElements = size_t(1) << 18;
+
 // Every element depends on its own pixel only, and the rows of both are packed, so a range of
 // rows is one run of pixels.
 void BrightnessOfRows(const Picture& picture, BrightnessPath path, int firstRow, int rowCount) {
-    const size_t n = size_t(picture.workSize), first = size_t(firstRow) * n;
-    BrightnessOfPixels(path, picture.targetPixels + 3 * first, picture.workPlane + first, size_t(rowCount) * n);
+    const size_t n = size_t(picture.workSize), first = size_t(firstRow) * n, count = size_t(rowCount) * n;
+    for (size_t done = 0; done < count; done += pieceElements) {
+        const size_t part = std::min(pieceElements, count - done);
+        float* plane = picture.workPlane + first + done;
+        MapPagesForWriting(plane, part * sizeof(float));
+        BrightnessOfPixels(path, picture.targetPixels + 3 * (first + done), plane, part);
+    }
 }
 
 } // namespace

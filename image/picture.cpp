@@ -1,7 +1,7 @@
 #include "image/picture.h"
 
 #include "image/mapped_rows.h"
-#include "image/pages_given_back.h"
+#include "image/buffer_pages.h"
 
 #include <cstdlib>
 #include <utility>

@@ -1,23 +1,24 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "image/pages_given_back.h"
+#include "image/buffer_pages.h"
 #include "transform/parallel.h"
 
 namespace {
 
-class PagesGivenBackTest : public ::testing::Test {
+class BufferPagesTest : public ::testing::Test {
 protected:
     void TearDown() override { SetWorkerCount(0); }
 };
 
 // Ranges that start and end inside pages, on several workers and on one: every byte outside the
 // range keeps its value, and on several workers the whole 2 MiB pieces inside read as zeros.
-TEST_F(PagesGivenBackTest, OnlyTheWholePagesOfTheRangeReadAsZeros) {
+TEST_F(BufferPagesTest, OnlyTheWholePagesOfTheRangeReadAsZeros) {
     constexpr size_t mebibyte = size_t(1) << 20;
     struct Case {
         size_t offset, bytes;
@@ -48,6 +49,21 @@ TEST_F(PagesGivenBackTest, OnlyTheWholePagesOfTheRangeReadAsZeros) {
         }
 #endif
     }
+}
+
+// Mapping a range, its edges inside pages it shares, changes no value in or around it, fresh
+// pages among them included.
+TEST_F(BufferPagesTest, PagesMappedForWritingKeepTheirValues) {
+    constexpr size_t bytes = size_t(6) << 20;
+    uint8_t* fresh = static_cast<uint8_t*>(std::calloc(bytes, 1));
+    ASSERT_NE(fresh, nullptr);
+    std::vector<uint8_t> written(bytes);
+    for (size_t i = 0; i < bytes; ++i) written[i] = uint8_t(i * 7 + 3);
+    const std::vector<uint8_t> before = written;
+    for (uint8_t* memory : {fresh, written.data()}) MapPagesForWriting(memory + 4097, bytes - 9000);
+    EXPECT_TRUE(std::all_of(fresh, fresh + bytes, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(written, before);
+    std::free(fresh);
 }
 
 } // namespace

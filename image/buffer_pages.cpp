@@ -1,12 +1,12 @@
-#include "image/pages_given_back.h"
+#include "image/buffer_pages.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "transform/parallel.h"
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -16,6 +16,18 @@ constexpr uintptr_t piece = uintptr_t(1) << 21;
 constexpr size_t smallest = size_t(16) << 20;
 
 } // namespace
+
+void MapPagesForWriting(void* begin, size_t bytes) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // The pages the range only shares are mapped too, their values kept.
+    static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t first = uintptr_t(begin) & ~(page - 1), end = uintptr_t(begin) + bytes;
+    if (begin && bytes) madvise(reinterpret_cast<void*>(first), size_t(end - first), MADV_POPULATE_WRITE);
+#else
+    (void)begin;
+    (void)bytes;
+#endif
+}
 
 void GivePagesBackInParallel(void* buffer, size_t bytes) {
 #ifdef __linux__
