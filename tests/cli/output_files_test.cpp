@@ -21,6 +21,16 @@ namespace {
 // Any uid but root will do; this is Debian's nobody.
 constexpr uid_t nobody = 65534;
 
+// A work size whose write lasts long enough to be caught and interrupted. Under ThreadSanitizer
+// every first write to its shadow memory is a page copied with a flush on every processor: at
+// 8192 a run took 43 s on a busy host and the test ran out of time, while at 4096 its write
+// still lasts about a second on a quiet one, against 0.12 s from the signal to the end.
+#ifdef __SANITIZE_THREAD__
+const char* const longWriteSize = "4096";
+#else
+const char* const longWriteSize = "8192";
+#endif
+
 Bgr Gradient(int x, int y) { return Bgr{uint8_t(x), uint8_t(y), 100}; }
 
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
@@ -206,7 +216,7 @@ TEST_F(OutputFilesTest, InterruptedWriteLeavesTheOldOutput) {
     for (int signal_number : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal_number);
         WriteWholeFile(output, {'o', 'l', 'd'});
-        const pid_t pid = Start({"--size", "8192", input, output});
+        const pid_t pid = Start({"--size", longWriteSize, input, output});
         // Signalled once the temporary holds part of the picture.
         bool writing = false;
         while (!writing && waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -230,7 +240,7 @@ TEST_F(OutputFilesTest, InterruptedWriteLeavesTheOldOutput) {
 TEST_F(OutputFilesTest, LaterRunRemovesTheLeftoverOfAKilledRun) {
     const std::vector<std::string> known{"in.bmp", "err.txt", "out.bmp"};
     const std::string output = ScratchPath("out.bmp");
-    const pid_t pid = Start({"--size", "8192", input, output});
+    const pid_t pid = Start({"--size", longWriteSize, input, output});
     std::vector<std::string> left;
     while (left.empty() && waitpid(pid, nullptr, WNOHANG) == 0) {
         left = OtherNames(scratch, known);
