@@ -3,7 +3,7 @@
 #include <cstddef>
 
 // Maps [begin, begin + bytes) for writing in one call, before a pass writes it for the first
-// time: 256 MiB took 0.09 to 0.11 s so against 0.14 to 0.19 s a fault at a time. The values
+// time: 256 MiB took 0.09 to 0.11 s against 0.14 to 0.19 s a fault at a time. The values
 // stay as they are; does nothing where the system has no such call.
 void MapPagesForWriting(void* begin, size_t bytes);
 

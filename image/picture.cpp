@@ -1,7 +1,7 @@
 #include "image/picture.h"
 
-#include "image/mapped_rows.h"
 #include "image/buffer_pages.h"
+#include "image/mapped_rows.h"
 
 #include <cstdlib>
 #include <utility>
