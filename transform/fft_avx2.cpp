@@ -16,5 +16,8 @@
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"
 
-const PassSet avx2Passes = MakePassSet<rowLanes, LaneKernel<4, rowLanes>, fftLanes, LaneKernel<4>>();
+// A lone worker takes sixteen columns: each row it reads and writes is then a whole cache line,
+// and the transform pair on one thread took 0.565 s against 0.66 s at N = 8192.
+const PassSet avx2Passes =
+    MakePassSet<rowLanes, LaneKernel<4, rowLanes>, fftLanes, LaneKernel<4>, loneColumnLanes, LaneKernel<4, loneColumnLanes>>();
 #pragma GCC pop_options

@@ -13,3 +13,6 @@ constexpr int fftLanes = 8;
 // Rows are read in whole lines however few run side by side, so the row passes of the
 // SSE2 and AVX2 paths take four: half the work vectors of eight, measured faster at N = 8192.
 constexpr int rowLanes = 4;
+// A column pass on one worker may take twice the columns: its one pair of work vectors costs
+// nothing beside the plane, where every worker of a parallel pass would hold twice its own.
+constexpr int loneColumnLanes = 2 * fftLanes;

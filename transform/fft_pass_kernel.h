@@ -510,11 +510,16 @@ void FilteredColumnPasses(const Context& forward, const Context& inverse, const 
         });
 }
 
-// Rows in LR lanes with RowKernel, columns in LC lanes with ColumnKernel.
-template <int LR, class RowKernel, int LC, class ColumnKernel> constexpr PassSet MakePassSet() {
-    return {&ForwardRowPass<LR, RowKernel>, &ForwardColumnPasses<LC, ColumnKernel>,
-            &InverseColumnPasses<LC, ColumnKernel>, &InverseRowPass<LR, RowKernel>,
-            &FilteredColumnPasses<LC, ColumnKernel>, {LR, &InverseRowBlock<LR, RowKernel>}};
+template <int L, class Kernel> constexpr ColumnPassSet MakeColumnPassSet() {
+    return {&ForwardColumnPasses<L, Kernel>, &InverseColumnPasses<L, Kernel>, &FilteredColumnPasses<L, Kernel>};
+}
+
+// Rows in LR lanes with RowKernel, columns in LC lanes with ColumnKernel, and on a lone worker
+// in LL lanes with LoneKernel.
+template <int LR, class RowKernel, int LC, class ColumnKernel, int LL = LC, class LoneKernel = ColumnKernel>
+constexpr PassSet MakePassSet() {
+    return {&ForwardRowPass<LR, RowKernel>, &InverseRowPass<LR, RowKernel>, MakeColumnPassSet<LC, ColumnKernel>(),
+            MakeColumnPassSet<LL, LoneKernel>(), {LR, &InverseRowBlock<LR, RowKernel>}};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "transform/fft_pass_kernel.h"
 #include "transform/fft_paths.h"
 #include "transform/fft_tables.h"
+#include "transform/parallel.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ const PassSet& SelectedPasses() {
     case FftPath::avx512: return avx512Passes;
     }
     return sse2Passes;
+}
+
+// A lone worker's columns, where its path has them wider: a pass on one worker holds one pair of
+// work vectors, where several would each hold twice theirs for nothing.
+const ColumnPassSet& SelectedColumns() {
+    const PassSet& passes = SelectedPasses();
+    return WorkersOfACallNow() == 1 ? passes.loneColumns : passes.columns;
 }
 
 PassContext MakeContext(float* plane, int n, const FftTables& tables, const double* sine, const double* stages) {
@@ -43,26 +51,24 @@ PassContext InverseContext(float* plane, int n, const FftTables& tables) {
 
 void ForwardPasses(float* plane, int n, const RowMaker* rows) {
     const PassContext c = ForwardContext(plane, n, rows);
-    const PassSet& passes = SelectedPasses();
-    passes.forwardRows(c);
-    passes.forwardColumns(c);
+    SelectedPasses().forwardRows(c);
+    SelectedColumns().forward(c);
 }
 
 void InversePasses(float* plane, int n) {
     const PassContext c = InverseContext(plane, n);
-    const PassSet& passes = SelectedPasses();
-    passes.inverseColumns(c);
-    passes.inverseRows(c);
+    SelectedColumns().inverse(c);
+    SelectedPasses().inverseRows(c);
 }
 
 void ForwardRowPasses(float* plane, int n, const RowMaker* rows) {
     SelectedPasses().forwardRows(ForwardContext(plane, n, rows));
 }
-void InverseColumnPasses(float* plane, int n) { SelectedPasses().inverseColumns(InverseContext(plane, n)); }
+void InverseColumnPasses(float* plane, int n) { SelectedColumns().inverse(InverseContext(plane, n)); }
 void InverseRowPasses(float* plane, int n) { SelectedPasses().inverseRows(InverseContext(plane, n)); }
 
 void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors) {
-    SelectedPasses().filteredColumns(ForwardContext(plane, n), InverseContext(plane, n), factors);
+    SelectedColumns().filtered(ForwardContext(plane, n), InverseContext(plane, n), factors);
 }
 
 InverseRowBlocks SelectedInverseRowBlocks() { return SelectedPasses().inverseRowBlocks; }

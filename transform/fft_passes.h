@@ -34,15 +34,22 @@ struct InverseRowBlocks {
     void (*run)(const PassContext& c, int block, double* p, double* q);
 };
 
+// The column passes of one width; filtered runs the forward column passes, the kernel stage of
+// the factors and the inverse column passes block by block.
+struct ColumnPassSet {
+    void (*forward)(const PassContext& c);
+    void (*inverse)(const PassContext& c);
+    void (*filtered)(const PassContext& forward, const PassContext& inverse, const SpectrumFactors& factors);
+};
+
 // The passes of one path. A transform is its row pass and its column passes (forward) or its
-// column passes and its row pass (inverse); filteredColumns runs the forward column passes,
-// the kernel stage of the factors and the inverse column passes block by block.
+// column passes and its row pass (inverse). A pass on one worker takes its columns from
+// loneColumns, on several from columns: the same operations on each column either way.
 struct PassSet {
     void (*forwardRows)(const PassContext& c);
-    void (*forwardColumns)(const PassContext& c);
-    void (*inverseColumns)(const PassContext& c);
     void (*inverseRows)(const PassContext& c);
-    void (*filteredColumns)(const PassContext& forward, const PassContext& inverse, const SpectrumFactors& factors);
+    ColumnPassSet columns;
+    ColumnPassSet loneColumns;
     InverseRowBlocks inverseRowBlocks;
 };
 
