@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "checks.h"
 #include "window_probe.h"
@@ -67,13 +68,23 @@ ProgramRun StartProgram(const char* givenCommandLine) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                       TestFolder().c_str(), &startup, &info)) {
-        CloseHandle(info.hThread);
-        run.process = info.hProcess;
-        run.processId = info.dwProcessId;
+    // Under Wine on a busy host a start right after the last run's exit failed once in a fresh
+    // clone's test run; the program had not started, so a few more tries are no hidden fault.
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 5 && !run.process; ++attempt) {
+        if (attempt > 0) Sleep(200);
+        if (CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           TestFolder().c_str(), &startup, &info)) {
+            CloseHandle(info.hThread);
+            run.process = info.hProcess;
+            run.processId = info.dwProcessId;
+        } else {
+            error = GetLastError();
+        }
     }
-    Check(run.process != nullptr, "lumivert.exe starts");
+    std::string what = "lumivert.exe starts";
+    if (error) what += " (error " + std::to_string(error) + (run.process ? " before a later try)" : ")");
+    Check(run.process != nullptr, what);
     return run;
 }
 
