@@ -6,10 +6,14 @@
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <mutex>
+
+// SYS_mmap takes its six arguments directly only where pointers are 64-bit.
+static_assert(sizeof(void*) == 8, "the guard's mapping call is the 64-bit one");
 
 namespace {
 
@@ -31,10 +35,13 @@ void OnBusError(int, siginfo_t* info, void*) {
     for (GuardedRange& range : guarded) {
         const uintptr_t begin = range.begin.load(), end = range.end.load();
         if (begin == 0 || address < begin || address >= end) continue;
-        // The file ends before this page now, so it and every page after it read as zeros.
+        // The file ends before this page now, so it and every page after it read as zeros. The
+        // system call itself, not the library's mmap: ThreadSanitizer counts the library's as a
+        // write to every page by this thread, and the reads of other threads as races with it,
+        // which its suppression missed whenever the write's stack was no longer kept.
         const uintptr_t page = address & ~(pageBytes - 1);
-        if (mmap(reinterpret_cast<void*>(page), end - page, PROT_READ | PROT_WRITE,
-                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED)
+        if (syscall(SYS_mmap, page, end - page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
+                    -1, 0) == -1)
             break;
         range.cut.store(true);
         return;
