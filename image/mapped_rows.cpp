@@ -37,8 +37,7 @@ void OnBusError(int, siginfo_t* info, void*) {
         if (begin == 0 || address < begin || address >= end) continue;
         // The file ends before this page now, so it and every page after it read as zeros. The
         // system call itself, not the library's mmap: ThreadSanitizer counts the library's as a
-        // write to every page by this thread, and the reads of other threads as races with it,
-        // which its suppression missed whenever the write's stack was no longer kept.
+        // write to every page by this thread, and other threads' reads of the zeros as races.
         const uintptr_t page = address & ~(pageBytes - 1);
         if (syscall(SYS_mmap, page, end - page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
                     -1, 0) == -1)
