@@ -264,7 +264,6 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows,
                        !Save(image, path, output);
     g_object_unref(image);
     if (saved) return {};
-    std::remove(path.c_str());
     return Failure(Result(WriteError::writeFailed, path));
 }
 

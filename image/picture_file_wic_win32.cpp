@@ -346,6 +346,5 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows, const Pict
                   WriteFrame(factory.Get(), encoder.Get(), rows, output);
     } // the stream closes the file here
     if (written) return {};
-    std::remove(path.c_str());
     return Result(WriteError::writeFailed, path);
 }

@@ -155,6 +155,20 @@ TEST_F(OutputFilesTest, DevicesStayDevices) {
     EXPECT_EQ(OtherNames(scratch, {"in.bmp", "err.txt", "null"}), std::vector<std::string>{});
 }
 
+TEST_F(OutputFilesTest, FailedWritesLeaveTheDevice) {
+    // A full device of the test's own: every write to it fails, and an unsound run removes it.
+    const std::string device = ScratchPath("full");
+    if (mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "needs root";
+    for (const char* format : {"bmp", "png", "jpeg", "tiff", "webp", "heic", "avif", "jxl"}) {
+        EXPECT_EQ(Run({input, device, "--format", format}), 1) << format << ": " << Err();
+        EXPECT_NE(Err().find(Utf8(u8"の書き込み中に異常が発生しました。")), std::string::npos) << format << ": " << Err();
+        struct stat st;
+        ASSERT_EQ(lstat(device.c_str(), &st), 0) << format;
+        EXPECT_TRUE(S_ISCHR(st.st_mode)) << format;
+    }
+    EXPECT_EQ(OtherNames(scratch, {"in.bmp", "err.txt", "full"}), std::vector<std::string>{});
+}
+
 TEST_F(OutputFilesTest, SymbolicLinkStaysAndItsTargetGetsTheFileWithItsPermissions) {
     const std::vector<uint8_t> expected = Expected();
     const std::string folder = ScratchPath("real");
