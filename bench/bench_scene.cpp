@@ -3,9 +3,9 @@
 #include <cstring>
 #include <random>
 
-#include "app/user_interface_headless.h"
-#include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
+#include "window/user_interface_headless.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
 #include "transform/fft.h"
 
 namespace {

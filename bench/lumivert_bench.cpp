@@ -18,18 +18,18 @@
 #include <string>
 #include <thread>
 
-#include "app/user_interface_headless.h"
-#include "mainwindow/window_settings.h"
+#include "window/user_interface_headless.h"
+#include "window/window_settings.h"
 #include "bench_scene.h"
 #include "image/render.h"
-#include "mainwindow/window_steps.h"
-#include "mainwindow/workspace.h"
+#include "window/window_steps.h"
+#include "window/workspace.h"
 #include "ratio_table.h"
-#include "transform/effect.h"
+#include "engine/effect.h"
 #include "transform/effect_kernels.h"
 #include "transform/fft.h"
 #include "transform/fft_paths.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Unmapped bytes and pairs hold U+FFFD.
 #include <cstdint>
 
-#include "app/cp932_bytes.h"
+#include "core/cp932_bytes.h"
 
 // Lead bytes 0x81..0x9F and 0xE0..0xFC; trail bytes 0x40..0x7E and 0x80..0xFC.
 constexpr int cp932LeadCount = 60;

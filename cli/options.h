@@ -7,7 +7,7 @@
 
 #include "image/picture_format.h"
 #include "image/picture_writer.h"
-#include "mainwindow/slider_values.h"
+#include "engine/slider_values.h"
 
 enum class CliAction { run, listEffects };
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/settings.h"
+#include "engine/settings.h"
 #include "cli/atomic_output.h"
 #include "cli/messages.h"
 #include "cli/run_reporter.h"
@@ -16,11 +16,11 @@
 #include "image/picture_writer.h"
 #include "image/brightness.h"
 #include "image/loading.h"
-#include "image/non_negative_remainder.h"
+#include "core/non_negative_remainder.h"
 #include "image/render.h"
-#include "mainwindow/slider_values.h"
-#include "mainwindow/view_geometry.h"
-#include "transform/effect.h"
+#include "engine/slider_values.h"
+#include "engine/view_geometry.h"
+#include "engine/effect.h"
 #include "transform/effect_kernels.h"
 
 namespace {

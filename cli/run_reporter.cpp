@@ -1,7 +1,7 @@
 #include "cli/run_reporter.h"
 
-#include "app/result_messages.h"
-#include "app/text_with_path.h"
+#include "core/result_messages.h"
+#include "core/text_with_path.h"
 #include "cli/cp932.h"
 #include "cli/messages.h"
 

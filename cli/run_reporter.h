@@ -2,7 +2,7 @@
 // The engine's reporter for one command-line run: progress texts and failures as UTF-8 lines.
 #include <string>
 
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 #include "cli/picture_run.h"
 
 class RunReporter final : public ProgressReporter {

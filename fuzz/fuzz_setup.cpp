@@ -1,8 +1,8 @@
-#include "app/user_interface_headless.h"
+#include "window/user_interface_headless.h"
 #include "fuzz/fuzz_setup.h"
-#include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
-#include "transform/parallel.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
+#include "core/parallel.h"
 
 void ResetForInput() {
     SetWorkerCount(1);

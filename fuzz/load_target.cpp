@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/result_messages.h"
-#include "app/text_with_path.h"
+#include "core/result_messages.h"
+#include "core/text_with_path.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_setup.h"
 #include "fuzz/scratch_files.h"
@@ -18,9 +18,9 @@
 #include "image/brightness.h"
 #include "image/loading.h"
 #include "image/render.h"
-#include "mainwindow/slider_values.h"
-#include "mainwindow/view_geometry.h"
-#include "transform/effect.h"
+#include "engine/slider_values.h"
+#include "engine/view_geometry.h"
+#include "engine/effect.h"
 #include "transform/effect_kernels.h"
 
 namespace {

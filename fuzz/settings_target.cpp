@@ -8,18 +8,18 @@
 #include <cstring>
 #include <string>
 
-#include "app/user_interface_headless.h"
-#include "app/window_placement.h"
+#include "window/user_interface_headless.h"
+#include "window/window_placement.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_setup.h"
 #include "fuzz/scratch_files.h"
-#include "image/dialog_paths.h"
-#include "mainwindow/layout.h"
-#include "mainwindow/slider_values.h"
-#include "mainwindow/view_bitmap.h"
-#include "mainwindow/window_settings.h"
-#include "mainwindow/window_steps.h"
-#include "mainwindow/workspace.h"
+#include "window/dialog_paths.h"
+#include "window/layout.h"
+#include "engine/slider_values.h"
+#include "window/view_bitmap.h"
+#include "window/window_settings.h"
+#include "window/window_steps.h"
+#include "window/workspace.h"
 
 namespace {
 

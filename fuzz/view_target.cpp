@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/user_interface_headless.h"
+#include "window/user_interface_headless.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_setup.h"
-#include "mainwindow/drag.h"
-#include "mainwindow/layout.h"
-#include "mainwindow/view_bitmap.h"
-#include "mainwindow/view_scrolling.h"
-#include "mainwindow/window_settings.h"
-#include "mainwindow/window_steps.h"
-#include "mainwindow/workspace.h"
+#include "window/drag.h"
+#include "window/layout.h"
+#include "window/view_bitmap.h"
+#include "window/view_scrolling.h"
+#include "window/window_settings.h"
+#include "window/window_steps.h"
+#include "window/workspace.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

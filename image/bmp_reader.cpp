@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "image/little_endian.h"
+#include "core/little_endian.h"
 #include "image/picture.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 
 struct BmpHeaderInfo {
     int32_t width = 0;

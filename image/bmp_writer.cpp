@@ -12,7 +12,7 @@
 #endif
 
 #include "image/block_pipeline.h"
-#include "image/little_endian.h"
+#include "core/little_endian.h"
 #include "image/save_region.h"
 #include "transform/inverse_rows_left.h"
 

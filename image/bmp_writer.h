@@ -2,7 +2,7 @@
 // Writing the composite as a 24-bit BMP in one of the three save modes.
 #include <cstdint>
 
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 #include "image/picture.h"
 #include "image/render.h"
 #include "image/save_region.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "image/buffer_pages.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

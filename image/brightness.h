@@ -1,5 +1,5 @@
 #pragma once
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 #include "image/brightness_pixels.h"
 #include "image/picture.h"
 #include "transform/row_maker.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 #ifdef __linux__
 #include <sys/mman.h>

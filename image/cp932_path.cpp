@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/cp932_bytes.h"
+#include "core/cp932_bytes.h"
 
 size_t LastBackslash(std::string_view path) {
     size_t lastBackslash = 0;

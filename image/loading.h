@@ -2,7 +2,7 @@
 // Bringing a target and a background picture into a Picture.
 #include <cstdint>
 
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 #include "image/picture.h"
 #include "image/picture_input.h"
 

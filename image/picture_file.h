@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/results.h"
+#include "core/results.h"
 #include "image/picture_format.h"
 #include "image/save_region.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 #include "image/bmp_reader.h"
 #include "image/picture_file.h"
 

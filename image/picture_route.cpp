@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "image/little_endian.h"
+#include "core/little_endian.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // format by the platform's encoder, upright, with the target's resolution and colour profile.
 #include <cstdint>
 
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 #include "image/picture.h"
 #include "image/picture_format.h"
 #include "image/view.h"

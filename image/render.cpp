@@ -8,9 +8,9 @@
 #include <emmintrin.h>
 
 #include "image/computed_span.h"
-#include "image/non_negative_remainder.h"
+#include "core/non_negative_remainder.h"
 #include "image/plane_release.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 #include "transform/processor_features.h"
 
 namespace {

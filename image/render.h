@@ -1,6 +1,6 @@
 #pragma once
 // Colouring the plane and compositing it with the target and background pictures.
-#include "app/progress_reporter.h"
+#include "core/progress_reporter.h"
 #include "image/picture.h"
 #include "image/render_values.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/results.h"
+#include "core/results.h"
 #include "image/picture.h"
 #include "image/view.h"
 

@@ -11,7 +11,7 @@
 
 #include "transform/angle_kinds.h"
 #include "transform/kernel_formulas.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

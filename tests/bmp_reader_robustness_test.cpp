@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
-#include "app/seam_reporter.h"
+#include "window/seam_reporter.h"
 #include "image/bmp_reader.h"
-#include "mainwindow/workspace.h"
+#include "window/workspace.h"
 #include "support/test_support.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <climits>
 #include <cstdio>
 
-#include "app/seam_reporter.h"
+#include "window/seam_reporter.h"
 #include "image/bmp_reader.h"
-#include "mainwindow/workspace.h"
+#include "window/workspace.h"
 #include "support/test_support.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "image/bmp_writer.h"
 #include "image/plane_release.h"
 #include "image/render.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/window_steps.h"
+#include "window/workspace.h"
+#include "window/window_steps.h"
 #include "support/test_support.h"
-#include "transform/effect.h"
-#include "transform/parallel.h"
+#include "engine/effect.h"
+#include "core/parallel.h"
 #include "transform/random_generator.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "image/brightness.h"
 #include "image/brightness_pixels.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/window_steps.h"
+#include "window/workspace.h"
+#include "window/window_steps.h"
 #include "support/test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "image/buffer_pages.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

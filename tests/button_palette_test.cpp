@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "controls/button_palette.h"
+#include "window/controls/button_palette.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/window_settings.h"
-#include "mainwindow/window_steps.h"
-#include "mainwindow/workspace.h"
+#include "window/window_settings.h"
+#include "window/window_steps.h"
+#include "window/workspace.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"
 #include "transform/compass_cos.h"
 #include "transform/compass_cos_table.h"
 #include "transform/kernel_formulas.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "image/dialog_paths.h"
+#include "window/dialog_paths.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "mainwindow/drag.h"
+#include "window/drag.h"
 
-#include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/layout.h"
-#include "mainwindow/view_bitmap.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
+#include "window/layout.h"
+#include "window/view_bitmap.h"
 #include "support/view_fixture.h"
 
 namespace {

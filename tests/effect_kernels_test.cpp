@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
 #include "support/test_support.h"
-#include "mainwindow/window_steps.h"
+#include "window/window_steps.h"
 #include "transform/effect_kernels.h"
 #include "transform/kernel_formulas.h"
 

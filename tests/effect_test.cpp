@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/window_settings.h"
-#include "app/text_with_path.h"
+#include "window/window_settings.h"
+#include "core/text_with_path.h"
 #include "image/brightness.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/window_steps.h"
+#include "window/workspace.h"
+#include "window/window_steps.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"
-#include "transform/effect.h"
+#include "engine/effect.h"
 #include "transform/effect_kernels.h"
 #include "transform/fft_paths.h"
 #include "transform/kernel_visit.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

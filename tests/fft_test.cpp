@@ -12,7 +12,7 @@
 #include "support/test_support.h"
 #include "transform/fft.h"
 #include "transform/fft_paths.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

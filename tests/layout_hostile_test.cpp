@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstring>
 
-#include "mainwindow/layout.h"
-#include "mainwindow/window_settings.h"
+#include "window/layout.h"
+#include "window/window_settings.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "mainwindow/layout.h"
-#include "mainwindow/window_settings.h"
+#include "window/layout.h"
+#include "window/window_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "image/loading.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/window_steps.h"
+#include "window/workspace.h"
+#include "window/window_steps.h"
 #include "support/test_support.h"
 
 namespace {

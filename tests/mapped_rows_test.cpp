@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/seam_reporter.h"
+#include "window/seam_reporter.h"
 #include "image/loading.h"
 #include "support/test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "image/picture_file.h"
 #include "image/picture.h"
-#include "app/result_messages.h"
+#include "core/result_messages.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"

@@ -2,12 +2,12 @@
 // variants it refuses go to the platform, and a picture's name says nothing.
 #include <gtest/gtest.h>
 
-#include "app/seam_reporter.h"
-#include "app/text_with_path.h"
-#include "app/user_interface_headless.h"
+#include "window/seam_reporter.h"
+#include "core/text_with_path.h"
+#include "window/user_interface_headless.h"
 #include "image/loading.h"
 #include "image/picture_route.h"
-#include "app/result_messages.h"
+#include "core/result_messages.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"

@@ -4,12 +4,12 @@
 #include <random>
 #include <vector>
 
-#include "mainwindow/window_settings.h"
+#include "window/window_settings.h"
 #include "image/render.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/window_steps.h"
+#include "window/workspace.h"
+#include "window/window_steps.h"
 #include "support/test_support.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "mainwindow/window_settings.h"
+#include "window/window_settings.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <climits>
 #include <string>
 
-#include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/slider_values.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
+#include "engine/slider_values.h"
 #include "support/test_support.h"
 
 using SliderValuesTest = EngineTest;

@@ -1,14 +1,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/window_steps.h"
-#include "mainwindow/layout.h"
-#include "mainwindow/view_bitmap.h"
-#include "mainwindow/view_coordinates.h"
-#include "mainwindow/view_geometry.h"
-#include "mainwindow/view_scrolling.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
+#include "window/window_steps.h"
+#include "window/layout.h"
+#include "window/view_bitmap.h"
+#include "engine/view_coordinates.h"
+#include "engine/view_geometry.h"
+#include "window/view_scrolling.h"
 #include "support/view_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "mainwindow/window_settings.h"
-#include "app/window_placement.h"
+#include "window/window_settings.h"
+#include "window/window_placement.h"
 
 namespace {
 

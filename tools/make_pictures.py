@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the tool-bar button pictures and the program icon into resources/.
+"""Draws the tool-bar button pictures and the program icon into window/resources/.
 
 Each big button has three 40 x 40 pictures with 16 colours: a cartoon figure in motion
 (active), the same figure standing (normal) and standing in grey (disabled). Pure blue is
@@ -258,7 +258,7 @@ def icon_file(canvas):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'resources')
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', 'window', 'resources')
     for name, base, shirt, prop in BUTTONS:
         moving = draw_button(shirt, prop, True)
         standing = draw_button(shirt, prop, False)

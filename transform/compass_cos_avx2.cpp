@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "transform/compass_cos_table.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")

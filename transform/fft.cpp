@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/user_interface.h"
+#include "window/user_interface.h"
 #include "transform/fft_lanes.h"
 #include "transform/fft_passes.h"
 #include "transform/fft_tables.h"

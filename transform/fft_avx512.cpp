@@ -9,7 +9,7 @@
 #include "transform/aligned_doubles.h"
 #include "transform/fft_lanes.h"
 #include "transform/fft_passes.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 #pragma GCC push_options
 #pragma GCC target("avx512f")

@@ -18,7 +18,7 @@
 #include "transform/aligned_doubles.h"
 #include "transform/fft_passes.h"
 #include "transform/fft_row_quads.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 #include "transform/column_pass_factors.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "transform/fft_pass_kernel.h"
 #include "transform/fft_paths.h"
 #include "transform/fft_tables.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace {
 

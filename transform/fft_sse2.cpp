@@ -9,7 +9,7 @@
 #include "transform/aligned_doubles.h"
 #include "transform/fft_lanes.h"
 #include "transform/fft_passes.h"
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 #include "transform/fft_lane_kernel.h"
 #include "transform/fft_pass_kernel.h"

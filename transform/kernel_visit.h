@@ -9,7 +9,7 @@
 #include <numeric>
 #include <vector>
 
-#include "transform/parallel.h"
+#include "core/parallel.h"
 
 namespace kernel_visit {
 

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/window_settings.h"
+#include "window/window_settings.h"
 #include "image/bmp_writer.h"
 #include "image/loading.h"
 #include "image/render.h"
-#include "mainwindow/workspace.h"
-#include "mainwindow/window_steps.h"
+#include "window/workspace.h"
+#include "window/window_steps.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
-#include "transform/effect.h"
+#include "engine/effect.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "check_groups.h"
 #include "checks.h"
 #include "main_window_controls.h"
-#include "mainwindow/main_window_win32.h"
+#include "window/main_window_win32.h"
 #include "program_run.h"
-#include "resources/resource_ids.h"
+#include "window/resources/resource_ids.h"
 #include "user_steps.h"
 #include "window_probe.h"
 

@@ -3,7 +3,7 @@
 
 #include "check_groups.h"
 #include "checks.h"
-#include "mainwindow/main_window_win32.h"
+#include "window/main_window_win32.h"
 #include "program_run.h"
 #include "window_probe.h"
 

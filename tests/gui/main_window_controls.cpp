@@ -1,7 +1,7 @@
 #include "main_window_controls.h"
 
-#include "controls/big_button_win32.h"
-#include "controls/toggle_button_win32.h"
+#include "window/controls/big_button_win32.h"
+#include "window/controls/toggle_button_win32.h"
 #include "window_probe.h"
 
 HWND BigButton(HWND mainWindow, int index) {

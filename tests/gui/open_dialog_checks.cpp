@@ -6,7 +6,7 @@
 #include "checks.h"
 #include "main_window_controls.h"
 #include "program_run.h"
-#include "resources/resource_ids.h"
+#include "window/resources/resource_ids.h"
 #include "user_steps.h"
 #include "window_probe.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "mainwindow/window_settings.h"
-#include "mainwindow/layout.h"
+#include "window/window_settings.h"
+#include "window/layout.h"
 #include "screen_capture.h"
 
 // The window's own surface: tool bar and panel in the face colour with their engraved lines,

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "app/window_placement.h"
+#include "window/window_placement.h"
 #include "check_groups.h"
 #include "checks.h"
 #include "main_window_controls.h"

@@ -6,7 +6,7 @@
 
 #include "checks.h"
 #include "window_probe.h"
-#include "mainwindow/main_window_win32.h"
+#include "window/main_window_win32.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/window_settings.h"
+#include "window/window_settings.h"
 
 struct ProgramRun {
     HANDLE process = nullptr;

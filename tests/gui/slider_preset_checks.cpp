@@ -7,9 +7,9 @@
 
 #include "check_groups.h"
 #include "checks.h"
-#include "controls/toggle_button_win32.h"
+#include "window/controls/toggle_button_win32.h"
 #include "main_window_controls.h"
-#include "mainwindow/main_window_win32.h"
+#include "window/main_window_win32.h"
 #include "program_run.h"
 #include "user_steps.h"
 #include "window_probe.h"

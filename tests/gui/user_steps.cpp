@@ -5,9 +5,9 @@
 #include "checks.h"
 #include "image/picture_file.h"
 #include "main_window_controls.h"
-#include "mainwindow/layout.h"
-#include "mainwindow/main_window_win32.h"
-#include "resources/resource_ids.h"
+#include "window/layout.h"
+#include "window/main_window_win32.h"
+#include "window/resources/resource_ids.h"
 #include "screen_capture.h"
 #include "window_probe.h"
 

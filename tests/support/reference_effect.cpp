@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "mainwindow/window_steps.h"
-#include "transform/effect.h"
+#include "window/window_steps.h"
+#include "engine/effect.h"
 
 namespace {
 

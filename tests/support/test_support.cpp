@@ -6,8 +6,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "mainwindow/window_settings.h"
-#include "mainwindow/workspace.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
 
 void EngineTest::SetUp() {
     ResetWorkspace();

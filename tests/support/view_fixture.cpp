@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "mainwindow/workspace.h"
+#include "window/workspace.h"
 
 void ViewTest::LoadPattern(int n) {
     workspace.workSize = n;

@@ -1,6 +1,0 @@
-#include "app/progress_reporter.h"
-
-ProgressReporter& SilentReporter() {
-    static ProgressReporter silent;
-    return silent;
-}

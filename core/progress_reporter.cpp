@@ -1,0 +1,6 @@
+#include "core/progress_reporter.h"
+
+ProgressReporter& SilentReporter() {
+    static ProgressReporter silent;
+    return silent;
+}

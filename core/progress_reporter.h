@@ -1,0 +1,46 @@
+#pragma once
+// What the user sees of the engine's steps on the way: the window shows a wait cursor, paints
+// progress texts into its status bar and shows each failure as its message box the moment it
+// happens; the command line prints; a test records. Every step reports each failure it
+// meets here, as it meets it, and also returns it.
+#include "core/results.h"
+#include "window/user_interface.h"
+
+class ProgressReporter {
+public:
+    virtual ~ProgressReporter() = default;
+    virtual void WaitCursor() {}
+    // A CP932 format with at most one "%s", and the path for it (or null).
+    virtual void Progress(const char* /*format*/, const char* /*path*/) {}
+    virtual void ArrowCursor() {}
+    virtual void Status(const char* /*text*/) {}
+    virtual void Failure(const Result& /*result*/) {}
+};
+
+// Reports a failure and hands it on: return Failed(reporter, Result(...)).
+inline Result Failed(ProgressReporter& reporter, Result result) {
+    reporter.Failure(result);
+    return result;
+}
+
+// A reporter that says nothing.
+ProgressReporter& SilentReporter();
+
+// One long step: wait cursor and its progress text on entry, arrow cursor and "完了" on exit.
+class AnnouncedStep {
+public:
+    AnnouncedStep(ProgressReporter& reporter, const char* format, const char* path = nullptr)
+        : reporter(reporter) {
+        reporter.WaitCursor();
+        reporter.Progress(format, path);
+    }
+    ~AnnouncedStep() {
+        reporter.ArrowCursor();
+        reporter.Status(doneText);
+    }
+    AnnouncedStep(const AnnouncedStep&) = delete;
+    AnnouncedStep& operator=(const AnnouncedStep&) = delete;
+
+private:
+    ProgressReporter& reporter;
+};

@@ -1,0 +1,209 @@
+// BuildView: the checkerboard, the scroll bars and the visible part of renderedPixels at one
+// to one, enlarged or reduced.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "engine/view_coordinates.h"
+#include "engine/view_geometry.h"
+#include "core/parallel.h"
+
+namespace {
+
+constexpr uint8_t checkerGrey = 232;
+constexpr int checkerSquare = 8;
+
+// A run of view pixels or work-area pixels, inclusive; empty when first > last.
+struct Run {
+    int first;
+    int last;
+};
+
+struct ViewFrame {
+    double viewX;
+    double viewY;
+    int zoomExponent;
+    int n;
+    int width;
+    int height;
+    double s;
+    size_t viewStride;
+    size_t renderStride;
+    uint8_t* view;
+    const uint8_t* rendered;
+};
+
+ViewFrame FrameOf(const Picture& picture, const View& view) {
+    const int n = picture.workSize;
+    return ViewFrame{view.viewX,
+                     view.viewY,
+                     view.zoomExponent,
+                     n,
+                     view.viewWidth,
+                     view.viewHeight,
+                     ZoomFactor(view.zoomExponent),
+                     ViewRowBytes(view.viewWidth),
+                     RenderStride(n),
+                     view.viewPixels,
+                     picture.renderedPixels};
+}
+
+int ClampRun(int64_t value, int limit) { return int(std::clamp<int64_t>(value, 0, limit)); }
+
+// Grey squares on white, grey at the bottom-left corner; row padding stays 255.
+void PaintCheckerboard(const ViewFrame& f) {
+    std::vector<uint8_t> rows[2];
+    for (int band = 0; band < 2; ++band) {
+        rows[band].assign(f.viewStride, 255);
+        for (int x = 0; x < f.width; ++x)
+            if ((x / checkerSquare + band) % 2 == 0)
+                std::memset(&rows[band][3 * size_t(x)], checkerGrey, 3);
+    }
+    for (int y = 0; y < f.height; ++y)
+        std::memcpy(f.view + size_t(y) * f.viewStride, rows[(y / checkerSquare) % 2].data(),
+                    f.viewStride);
+}
+
+ScrollBarSetting BarSetting(int64_t page, int64_t pos) {
+    const bool enabled = page <= viewScrollMaximum && pos >= 0 && pos + page - 1 <= viewScrollMaximum;
+    return ScrollBarSetting{ClampToInt(page), ClampToInt(pos), enabled};
+}
+
+ViewScrollBars ScrollBarsOf(const ViewFrame& f) {
+    const double u = (viewScrollMaximum + 1.0) / f.n;
+    return ViewScrollBars{ViewScrollBars::Change::set,
+                          BarSetting(FloorIndex((f.width / f.s) * u + 0.5), FloorIndex(u * f.viewX + 0.5)),
+                          BarSetting(FloorIndex((f.height / f.s) * u + 0.5),
+                                     FloorIndex(((f.n - f.viewY) - f.height / f.s) * u + 0.5))};
+}
+
+void CopyOneToOne(const ViewFrame& f) {
+    const ViewSpan spanX = PictureSpan(f.viewX, f.n, 0);
+    const ViewSpan spanY = PictureSpan(f.viewY, f.n, 0);
+    int x0, x1, y0, y1;
+    if (!ClipToView(spanX, f.width, x0, x1) || !ClipToView(spanY, f.height, y0, y1)) return;
+    const size_t bytes = 3 * size_t(x1 - x0 + 1);
+    const size_t sourceColumn = size_t(x0 - spanX.first);
+    for (int y = y0; y <= y1; ++y) {
+        const size_t sourceRow = size_t(y - spanY.first);
+        std::memcpy(f.view + size_t(y) * f.viewStride + 3 * size_t(x0),
+                    f.rendered + sourceRow * f.renderStride + 3 * sourceColumn, bytes);
+    }
+}
+
+// The view pixels work-area pixel `cell` covers when enlarged, clamped to 0..extent-1.
+Run EnlargedBlock(int cell, double origin, double s, int extent) {
+    const double e = pixelEdgeBias;
+    return Run{ClampRun(FloorIndex(((cell - origin) + e) * s), extent - 1),
+               ClampRun(FloorIndex(((cell + 1 - origin) + e) * s) - 1, extent - 1)};
+}
+
+// Work-area cells whose blocks reach into a view of `extent` pixels; false when none.
+bool EnlargedCells(double origin, double s, int extent, int n, Run& cells) {
+    const double e = pixelEdgeBias;
+    const int64_t first = CeilIndex((1 / s + origin) - e) - 1;
+    const int64_t last = CeilIndex((extent / s + origin) - e) - 1;
+    if (first > n - 1 || last < 0) return false;
+    cells = Run{ClampRun(first, n - 1), ClampRun(last, n - 1)};
+    return true;
+}
+
+void CopyEnlarged(const ViewFrame& f) {
+    Run rows, columns;
+    if (!EnlargedCells(f.viewY, f.s, f.height, f.n, rows) ||
+        !EnlargedCells(f.viewX, f.s, f.width, f.n, columns))
+        return;
+    std::vector<Run> columnBlocks;
+    for (int c = columns.first; c <= columns.last; ++c)
+        columnBlocks.push_back(EnlargedBlock(c, f.viewX, f.s, f.width));
+    // Blocks of different work-area rows never share a view row.
+    ParallelFor(rows.last - rows.first + 1, [&](int begin, int end) {
+        for (int r = rows.first + begin; r < rows.first + end; ++r) {
+            const Run block = EnlargedBlock(r, f.viewY, f.s, f.height);
+            if (block.first > block.last) continue;
+            uint8_t* first = f.view + size_t(block.first) * f.viewStride;
+            const uint8_t* source = f.rendered + size_t(r) * f.renderStride;
+            size_t left = SIZE_MAX, right = 0;
+            for (size_t i = 0; i < columnBlocks.size(); ++i) {
+                const Run b = columnBlocks[i];
+                const uint8_t* pixel = source + 3 * size_t(columns.first + int(i));
+                for (int x = b.first; x <= b.last; ++x) std::memcpy(first + 3 * size_t(x), pixel, 3);
+                if (b.first <= b.last) {
+                    left = std::min(left, size_t(b.first));
+                    right = std::max(right, size_t(b.last));
+                }
+            }
+            if (left > right) continue;
+            for (int y = block.first + 1; y <= block.last; ++y)
+                std::memcpy(f.view + size_t(y) * f.viewStride + 3 * left, first + 3 * left,
+                            3 * (right - left + 1));
+        }
+    });
+}
+
+// The work-area pixels view pixel `pixel` covers when reduced, clamped to 0..n-1.
+Run ReducedBlock(int pixel, double origin, double s, int n) {
+    const double e = pixelEdgeBias;
+    return Run{ClampRun(CeilIndex((pixel / s + origin) - e), n - 1),
+               ClampRun(CeilIndex(((pixel + 1) / s + origin) - e) - 1, n - 1)};
+}
+
+void StoreMean(const ViewFrame& f, Run rows, Run columns, uint8_t* out) {
+    uint64_t sum[3] = {0, 0, 0};
+    for (int r = rows.first; r <= rows.last; ++r) {
+        const uint8_t* p = f.rendered + size_t(r) * f.renderStride + 3 * size_t(columns.first);
+        for (int c = columns.first; c <= columns.last; ++c, p += 3) {
+            sum[0] += p[0];
+            sum[1] += p[1];
+            sum[2] += p[2];
+        }
+    }
+    const uint64_t count =
+        uint64_t(rows.last - rows.first + 1) * uint64_t(columns.last - columns.first + 1);
+    for (int k = 0; k < 3; ++k) out[k] = uint8_t(sum[k] / count);
+}
+
+void CopyReduced(const ViewFrame& f, bool strict) {
+    int x0, x1, y0, y1;
+    if (!ClipToView(PictureSpan(f.viewX, f.n, f.zoomExponent), f.width, x0, x1) ||
+        !ClipToView(PictureSpan(f.viewY, f.n, f.zoomExponent), f.height, y0, y1))
+        return;
+    std::vector<Run> columnBlocks;
+    for (int x = x0; x <= x1; ++x) columnBlocks.push_back(ReducedBlock(x, f.viewX, f.s, f.n));
+    ParallelFor(y1 - y0 + 1, [&](int begin, int end) {
+        for (int y = y0 + begin; y < y0 + end; ++y) {
+            const Run rows = ReducedBlock(y, f.viewY, f.s, f.n);
+            if (rows.first > rows.last) continue;
+            uint8_t* out = f.view + size_t(y) * f.viewStride + 3 * size_t(x0);
+            for (const Run& columns : columnBlocks) {
+                // Rounding at the picture's edge could leave a block empty: keep the background.
+                if (columns.first <= columns.last) {
+                    if (strict)
+                        StoreMean(f, rows, columns, out);
+                    else
+                        std::memcpy(out, f.rendered + size_t(rows.first) * f.renderStride +
+                                             3 * size_t(columns.first), 3);
+                }
+                out += 3;
+            }
+        }
+    });
+}
+
+} // namespace
+
+ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction) {
+    if (!view.viewPixels) return {};
+    const ViewFrame frame = FrameOf(picture, view);
+    PaintCheckerboard(frame);
+    if (!picture.renderedPixels) return ViewScrollBars{ViewScrollBars::Change::disableBoth, {}, {}};
+    const ViewScrollBars bars = ScrollBarsOf(frame);
+    if (view.zoomExponent == 0)
+        CopyOneToOne(frame);
+    else if (view.zoomExponent > 0)
+        CopyEnlarged(frame);
+    else
+        CopyReduced(frame, strictReduction);
+    return bars;
+}

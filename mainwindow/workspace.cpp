@@ -1,9 +1,0 @@
-#include "mainwindow/workspace.h"
-
-Workspace workspace;
-RandomGenerator windowRandom;
-
-void ResetWorkspace() {
-    ReleaseBuffer(workspace.viewPixels);
-    workspace = Workspace{};
-}

@@ -1,0 +1,27 @@
+#pragma once
+// The file-name rules of the open and save dialogs.
+#include <string>
+
+#include "engine/settings.h"
+#include "image/picture_format.h"
+
+// The save dialog's formats in the order of its filters: BMP first, as it always was.
+inline constexpr PictureFormat saveDialogFormats[] = {PictureFormat::bmp, PictureFormat::png,
+                                                      PictureFormat::jpeg, PictureFormat::tiff};
+
+struct SaveName {
+    std::string name;
+    PictureFormat format;
+};
+
+// The save dialog's name rule: a name ending in the extension of a format this build writes
+// (any letter case) is written in that format as it is; any other name gets the extension of
+// the chosen filter (1-based; out of range counts as the first), so a plain name still
+// becomes NAME.bmp.
+SaveName NameForSave(const std::string& name, int filterIndex);
+
+// The dialogs' directory rule: the path up to and including its last backslash (a backslash
+// at index 0 does not count); the field is left unchanged when there is none or when the
+// directory would not fit with its terminating zero. Paths are CP932: the second byte of a
+// double-byte character is never taken for a backslash.
+void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path);

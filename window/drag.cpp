@@ -1,0 +1,57 @@
+#include "window/drag.h"
+
+#include "core/non_negative_remainder.h"
+#include "window/workspace.h"
+#include "engine/view_coordinates.h"
+#include "engine/view_geometry.h"
+#include "window/window_steps.h"
+
+namespace {
+
+// (start + delta) as a remainder in 0..n-1, however large delta is.
+int CircularShift(int start, long long delta, int n) {
+    if (n <= 0) return 0;
+    return int(NonNegativeRemainder((long long)start + delta, n));
+}
+
+} // namespace
+
+bool PressHitsPicture(const MainWindowLayout& layout, int x, int y) {
+    if (!workspace.renderedPixels || !workspace.viewPixels) return false;
+    const LayoutRect& area = layout.viewArea;
+    if (area.width < 0 || area.height < 0) return false;
+    // v counts upwards from the bottom of the view area, like the rows of viewPixels.
+    const long long u = (long long)x - area.x;
+    const long long v = area.height - ((long long)y - area.y);
+    const int n = workspace.workSize;
+    int x0, x1, y0, y1;
+    if (!ClipToView(PictureSpan(workspace.viewX, n, workspace.zoomExponent),
+                    workspace.viewWidth, x0, x1) ||
+        !ClipToView(PictureSpan(workspace.viewY, n, workspace.zoomExponent),
+                    workspace.viewHeight, y0, y1))
+        return false;
+    return x0 <= u && u <= x1 && y0 <= v && v <= y1;
+}
+
+bool StartDrag(DragState& drag, const MainWindowLayout& layout, int x, int y) {
+    if (!PressHitsPicture(layout, x, y)) return false;
+    drag = DragState{1, x, y, workspace.shiftX, workspace.shiftY};
+    return true;
+}
+
+void ShiftForCursor(const DragState& drag, int x, int y) {
+    const int n = workspace.workSize;
+    workspace.shiftX = CircularShift(drag.startShiftX, -((long long)x - drag.startX), n);
+    workspace.shiftY = CircularShift(drag.startShiftY, (long long)y - drag.startY, n);
+}
+
+void DragTo(const DragState& drag, int x, int y) {
+    ShiftForCursor(drag, x, y);
+    RenderComposite();
+    RebuildView();
+}
+
+void EndDrag(DragState& drag, int x, int y) {
+    ShiftForCursor(drag, x, y);
+    drag.dragging = 0;
+}

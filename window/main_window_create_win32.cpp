@@ -1,0 +1,152 @@
+// WM_CREATE: every child control of the main window, in the order the window is built.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstring>
+
+#include "window/window_settings.h"
+#include "window/controls/big_button_win32.h"
+#include "window/controls/toggle_button_win32.h"
+#include "window/workspace.h"
+#include "window/main_window_win32.h"
+#include "window/sliders_win32.h"
+#include "window/resources/resource_ids.h"
+#include "transform/effect_kernels.h"
+
+namespace {
+
+constexpr DWORD childStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+struct BigButtonDefinition {
+    int slot;
+    const char* caption;
+    const char* description;
+    int firstPicture; // active; normal and disabled follow
+    int command;
+    int32_t state;
+    HWND* handle;
+};
+
+const BigButtonDefinition bigButtons[] = {
+    {0, "元画像読込", "現在読み込まれている画像を開放し、新規に変換対象画像を読み込みます。",
+     IDB_LOAD_TARGET_ACTIVE, loadTargetCommand, bigButtonNormal, &handles.loadTargetButton},
+    {4, "拡大", "見かけ上、画像を拡大します。", IDB_ZOOM_IN_ACTIVE, zoomInCommand,
+     bigButtonDisabled, &handles.zoomInButton},
+    {5, "縮小", "見かけ上、画像を縮小します。", IDB_ZOOM_OUT_ACTIVE, zoomOutCommand,
+     bigButtonDisabled, &handles.zoomOutButton},
+    {1, "保存", "変換対象画像と背景画像を合成した画像を保存します。", IDB_SAVE_ACTIVE, saveCommand,
+     bigButtonDisabled, &handles.saveButton},
+    {6, "ルミベール", "変換対象画像をルミベールし、新たな変換対象画像にします。", IDB_EFFECT_ACTIVE,
+     effectCommand, bigButtonDisabled, &handles.effectButton},
+    {2, "背景読込", "変換対象画像に合成する背景画像を読み込みます。", IDB_LOAD_BACKGROUND_ACTIVE,
+     loadBackgroundCommand, bigButtonDisabled, &handles.loadBackgroundButton},
+    {3, "再読込", "変換対象画像を読み込み時の状態に戻します。", IDB_RELOAD_ACTIVE, reloadCommand,
+     bigButtonDisabled, &handles.reloadButton},
+};
+
+const char* const presetCaptions[presetCount] = {"A", "B", "C", "D", "E", "F"};
+
+HWND CreateChild(HWND parent, DWORD exStyle, const char* className, const char* text, DWORD style,
+                 int id = 0, void* parameter = nullptr) {
+    return CreateWindowExA(exStyle, className, text, style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(INT_PTR(id)), programInstance, parameter);
+}
+
+void GiveFont(HWND control) { SendMessageA(control, WM_SETFONT, WPARAM(uiFont), FALSE); }
+
+void CreateStatusBar(HWND window) {
+    handles.statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM,
+                                            programTitle, window, statusBarId);
+    GiveFont(handles.statusBar);
+    ShowWindow(handles.statusBar, SW_SHOWNORMAL);
+}
+
+void CreateSlidersAndBoxes(HWND window) {
+    for (HWND& box : handles.valueBoxes) {
+        box = CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", childStyle);
+        GiveFont(box);
+    }
+    RenderParams initial = initialRenderParams;
+    for (int k = 0; k < sliderCount; ++k) {
+        HWND slider = CreateChild(window, 0, TRACKBAR_CLASSA, "",
+                                  childStyle | TBS_VERT | TBS_BOTH | TBS_NOTICKS);
+        handles.sliders[k] = slider;
+        int32_t& stored = RenderParamOf(workspace.renderParams, k);
+        stored = RenderParamOf(initial, k);
+        SendMessageA(slider, TBM_SETRANGEMIN, TRUE, sliderRanges[k].minimum);
+        SendMessageA(slider, TBM_SETRANGEMAX, TRUE, sliderRanges[k].maximum);
+        SendMessageA(slider, TBM_SETPAGESIZE, 0, 1);
+        SendMessageA(slider, TBM_SETPOS, TRUE, stored);
+        ShowValue(k);
+    }
+}
+
+void CreateEffectList(HWND window) {
+    if (settings.selectedEffect < 0) settings.selectedEffect = 0;
+    if (settings.selectedEffect > effectCount - 1) settings.selectedEffect = effectCount - 1;
+    handles.effectList = CreateChild(window, 0, "COMBOBOX", "",
+                                     childStyle | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL,
+                                     effectListId);
+    GiveFont(handles.effectList);
+    SendMessageA(handles.effectList, CB_RESETCONTENT, 0, 0);
+    for (const char* name : effectNames) SendMessageA(handles.effectList, CB_ADDSTRING, 0, LPARAM(name));
+    SendMessageA(handles.effectList, CB_SETCURSEL, EffectListPosition(settings.selectedEffect), 0);
+}
+
+void CreateBigButtons(HWND window) {
+    for (const BigButtonDefinition& button : bigButtons) {
+        auto* record = new BigButtonRecord{};
+        record->state = button.state;
+        std::strncpy(record->caption, button.caption, sizeof record->caption - 1);
+        std::strncpy(record->description, button.description, sizeof record->description - 1);
+        record->activePicture = LoadButtonBitmap(button.firstPicture);
+        record->normalPicture = LoadButtonBitmap(button.firstPicture + 1);
+        record->disabledPicture = LoadButtonBitmap(button.firstPicture + 2);
+        record->command = button.command;
+        const LayoutRect place = BigButtonRect(button.slot, settings);
+        *button.handle = CreateWindowExA(0, bigButtonClassName, button.caption, WS_CHILD, place.x, place.y,
+                                       place.width, place.height, window, nullptr, programInstance,
+                                       record);
+        ShowWindow(*button.handle, SW_SHOWNORMAL);
+    }
+}
+
+HWND CreateToggle(HWND window, const char* caption, int32_t state, int command) {
+    HWND toggle = CreateChild(window, 0, toggleButtonClassName, caption, WS_CHILD, 0,
+                              new ToggleRecord{state, command});
+    ShowWindow(toggle, SW_SHOWNORMAL);
+    return toggle;
+}
+
+HWND CreatePushButton(HWND window, const char* caption, int id) {
+    HWND button = CreateChild(window, 0, "BUTTON", caption, childStyle, id);
+    GiveFont(button);
+    return button;
+}
+
+} // namespace
+
+void CreateMainWindowControls(HWND window) {
+    handles.mainWindow = window;
+    InitCommonControls();
+    uiFont = CreateFontA(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                         "ＭＳ Ｐゴシック");
+    CreateStatusBar(window);
+    handles.viewScrollV = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_VERT);
+    handles.viewScrollH = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_HORZ);
+    CreateSlidersAndBoxes(window);
+    CreateEffectList(window);
+    CreateBigButtons(window);
+
+    handles.addToggle = CreateToggle(window, "＋", settings.additiveComposite, addToggleCommand);
+    handles.multiplyToggle =
+        CreateToggle(window, "×", 1 - settings.additiveComposite, multiplyToggleCommand);
+    handles.recordToggle = CreateToggle(window, "●", 0, recordToggleCommand);
+
+    handles.applyValuesButton = CreatePushButton(window, "数値をスライダに適用", applyValuesCommand);
+    for (int e = 0; e < presetCount; ++e)
+        handles.presetButtons[e] = CreatePushButton(window, presetCaptions[e], firstPresetCommand + e);
+    for (int k = 0; k < spareButtonCount; ++k)
+        handles.spareButtons[k] = CreatePushButton(window, "", firstSpareButtonId + k);
+}

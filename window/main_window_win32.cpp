@@ -1,0 +1,103 @@
+#include "window/main_window_win32.h"
+
+#include "window/window_settings.h"
+#include "window/controls/big_button_win32.h"
+#include "window/workspace.h"
+#include "window/commands_win32.h"
+#include "window/drag_win32.h"
+#include "window/drop_files_win32.h"
+#include "window/sliders_win32.h"
+#include "window/view_scroll_win32.h"
+
+MainWindowHandles handles;
+HINSTANCE programInstance = nullptr;
+HFONT uiFont = nullptr;
+
+namespace {
+
+void RememberWindowPosition(HWND window) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    settings.windowX = outer.left;
+    settings.windowY = outer.top;
+}
+
+void ReleaseWindowBuffers() {
+    ReleaseBuffer(workspace.renderedPixels);
+    ReleaseBuffer(workspace.viewPixels);
+    ReleaseBuffer(workspace.targetPixels);
+    ReleaseBuffer(workspace.workPlane);
+}
+
+} // namespace
+
+// One case per message, each handled by a function of its own file (declared in
+// main_window_win32.h or in that file's own header); every handled message returns 0 and
+// everything else goes to the system.
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE:
+        CreateMainWindowControls(window);
+        return 0;
+    case WM_SIZE:
+        LayOutMainWindow(window);
+        return 0;
+    case WM_MOVE:
+        RememberWindowPosition(window);
+        return 0;
+    case WM_PAINT:
+        PaintMainWindow(window);
+        return 0;
+    case WM_COMMAND:
+        HandleCommand(window, wParam);
+        return 0;
+    case WM_VSCROLL:
+        if (!HandleSliderScroll(wParam, lParam)) HandleViewScroll(message, wParam);
+        return 0;
+    case WM_HSCROLL:
+        HandleViewScroll(message, wParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        StartDragAtCursor(window);
+        return 0;
+    case WM_MOUSEMOVE:
+        DragToCursor(window);
+        return 0;
+    case WM_LBUTTONUP:
+        EndDragAtCursor(window);
+        return 0;
+    case WM_DROPFILES:
+        OpenDroppedFiles(window, reinterpret_cast<HDROP>(wParam));
+        return 0;
+    case WM_DESTROY:
+        ReleaseWindowBuffers();
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+MainWindowLayout CurrentLayout(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT bar{};
+    GetWindowRect(handles.statusBar, &bar);
+    return ComputeMainWindowLayout(client.right, client.bottom, bar.bottom - bar.top,
+                                   GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL),
+                                   settings);
+}
+
+void EnableButtonsAfterLoad() {
+    const bool loaded = workspace.renderedPixels && workspace.workPlane;
+    if (loaded && workspace.viewPixels) {
+        SetBigButtonState(handles.zoomInButton, bigButtonNormal);
+        SetBigButtonState(handles.zoomOutButton, bigButtonNormal);
+    }
+    if (loaded) {
+        SetBigButtonState(handles.saveButton, bigButtonNormal);
+        SetBigButtonState(handles.effectButton, bigButtonNormal);
+        SetBigButtonState(handles.loadBackgroundButton, bigButtonNormal);
+        SetBigButtonState(handles.reloadButton, bigButtonDisabled);
+    }
+}

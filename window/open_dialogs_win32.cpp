@@ -1,0 +1,26 @@
+#include "window/open_dialogs_win32.h"
+
+#include <string>
+
+#include "window/window_settings.h"
+#include "window/dialog_paths.h"
+#include "window/file_dialog_win32.h"
+#include "window/window_steps.h"
+
+namespace {
+
+// Shows the dialog, loads the chosen file and remembers its folder after a successful load.
+int OpenAndLoad(HWND owner, int (*load)(const char*)) {
+    std::string file;
+    if (!RunFileDialog(owner, FileDialogKind::open, "読み込み", settings.lastOpenDirectory, file))
+        return 0;
+    if (!load(file.c_str())) return 0;
+    RememberDirectory(settings.lastOpenDirectory, file);
+    return 1;
+}
+
+} // namespace
+
+int OpenTargetDialog(HWND owner) { return OpenAndLoad(owner, LoadTargetAndShow); }
+
+int OpenBackgroundDialog(HWND owner) { return OpenAndLoad(owner, LoadBackgroundAndShow); }

@@ -1,0 +1,115 @@
+// WM_PAINT of the main window: tool bar, control panel with its engraved frames and labels,
+// the square between the scroll bars, and the view copied one to one from viewPixels.
+#include <windows.h>
+
+#include "window/window_settings.h"
+#include "window/controls/drawing_win32.h"
+#include "window/workspace.h"
+#include "window/main_window_win32.h"
+
+namespace {
+
+struct SliderLabel {
+    const char* text;
+    int indent;
+};
+const SliderLabel sliderLabels[sliderCount] = {
+    {"明度", 3}, {"彩度", 3}, {"色", 6}, {"元絵", 3}, {"背景", 3}};
+
+void PaintBackgrounds(HDC dc, const MainWindowLayout& layout, int clientWidth) {
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const int T = layout.toolbarHeight;
+    const int P = layout.panelWidth;
+    const LayoutRect& corner = layout.scrollCorner;
+    FillWithColour(dc, face, 0, 0, clientWidth, T);
+    FillWithColour(dc, face, corner.x, corner.y, corner.x + corner.width, corner.y + corner.height);
+    FillWithColour(dc, face, 0, T, P, layout.statusBarTop);
+}
+
+void PaintToolbarEdges(HDC dc, const MainWindowLayout& layout, int clientWidth) {
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const int T = layout.toolbarHeight;
+    DrawLineInColour(dc, shadow, 0, 0, clientWidth, 0);
+    DrawLineInColour(dc, shadow, 0, T - 1, clientWidth, T - 1);
+    DrawLineInColour(dc, GetSysColor(COLOR_BTNHIGHLIGHT), 0, 1, clientWidth, 1);
+}
+
+// Raised cells: light top and left edges, dark bottom and right edges.
+void PaintSliderCells(HDC dc, const MainWindowLayout& layout) {
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const int T = layout.toolbarHeight;
+    const int P = layout.panelWidth;
+    const int yb = layout.sliderCellsBottom;
+    const int* c = layout.panelColumns;
+    DrawLineInColour(dc, light, 0, T, P, T);
+    for (int k = 0; k <= 4; ++k) DrawLineInColour(dc, light, c[k], T, c[k], yb);
+    DrawLineInColour(dc, shadow, 0, yb - 1, P, yb - 1);
+    for (int k = 1; k <= 5; ++k) DrawLineInColour(dc, shadow, c[k] - 1, T, c[k] - 1, yb);
+}
+
+// A raised outer frame round the preset group and a sunken one a margin inside it.
+void PaintPresetFrame(HDC dc, const MainWindowLayout& layout) {
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const int P = layout.panelWidth;
+    const int mx = layout.presetMarginX;
+    const int my = layout.presetMarginY;
+    const int yg = layout.presetGroupTop;
+    const int yz = layout.statusBarTop;
+    DrawLineInColour(dc, light, 0, yg, P - 1, yg);
+    DrawLineInColour(dc, light, 0, yg + 1, 0, yz);
+    DrawLineInColour(dc, light, mx, yz - my, P - mx + 1, yz - my);
+    DrawLineInColour(dc, light, P - mx, yg + my - 1, P - mx, yz - my);
+    DrawLineInColour(dc, shadow, 0, yg - 1, P, yg - 1);
+    DrawLineInColour(dc, shadow, 1, yz - 1, P, yz - 1);
+    DrawLineInColour(dc, shadow, P - 1, yg, P - 1, yz - 1);
+    DrawLineInColour(dc, shadow, mx - 1, yg + my - 1, P - mx, yg + my - 1);
+    DrawLineInColour(dc, shadow, mx - 1, yg + my, mx - 1, yz - my + 1);
+}
+
+void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    SelectFont(dc, paintFontFace, paintFontHeight, 0);
+    for (int k = 0; k < sliderCount; ++k) {
+        const SliderLabel& label = sliderLabels[k];
+        TextOutA(dc, layout.panelColumns[k] + label.indent, layout.toolbarHeight + 3, label.text,
+                 int(lstrlenA(label.text)));
+    }
+    RestoreFont(dc);
+}
+
+} // namespace
+
+void PaintViewPixels(HDC dc) {
+    if (!workspace.viewPixels) return;
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = workspace.viewWidth;
+    header.biHeight = workspace.viewHeight;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    header.biXPelsPerMeter = 100;
+    header.biYPelsPerMeter = 100;
+    StretchDIBits(dc, settings.panelWidth, settings.toolbarHeight, workspace.viewWidth,
+                  workspace.viewHeight, 0, 0, workspace.viewWidth, workspace.viewHeight,
+                  workspace.viewPixels, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS,
+                  SRCCOPY);
+}
+
+void PaintMainWindow(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    const MainWindowLayout layout = CurrentLayout(window);
+    PaintBackgrounds(dc, layout, client.right);
+    PaintToolbarEdges(dc, layout, client.right);
+    PaintSliderCells(dc, layout);
+    PaintPresetFrame(dc, layout);
+    PaintSliderLabels(dc, layout);
+    PaintViewPixels(dc);
+    EndPaint(window, &paint);
+}

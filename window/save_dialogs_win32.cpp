@@ -1,0 +1,48 @@
+#include "window/save_dialogs_win32.h"
+
+#include <string>
+
+#include "window/window_settings.h"
+#include "image/bmp_writer.h"
+#include "window/dialog_paths.h"
+#include "window/file_dialog_win32.h"
+#include "window/workspace.h"
+#include "window/modal_dialog_win32.h"
+#include "window/window_steps.h"
+#include "window/resources/resource_ids.h"
+
+namespace {
+
+constexpr int32_t lastSaveMode = saveVisible;
+
+void StoreSaveMode(HWND dialog) {
+    if (const int id = LastCheckedButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE))
+        workspace.saveMode = id - IDC_SAVE_INTERNAL;
+}
+
+INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        if (workspace.saveMode < saveInternal) workspace.saveMode = saveInternal;
+        if (workspace.saveMode > lastSaveMode) workspace.saveMode = lastSaveMode;
+        CheckRadioButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE, IDC_SAVE_INTERNAL + workspace.saveMode);
+        return TRUE;
+    }
+    return message == WM_COMMAND && EndOnOkOrCancel(dialog, wParam, StoreSaveMode);
+}
+
+} // namespace
+
+int SaveAsDialog(HWND owner, int32_t mode) {
+    std::string file;
+    int filter = 1;
+    if (!RunFileDialog(owner, FileDialogKind::save, "名前を付けて保存", settings.lastSaveDirectory, file, &filter))
+        return 0;
+    const SaveName saved = NameForSave(file, filter);
+    if (!WritePictureFile(saved.name.c_str(), OutputFormat{saved.format, defaultPictureQuality}, mode)) return 0;
+    RememberDirectory(settings.lastSaveDirectory, saved.name);
+    return 1;
+}
+
+int SaveModeDialog() {
+    return RunModalDialog(IDD_SAVE_MODE, SaveModeDialogProc);
+}

@@ -1,0 +1,111 @@
+#include "window/user_interface_headless.h"
+
+#include "window/seam_reporter.h"
+#include "window/window_settings.h"
+#include "window/workspace.h"
+
+HeadlessUi headlessUi;
+
+namespace {
+
+// Where this thread's seam calls go instead of the record (SeamCallsTo).
+thread_local ProgressReporter* routed = nullptr;
+
+void Record(UiEventKind kind, const char* format = nullptr, const char* path = nullptr,
+            const char* caption = nullptr) {
+    UiEvent event{kind, TextWithPath(format, path), format ? format : "", path ? path : "",
+                  caption ? caption : ""};
+    if (headlessUi.onEvent) headlessUi.onEvent(event);
+    headlessUi.events.push_back(std::move(event));
+}
+
+} // namespace
+
+std::vector<std::string> HeadlessUi::Texts(UiEventKind kind) const {
+    std::vector<std::string> texts;
+    for (const UiEvent& event : events)
+        if (event.kind == kind) texts.push_back(event.text);
+    return texts;
+}
+
+int HeadlessUi::Count(UiEventKind kind) const {
+    int count = 0;
+    for (const UiEvent& event : events) count += event.kind == kind;
+    return count;
+}
+
+void ResetHeadlessUi() {
+    auto onEvent = std::move(headlessUi.onEvent);
+    headlessUi = HeadlessUi{};
+    headlessUi.onEvent = std::move(onEvent);
+}
+
+void ShowErrorMessage(const char* format, const char* path) {
+    Record(UiEventKind::errorMessage, format, path);
+}
+
+void ShowSettingsFileError(const char* caption, const char* path) {
+    Record(UiEventKind::settingsFileError, "%s", path, caption);
+}
+
+bool AskOverwrite(const char* format, const char* path) {
+    Record(UiEventKind::overwriteQuestion, format, path);
+    return headlessUi.overwriteAnswer;
+}
+
+void DefaultBeep() { Record(UiEventKind::beep); }
+
+void ShowWaitCursor() {
+    if (routed) return routed->WaitCursor();
+    Record(UiEventKind::waitCursor);
+}
+
+void ShowArrowCursor() {
+    if (routed) return routed->ArrowCursor();
+    Record(UiEventKind::arrowCursor);
+}
+
+void ProgressLine(const char* format, const char* path) {
+    if (routed) return routed->Progress(format, path);
+    Record(UiEventKind::progress, format, path);
+}
+
+void SetStatusText(const char* text) {
+    if (routed) return routed->Status(text);
+    Record(UiEventKind::statusText, text);
+}
+
+SeamCallsTo::SeamCallsTo(ProgressReporter& reporter) : previous(routed) {
+    // The seam's own reporter records here anyway.
+    if (&reporter != &SeamReporter()) routed = &reporter;
+}
+
+SeamCallsTo::~SeamCallsTo() { routed = previous; }
+
+int RunResizeDialog() {
+    Record(UiEventKind::resizeDialog);
+    if (!headlessUi.resizeDialogResult) return 0;
+    workspace.resizeWidth = workspace.resizeHeight = headlessUi.resizeChoice;
+    return 1;
+}
+
+int RunZoomDialog() {
+    Record(UiEventKind::zoomDialog);
+    if (!headlessUi.zoomDialogResult) return 0;
+    workspace.zoomDialogStep = headlessUi.zoomChoice;
+    settings.strictReduction = headlessUi.strictChoice;
+    return 1;
+}
+
+void InvalidateView() { Record(UiEventKind::invalidateView); }
+
+void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) {
+    ScrollBarRecord& record =
+        bar == ViewScrollBar::horizontal ? headlessUi.horizontalBar : headlessUi.verticalBar;
+    record = ScrollBarRecord{true, page, position, enabled};
+}
+
+void DisableViewScrollBars() {
+    headlessUi.horizontalBar.set = headlessUi.verticalBar.set = true;
+    headlessUi.horizontalBar.enabled = headlessUi.verticalBar.enabled = false;
+}

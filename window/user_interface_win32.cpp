@@ -1,0 +1,77 @@
+// The engine's user-interface calls on the real window.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "core/text_with_path.h"
+#include "window/user_interface.h"
+#include "window/main_window_win32.h"
+#include "engine/view_geometry.h"
+
+namespace {
+
+HWND BarWindow(ViewScrollBar bar) {
+    return bar == ViewScrollBar::horizontal ? handles.viewScrollH : handles.viewScrollV;
+}
+
+} // namespace
+
+void ShowErrorMessage(const char* format, const char* path) {
+    const std::string text = TextWithPath(format, path);
+    MessageBoxA(handles.mainWindow, text.c_str(), programTitle, MB_ICONERROR);
+}
+
+void ShowSettingsFileError(const char* caption, const char* path) {
+    MessageBoxA(nullptr, path, caption, MB_ICONERROR);
+}
+
+bool AskOverwrite(const char* format, const char* path) {
+    const std::string text = TextWithPath(format, path);
+    return MessageBoxA(handles.mainWindow, text.c_str(), programTitle, MB_YESNO | MB_DEFBUTTON2) ==
+           IDYES;
+}
+
+void DefaultBeep() { MessageBeep(0xFFFFFFFF); }
+void ShowWaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
+void ShowArrowCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
+
+void SetStatusText(const char* text) {
+    SendMessageA(handles.statusBar, SB_SETTEXTA, 0, LPARAM(text));
+    // The bar does not repaint a text equal to its stored one, which would leave the last
+    // progress line (painted over the part directly) showing instead of it.
+    RECT part;
+    if (SendMessageA(handles.statusBar, SB_GETRECT, 0, LPARAM(&part)))
+        InvalidateRect(handles.statusBar, &part, TRUE);
+}
+
+// The view area, from the panel's right edge and the tool bar's bottom to the scroll bars.
+void InvalidateView() {
+    // A null window would invalidate every window of the desktop.
+    if (!handles.mainWindow) return;
+    const LayoutRect view = CurrentLayout(handles.mainWindow).viewArea;
+    const RECT area{view.x, view.y, view.x + view.width, view.y + view.height};
+    InvalidateRect(handles.mainWindow, &area, FALSE);
+}
+
+void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = viewScrollMaximum;
+    info.nPage = UINT(page);
+    info.nPos = position;
+    SetScrollInfo(BarWindow(bar), SB_CTL, &info, TRUE);
+    EnableScrollBar(BarWindow(bar), SB_CTL, enabled ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+}
+
+void DisableViewScrollBars() {
+    EnableScrollBar(handles.viewScrollH, SB_CTL, ESB_DISABLE_BOTH);
+    EnableScrollBar(handles.viewScrollV, SB_CTL, ESB_DISABLE_BOTH);
+}
+
+// Every call already reaches the window.
+SeamCallsTo::SeamCallsTo(ProgressReporter&) : previous(nullptr) {}
+SeamCallsTo::~SeamCallsTo() = default;

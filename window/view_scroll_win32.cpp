@@ -1,0 +1,56 @@
+#include "window/view_scroll_win32.h"
+
+#include "window/workspace.h"
+#include "window/main_window_win32.h"
+#include "window/view_scrolling.h"
+
+namespace {
+
+ScrollBarReading ReadBar(HWND bar) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    GetScrollInfo(bar, SB_CTL, &info);
+    return ScrollBarReading{info.nMax, int(info.nPage), info.nPos};
+}
+
+void WritePosition(HWND bar, int position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_POS;
+    info.nPos = position;
+    SetScrollInfo(bar, SB_CTL, &info, TRUE);
+}
+
+// The new position for a line or thumb code; false for the codes that are ignored (page
+// steps and tracking: the view moves when the thumb is released).
+bool Horizontal(int code, int thumb, const ScrollBarReading& bar, int& position) {
+    switch (code) {
+    case SB_LINELEFT: position = ScrollLineLeft(bar); return true;
+    case SB_LINERIGHT: position = ScrollLineRight(bar); return true;
+    case SB_THUMBPOSITION: position = ScrollHorizontalThumb(bar, thumb); return true;
+    default: return false;
+    }
+}
+
+bool Vertical(int code, int thumb, const ScrollBarReading& bar, int& position) {
+    switch (code) {
+    case SB_LINEUP: position = ScrollLineUp(bar); return true;
+    case SB_LINEDOWN: position = ScrollLineDown(bar); return true;
+    case SB_THUMBPOSITION: position = ScrollVerticalThumb(bar, thumb); return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void HandleViewScroll(UINT message, WPARAM wParam) {
+    if (!workspace.viewPixels) return;
+    const bool horizontal = message == WM_HSCROLL;
+    HWND bar = horizontal ? handles.viewScrollH : handles.viewScrollV;
+    const ScrollBarReading reading = ReadBar(bar);
+    const int code = LOWORD(wParam), thumb = HIWORD(wParam);
+    int position = 0;
+    if (horizontal ? Horizontal(code, thumb, reading, position) : Vertical(code, thumb, reading, position))
+        WritePosition(bar, position);
+}

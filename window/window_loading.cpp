@@ -1,0 +1,69 @@
+#include <algorithm>
+
+#include "window/seam_reporter.h"
+#include "image/loading.h"
+#include "window/workspace.h"
+#include "engine/view_geometry.h"
+#include "window/window_steps.h"
+
+namespace {
+
+// Decides N from the header, through the resize dialog after a right click. 0 when no size
+// was chosen.
+int ChooseSizeFor(const PictureHeader& info) {
+    workspace.resizeWidth = info.width;
+    workspace.resizeHeight = info.height;
+    if (workspace.rightButtonCommand == 1) {
+        if (RunResizeDialog() != 1) return 0;
+        return workspace.resizeWidth == workspace.resizeHeight;
+    }
+    workspace.resizeWidth = workspace.resizeHeight =
+        ChooseWorkSize(std::max(info.width, info.height));
+    return 1;
+}
+
+} // namespace
+
+int LoadTargetImage(const char* path) {
+    ProgressReporter& reporter = SeamReporter();
+    PictureInput input;
+    if (!OpenPictureInput(path, input, reporter)) return 0;
+    if (!ChooseSizeFor(input.header)) return 0;
+    if (!PrepareTarget(workspace, input.header, workspace.resizeWidth, reporter)) return 0;
+    return ReadTargetPixels(input, path, workspace, reporter).ok();
+}
+
+int LoadBackgroundImage(const char* path) {
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        return 0;
+    }
+    ProgressReporter& reporter = SeamReporter();
+    PictureInput input;
+    if (!OpenPictureInput(path, input, reporter)) return 0;
+    if (!PrepareBackground(workspace, reporter)) return 0;
+    return ReadBackgroundPixels(input, path, workspace, reporter).ok();
+}
+
+int LoadTargetAndShow(const char* path) {
+    if (!LoadTargetImage(path) || !BuildBrightnessPlane()) {
+        RenderAndShowPicture();
+        return 0;
+    }
+    workspace.zoomExponent = 0;
+    workspace.shiftX = 0;
+    workspace.shiftY = 0;
+    CentreView(workspace, workspace.workSize);
+    RenderAndShowPicture();
+    return 1;
+}
+
+int LoadBackgroundAndShow(const char* path) {
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        return 0;
+    }
+    const int loaded = LoadBackgroundImage(path);
+    RenderAndShowPicture();
+    return loaded ? 1 : 0;
+}

@@ -1,0 +1,88 @@
+#include "window/window_steps.h"
+
+#include "window/seam_reporter.h"
+#include "window/window_settings.h"
+#include "window/user_interface.h"
+#include "image/picture_writer.h"
+#include "image/brightness.h"
+#include "core/file_exists.h"
+#include "image/render.h"
+#include "window/workspace.h"
+#include "engine/view_geometry.h"
+#include "engine/effect.h"
+
+namespace {
+
+// The step the user asked for, or false when the zoom dialog was cancelled.
+bool ChooseZoomStep(int direction, int& step) {
+    if (workspace.rightButtonCommand != 1) {
+        step = direction;
+        return true;
+    }
+    workspace.zoomDialogStep = direction;
+    if (!RunZoomDialog()) return false;
+    step = workspace.zoomDialogStep;
+    if (step == 0) step = -workspace.zoomExponent;
+    return true;
+}
+
+void SetScrollBar(ViewScrollBar bar, const ScrollBarSetting& setting) {
+    SetViewScrollBar(bar, setting.page, setting.position, setting.enabled);
+}
+
+} // namespace
+
+int BuildBrightnessPlane() { return BuildBrightnessPlane(workspace, SeamReporter()); }
+
+KernelChoice WindowKernel() {
+    return KernelChoice{settings.selectedEffect, workspace.transformDirection != 0, workspace.workSize,
+                        &windowRandom};
+}
+
+int ApplyEffect() {
+    const KernelChoice kernel = WindowKernel();
+    return ApplyEffect(workspace, kernel.kind, kernel.forward, windowRandom, SeamReporter());
+}
+
+void ApplyEffectKernel(float* plane, int n) { ApplyKernelStage(plane, n, WindowKernel(), SeamReporter()); }
+
+RenderValues WindowRenderValues() {
+    return RenderValues{workspace.renderParams, settings.additiveComposite != 0, workspace.shiftX,
+                        workspace.shiftY};
+}
+
+int RenderComposite() { return RenderComposite(workspace, WindowRenderValues(), SeamReporter()); }
+
+int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode) {
+    if (FileExists(path) && !AskOverwrite("%s は既に存在します。上書きしますか？", path)) return 0;
+    return WritePicture(path, output, workspace, &workspace, mode, SeamReporter()).ok();
+}
+
+void RebuildView() {
+    const ViewScrollBars bars = BuildView(workspace, workspace, settings.strictReduction == 1);
+    switch (bars.change) {
+    case ViewScrollBars::Change::set:
+        SetScrollBar(ViewScrollBar::horizontal, bars.horizontal);
+        SetScrollBar(ViewScrollBar::vertical, bars.vertical);
+        break;
+    case ViewScrollBars::Change::disableBoth: DisableViewScrollBars(); break;
+    case ViewScrollBars::Change::none: break;
+    }
+}
+
+void FitViewToPicture() { FitViewToPicture(workspace, workspace.workSize); }
+
+void ChangeZoom(int direction) {
+    if (!workspace.viewPixels || !workspace.renderedPixels) return;
+    int requested = 0;
+    if (!ChooseZoomStep(direction, requested)) return;
+    ZoomView(workspace, workspace.workSize, requested);
+    RebuildView();
+    InvalidateView();
+}
+
+void RenderAndShowPicture() {
+    RenderComposite();
+    RebuildView();
+    InvalidateView();
+}

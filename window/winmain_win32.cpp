@@ -1,0 +1,71 @@
+// Start-up: the settings, the window classes, the main window and the message loop.
+#include <windows.h>
+
+#include "window/program_directory.h"
+#include "window/window_settings.h"
+#include "window/window_placement.h"
+#include "window/controls/big_button_win32.h"
+#include "window/controls/toggle_button_win32.h"
+#include "window/workspace.h"
+#include "window/main_window_win32.h"
+#include "window/resources/resource_ids.h"
+
+namespace {
+
+void ClampSavedWindowToScreen() {
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    const int width = GetDeviceCaps(screen, HORZRES);
+    const int height = GetDeviceCaps(screen, VERTRES);
+    DeleteDC(screen);
+    ClampWindowToScreen(settings, width, height);
+}
+
+// The three classes share everything but procedure and name; none has a background brush,
+// so each window paints its whole client area itself.
+bool RegisterProgramClass(WNDPROC procedure, const char* name) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = programInstance;
+    windowClass.hIcon = LoadIconA(programInstance, MAKEINTRESOURCEA(IDI_PROGRAM));
+    windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    windowClass.lpszClassName = name;
+    return RegisterClassExA(&windowClass) != 0;
+}
+
+bool RegisterProgramClasses() {
+    return RegisterProgramClass(MainWindowProc, mainWindowClassName) &&
+           RegisterProgramClass(BigButtonProc, bigButtonClassName) &&
+           RegisterProgramClass(ToggleButtonProc, toggleButtonClassName);
+}
+
+} // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    programInstance = instance;
+    // On failure the settings file is looked for in the current directory.
+    GetProgramDirectory(programDirectory, sizeof programDirectory);
+    LoadSettings();
+    workspace.transformDirection = 1;
+    ClampSavedWindowToScreen();
+    if (!RegisterProgramClasses()) return 0;
+
+    HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, mainWindowClassName, programTitle,
+                                  WS_OVERLAPPEDWINDOW, settings.windowX, settings.windowY,
+                                  settings.windowWidth, settings.windowHeight, nullptr, nullptr,
+                                  instance, nullptr);
+    if (!window) return 0;
+    handles.mainWindow = window;
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    SaveSettings();
+    return int(message.wParam);
+}

@@ -1,0 +1,9 @@
+#include "window/workspace.h"
+
+Workspace workspace;
+RandomGenerator windowRandom;
+
+void ResetWorkspace() {
+    ReleaseBuffer(workspace.viewPixels);
+    workspace = Workspace{};
+}

@@ -1,0 +1,50 @@
+// The zoom dialog "拡大縮小": a relative zoom step and the reduction mode.
+#include <windows.h>
+
+#include "window/window_settings.h"
+#include "window/user_interface.h"
+#include "window/workspace.h"
+#include "window/modal_dialog_win32.h"
+#include "window/resources/resource_ids.h"
+
+namespace {
+
+constexpr int32_t largestStep = 8;
+
+// 1001 is -8, 1009 "等倍" is 0, 1017 is +8.
+int ButtonOf(int32_t step) { return IDC_ZOOM_ACTUAL + step; }
+int32_t StepOf(int buttonId) { return buttonId - IDC_ZOOM_ACTUAL; }
+
+int32_t ClampStep(int32_t step) {
+    if (step < -largestStep) return -largestStep;
+    if (step > largestStep) return largestStep;
+    return step;
+}
+
+void StoreChoice(HWND dialog) {
+    if (const int id = LastCheckedButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST))
+        workspace.zoomDialogStep = StepOf(id);
+    settings.strictReduction = IsDlgButtonChecked(dialog, IDC_STRICT_REDUCTION) == BST_CHECKED ? 1 : 0;
+}
+
+INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        workspace.zoomDialogStep = ClampStep(workspace.zoomDialogStep);
+        CheckRadioButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST, ButtonOf(workspace.zoomDialogStep));
+        CheckDlgButton(dialog, IDC_STRICT_REDUCTION,
+                       settings.strictReduction ? BST_CHECKED : BST_UNCHECKED);
+        return TRUE;
+    case WM_COMMAND:
+        EndOnOkOrCancel(dialog, wParam, StoreChoice);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+} // namespace
+
+int RunZoomDialog() {
+    return RunModalDialog(IDD_ZOOM, ZoomDialogProc);
+}
