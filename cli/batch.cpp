@@ -25,8 +25,7 @@ void WriteStandardError(const std::string& text) {
 } // namespace
 
 int RunBatch(const CliOptions& options) {
-    const BatchPlan plan =
-        PlanBatch(options.batchInputs, options.outputDir, FormatExtension(options.format.value_or(PictureFormat::bmp)));
+    const BatchPlan plan = PlanBatch(options.batchInputs, options.outputDir, options.format);
     for (const std::string& refusal : plan.refusals) PrintErrorLine(refusal);
     if (!plan.refusals.empty()) return usageErrorStatus;
     if (const std::string problem = MakeOutputFolder(options.outputDir); !problem.empty()) {

@@ -21,21 +21,24 @@ bool EndsWithSeparator(const std::string& path) {
 
 } // namespace
 
-std::string BatchOutputPath(const std::string& outputDir, const std::string& input, const std::string& extension) {
+std::string BatchOutputPath(const std::string& outputDir, const std::string& input,
+                            std::optional<PictureFormat> forced) {
     std::string name = input.substr(NameStart(input));
     if (name.empty() || name == "." || name == "..") return {};
+    const std::string folder = EndsWithSeparator(outputDir) ? outputDir : outputDir + folderSeparator;
+    const std::optional<PictureFormat> own = FormatFromExtension(name);
+    if (!forced && own && PlatformWritesFormat(*own)) return folder + name;
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.resize(dot);
-    const std::string folder = EndsWithSeparator(outputDir) ? outputDir : outputDir + folderSeparator;
-    return folder + name + extension;
+    return folder + name + FormatExtension(forced.value_or(PictureFormat::png));
 }
 
 BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir,
-                    const std::string& extension) {
+                    std::optional<PictureFormat> forced) {
     BatchPlan plan;
     std::map<std::string, size_t> firstWithOutput;
     for (const std::string& input : inputs) {
-        const std::string output = BatchOutputPath(outputDir, input, extension);
+        const std::string output = BatchOutputPath(outputDir, input, forced);
         if (output.empty()) {
             plan.refusals.push_back(PathToUtf8(input) + " names no file");
             continue;

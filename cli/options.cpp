@@ -111,8 +111,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         ->type_name("FILE");
     CLI::Option* outputDir =
         app.add_option("--output-dir", options.outputDir,
-                       "Write each INPUT as DIR/<its name without extension> with the extension of --format "
-                       "(default .bmp); DIR is created if missing")
+                       "Write each INPUT as DIR/<its name>, in its own format where one is written (else as "
+                       "<name>.png), or with the extension of --format; DIR is created if missing")
             ->type_name("DIR");
     CLI::Option* jobs = AddDecimalOption(app, "--jobs", options.jobs,
                                          "With --output-dir: pictures run at once (default: one per core)", 1,
@@ -171,7 +171,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         ->type_name("FILE");
 
     std::string saveModeText;
-    app.add_option("--save-mode", saveModeText, "What to write (default internal)")
+    app.add_option("--save-mode", saveModeText, "What to write (default trimmed)")
         ->type_name("internal|trimmed|visible")
         ->check(Checked([](const std::string& t) { return ChoiceIndex(saveModeNames, t) >= 0; },
                         "one of the save modes internal, trimmed, visible"));

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/slider_values.h"
 #include "image/picture_format.h"
 #include "image/picture_writer.h"
-#include "engine/slider_values.h"
+#include "image/save_region.h"
 
 enum class CliAction { run, listEffects };
 
@@ -20,7 +21,7 @@ struct CliOptions {
     CliAction action = CliAction::run;
     std::string input;  // the single form: INPUT OUTPUT
     std::string output;
-    // The batch form: each input is written to outputDir as <its stem>.bmp.
+    // The batch form: each input is written to outputDir in its own format where it can be.
     std::vector<std::string> batchInputs;
     std::string outputDir;
     int jobs = 0; // pictures run at once; 0: one per core
@@ -34,7 +35,7 @@ struct CliOptions {
     int64_t shiftY = 0;
     int preset = -1; // 0 = A .. 5 = F; -1 none
     std::string settingsFile;
-    int32_t saveMode = 0;
+    int32_t saveMode = saveTrimmed; // the picture's own size
     int32_t viewWidth = 0;
     int32_t viewHeight = 0;
     int32_t zoom = 0;

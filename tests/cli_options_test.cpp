@@ -49,7 +49,7 @@ TEST(CliOptionsTest, DefaultsAndTheEffectList) {
     ASSERT_FALSE(Parse({"a.bmp", "b.bmp"}, o));
     EXPECT_EQ(o.workSize, 0);
     EXPECT_EQ(o.preset, -1);
-    EXPECT_EQ(o.saveMode, 0);
+    EXPECT_EQ(o.saveMode, saveTrimmed);
     EXPECT_TRUE(o.effects.empty());
     CliOptions list;
     ASSERT_FALSE(Parse({"--list-effects"}, list));

@@ -127,7 +127,7 @@ TEST_F(BatchCliTest, FailuresInTheMiddleAreNamedAndTheOthersWritten) {
     std::filesystem::create_directories(out + "/c.bmp");
     const int status = Run({Picture("a.bmp", 64, 64), damaged, Picture("b.bmp", 64, 64),
                             Picture("c.bmp", 64, 64), Picture("d.bmp", 80, 64), "--output-dir", out,
-                            "--jobs", "2"});
+                            "--jobs", "2", "--save-mode", "internal"});
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("lumivert-cli: " + damaged + Utf8(u8" は読み込めない画像形式です。\n")),
               std::string::npos) << err;

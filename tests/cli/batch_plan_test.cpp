@@ -16,15 +16,20 @@ TEST(BatchPlanTest, OutputIsTheInputsNameWithoutItsExtension) {
     };
     const Case cases[] = {
         {"out", "photos/a.bmp", "out/a.bmp"},
-        {"out/", "a.BMP", "out/a.bmp"},
-        {"/tmp/o", "/x/y/night.city.bmp", "/tmp/o/night.city.bmp"},
-        {"out", "plain", "out/plain.bmp"},
-        {"out", ".hidden", "out/.hidden.bmp"},
+        {"out/", "a.BMP", "out/a.BMP"},
+        {"out", "b.jpeg", "out/b.jpeg"},
+        {"/tmp/o", "/x/y/night.city.tif", "/tmp/o/night.city.tif"},
+        // A format this build does not write becomes a PNG.
+        {"out", "moving.gif", "out/moving.png"},
+        {"out", "plain", "out/plain.png"},
+        {"out", ".hidden", "out/.hidden.png"},
         {"out", "写真/夜景.bmp", "out/夜景.bmp"},
         {"out", "photos/", ""},
         {"out", "photos/..", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(BatchOutputPath(c.dir, c.input), c.output) << c.input;
+    EXPECT_EQ(BatchOutputPath("out", "a.jpg", PictureFormat::tiff), "out/a.tif");
+    EXPECT_EQ(BatchOutputPath("out", "a.gif", PictureFormat::bmp), "out/a.bmp");
 }
 
 class BatchPlanFiles : public EngineTest {};
@@ -43,6 +48,9 @@ TEST_F(BatchPlanFiles, ClashesAreRefusedNamingBothFiles) {
     const Case cases[] = {
         {{"a/x.bmp", "b/y.bmp", "c/x.bmp"}, {"a/x.bmp and c/x.bmp would both be written to " + out + "/x.bmp"}},
         {{"x.bmp", "x.bmp"}, {"x.bmp is given twice"}},
+        // Only equal output names clash: each keeps its own extension.
+        {{"same.jpg", "same.png", "same.tif"}, {}},
+        {{"same.gif", "same.png"}, {"same.gif and same.png would both be written to " + out + "/same.png"}},
         {{"x.bmp", "dir/"}, {"dir/ names no file"}},
         // The output exists and is the input itself, or another input through a link.
         {{out + "/kept.bmp"}, {out + "/kept.bmp would replace the input " + out + "/kept.bmp"}},

@@ -124,7 +124,7 @@ TEST_F(CliTest, EffectRoundTripWritesTheLitPictureAndReplacesAnOldOutput) {
 TEST_F(CliTest, ValueOptionsReachTheEngineAsStoredValues) {
     const std::vector<uint8_t> viaCli =
         Output({"--lightness", "630", "--saturation", "48", "--hue", "130", "--original-level", "-40",
-                "--multiply", "--effect", "3"});
+                "--multiply", "--effect", "3", "--save-mode", "internal"});
     ASSERT_EQ(LoadTargetAndShow(input.c_str()), 1);
     workspace.renderParams = RenderParams{369, 951, 470, 40, 0};
     settings.additiveComposite = 0;
@@ -167,9 +167,9 @@ TEST_F(CliTest, SettingsFileGivesPresetsClampedAndItsStrictReduction) {
 }
 
 TEST_F(CliTest, SizeGoesThroughTheResizeChoice) {
-    ExpectBmpHeader(Output({"--size", "64"}), 64, 64);     // the 100 x 50 picture cropped
-    ExpectBmpHeader(Output({"--size", "256"}, "256.bmp"), 256, 256);
-    ExpectBmpHeader(Output({}, "auto.bmp"), 128, 128);
+    ExpectBmpHeader(Output({"--size", "64", "--save-mode", "internal"}), 64, 64); // the 100 x 50 picture cropped
+    ExpectBmpHeader(Output({"--size", "256", "--save-mode", "internal"}, "256.bmp"), 256, 256);
+    ExpectBmpHeader(Output({"--save-mode", "internal"}, "auto.bmp"), 128, 128);
 }
 
 TEST_F(CliTest, ShiftIsTakenModuloTheWorkSize) {

@@ -40,14 +40,14 @@ run_both() { # input, output stem, options...
 }
 
 for input in pattern.png pattern16.png pattern.tif; do
-  for options in "" "--effect 3 --save-mode trimmed" "--effect 12:inverse --size 512"; do
+  for options in "--save-mode internal" "--effect 3 --save-mode trimmed" "--effect 12:inverse --size 512 --save-mode internal"; do
     stem="${input%.*}-${input##*.}-$(printf '%s' "$options" | tr -c 'a-z0-9' '_')"
     # shellcheck disable=SC2086
     run_both "$input" "$stem" $options
     if cmp -s "$pictures/$stem-linux.bmp" "$pictures/$stem-windows.bmp"; then
-      echo "ok   $input ${options:-(no options)}: identical on Linux and Windows"
+      echo "ok   $input $options: identical on Linux and Windows"
     else
-      echo "FAIL $input ${options:-(no options)}: the two files differ"
+      echo "FAIL $input $options: the two files differ"
       failures=$((failures + 1))
     fi
   done

@@ -1,5 +1,6 @@
 #include "user_steps.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "checks.h"
@@ -242,6 +243,9 @@ bool SameAsCli(const std::string& written, const std::string& input, const std::
     const std::string reference = written + ".reference" + (named ? written.substr(dot) : ".bmp");
     std::vector<std::string> arguments{input, reference};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    // The window's plain save writes the whole work area; the command line's default is the picture.
+    if (std::find(options.begin(), options.end(), "--save-mode") == options.end())
+        arguments.insert(arguments.end(), {"--save-mode", "internal"});
     const int code = RunCli(arguments);
     if (code != 0) std::printf("     lumivert-cli.exe exit code %d\n", code);
     return code == 0 && SameBytes(ReadFileBytes(written), ReadFileBytes(reference));

@@ -60,7 +60,8 @@ SIZE ViewAreaSize(HWND mainWindow);
 // Runs lumivert-cli.exe from the test folder; its exit code (-1 when it could not start).
 int RunCli(const std::vector<std::string>& arguments);
 // lumivert-cli writes a reference beside <written> (same extension, so the same format) for
-// <input> with these options; true when both files exist and are byte-identical.
+// <input> with these options (the internal mode unless they name one); true when both files
+// exist and are byte-identical.
 bool SameAsCli(const std::string& written, const std::string& input, const std::vector<std::string>& options);
 
 std::string InTestFolder(const std::string& name);
