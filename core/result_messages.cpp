@@ -45,7 +45,7 @@ constexpr Entry messageTable[] = {
     {uint16_t(ReadError::tooManyPixels), Kind::errorBox,
      "%s は画素数が許容範囲（ 2147483648 画素 ）を超えています。"},
     {uint16_t(ReadError::wholeFrameTooLarge), Kind::errorBox,
-     "%s は GIF の画素数の許容範囲（ 67108864 画素 ）を超えています。"},
+     "%s は {format} ファイルですが、展開に必要なメモリが許容範囲（ 671088640 バイト ）を超えています。"},
     {uint16_t(ReadError::formatLibraryMissing), Kind::errorBox,
      "%s を読むための画像形式ライブラリ（ liblumivert-picture-formats.so ）が開けません。"},
     {uint16_t(WriteError::writeProtected), Kind::errorBox, "%s は書き込みが禁止されています。"},

@@ -24,7 +24,7 @@ enum class ReadError : uint16_t {
     unknownFormat,  // no decoder takes the content
     damagedPicture, // number: the format's name (FormatNameOfNumber)
     tooManyPixels,  // more than 2^31 pixels declared
-    wholeFrameTooLarge, // a GIF beyond 8192 x 8192 pixels: its decoder holds the whole frame
+    wholeFrameTooLarge, // number: the format's name; its decoder would hold more than the budget
     formatLibraryMissing, // the picture-format module of the Linux programs cannot be opened
 };
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_calls.h"
 #include "image/picture_region.h"
@@ -133,6 +134,14 @@ std::string FormatNameOf(const Loader& loader, VipsImage* image) {
     return loader.formatName;
 }
 
+// What the header says the decoder will hold.
+DecodeShape ShapeOf(const Loader& loader, VipsImage* image) {
+    int interlaced = 0;
+    if (vips_image_get_typeof(image, "interlaced")) vips_image_get_int(image, "interlaced", &interlaced);
+    return DecodeShape{FormatNameOf(loader, image), image->Xsize, image->Ysize, image->Bands,
+                       int32_t(vips_format_sizeof(image->BandFmt)), interlaced != 0};
+}
+
 // libvips gives 1 pixel per millimetre where a file holds no resolution.
 double Dpi(double pixelsPerMillimetre) {
     return pixelsPerMillimetre == 1.0 ? 0.0 : pixelsPerMillimetre * 25.4;
@@ -155,9 +164,9 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
         g_object_unref(loaded);
         return Failure(Result(ReadError::tooManyPixels, path));
     }
-    if (WholeFrameTooLarge(loader->formatName, loaded->Xsize, loaded->Ysize)) {
+    if (const DecodeShape shape = ShapeOf(*loader, loaded); OverDecodeBudget(shape)) {
         g_object_unref(loaded);
-        return Failure(Result(ReadError::wholeFrameTooLarge, path));
+        return Failure(Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(shape.formatName)));
     }
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     platform->orientation = vips_image_get_orientation(loaded);

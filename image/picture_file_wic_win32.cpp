@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
 #include "image/picture_region.h"
@@ -196,7 +197,8 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
     if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
         return DamagedPicture(path, formatName);
     if (TooManyPixels(width, height)) return Result(ReadError::tooManyPixels, path);
-    if (WholeFrameTooLarge(formatName, width, height)) return Result(ReadError::wholeFrameTooLarge, path);
+    if (OverDecodeBudget(DecodeShape{formatName, width, height, 4, 1, false}))
+        return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(formatName));
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);
     platform->orientation = OrientationOf(frame.Get());

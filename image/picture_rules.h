@@ -12,14 +12,6 @@ inline constexpr int32_t decodeStripRows = 64;
 
 inline bool TooManyPixels(int64_t width, int64_t height) { return width * height > largestPixelCount; }
 
-// The GIF decoders hold the whole frame, four bytes a pixel, however few rows are asked for:
-// a GIF is taken up to the largest work area, so a header of a few bytes cannot make a run
-// take gigabytes.
-inline constexpr int64_t largestWholeFramePixelCount = int64_t(8192) * 8192;
-inline bool WholeFrameTooLarge(const std::string& formatName, int64_t width, int64_t height) {
-    return formatName == "GIF" && width * height > largestWholeFramePixelCount;
-}
-
 // Only a profile of RGB data fits the B, G, R rows the program writes.
 bool IsRgbProfile(const uint8_t* bytes, size_t length);
 

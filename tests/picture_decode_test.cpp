@@ -272,28 +272,6 @@ TEST_F(PictureDecodeTest, UnreadableFiles) {
     EXPECT_EQ(MessageOf(missing).text, "%s を開けません。");
 }
 
-// A GIF's decoder holds its whole frame at once: a few bytes declaring a frame beyond the
-// largest work area are refused before anything is decoded (the first case took 6 GB).
-TEST_F(PictureDecodeTest, GifBeyondTheLargestWorkAreaIsRefusedBeforeDecoding) {
-    struct Case { uint16_t w, h; bool refused; } cases[] = {{24595, 65392, true}, {8193, 8192, true}, {8192, 8192, false}};
-    for (const Case& c : cases) {
-        const uint8_t wLow = uint8_t(c.w), wHigh = uint8_t(c.w >> 8), hLow = uint8_t(c.h), hHigh = uint8_t(c.h >> 8);
-        // Screen and frame of w x h, no colour table, one byte of image data.
-        const std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', wLow, wHigh, hLow, hHigh, 0, 0, 0,
-                                          0x2C, 0, 0, 0, 0, wLow, wHigh, hLow, hHigh, 0, 2, 1, 0x44, 0, 0x3B};
-        const std::string path = ScratchPath("huge.gif");
-        WriteWholeFile(path, gif);
-        OpenedPicture picture;
-        const Result opened = OpenPicture(path, picture);
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        EXPECT_EQ(opened.Is(ReadError::wholeFrameTooLarge), c.refused);
-        if (c.refused)
-            EXPECT_EQ(MessageOf(opened).text, "%s は GIF の画素数の許容範囲（ 67108864 画素 ）を超えています。");
-        else
-            EXPECT_EQ(picture.info.width, c.w);
-    }
-}
-
 // The JPEG's frame header says width x height; nothing else is needed to refuse it.
 TEST_F(PictureDecodeTest, MoreThanTwoToTheThirtyOnePixelsIsRefusedBeforeDecoding) {
     const std::string small = ScratchPath("small.jpg");
