@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "app/result_messages.h"
+#include "core/result_messages.h"
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "support/header_only_pictures.h"
