@@ -4,7 +4,7 @@
 // happens; the command line prints; a test records. Every step reports each failure it
 // meets here, as it meets it, and also returns it.
 #include "core/results.h"
-#include "window/user_interface.h"
+#include "core/progress_texts.h"
 
 class ProgressReporter {
 public:
@@ -36,7 +36,7 @@ public:
     }
     ~AnnouncedStep() {
         reporter.ArrowCursor();
-        reporter.Status(doneText);
+        reporter.Status(ProgressTextOf(ProgressText::done));
     }
     AnnouncedStep(const AnnouncedStep&) = delete;
     AnnouncedStep& operator=(const AnnouncedStep&) = delete;

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "window/user_interface.h"
-#include "image/picture_format.h"
+#include "core/format_names.h"
 
 namespace {
 
@@ -85,16 +84,4 @@ ResultMessage MessageOf(const Result& result) {
         return message;
     }
     return ResultMessage{};
-}
-
-void ShowResult(const Result& result) {
-    const ResultMessage message = MessageOf(result);
-    switch (message.kind) {
-    case Kind::errorBox:
-        ShowErrorMessage(message.text.c_str(), message.namesPath ? result.path.c_str() : nullptr);
-        break;
-    case Kind::settingsBox: ShowSettingsFileError(message.text.c_str(), result.path.c_str()); break;
-    case Kind::beep: DefaultBeep(); break;
-    case Kind::none: break;
-    }
 }

@@ -13,6 +13,3 @@ struct ResultMessage {
 };
 
 ResultMessage MessageOf(const Result& result);
-
-// Shows the failure through the user-interface seam as the window program always has.
-void ShowResult(const Result& result);

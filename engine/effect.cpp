@@ -3,17 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "window/user_interface.h"
 #include "transform/fft.h"
 #include "transform/kernel_stage.h"
 
 void ForwardTransform(float* plane, int n, ProgressReporter& reporter, const RowMaker* rows) {
-    const SeamCallsTo route(reporter);
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::forwardTransform));
     ForwardFft2D(plane, n, rows);
 }
 
 void InverseTransform(float* plane, int n, ProgressReporter& reporter) {
-    const SeamCallsTo route(reporter);
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
     InverseFft2D(plane, n);
 }
 
@@ -22,15 +21,8 @@ double DirectedKernel(const KernelChoice& choice, int32_t a, int32_t b, double t
     return choice.forward ? v : InverseFactor(v);
 }
 
-namespace {
-
-// The name is program text, not a path: it is put into the format here.
-std::string KernelProgress(int32_t kind) { return std::string(EffectName(kind)) + "を演算中"; }
-
-} // namespace
-
 void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter) {
-    const AnnouncedStep step(reporter, KernelProgress(choice.kind).c_str());
+    const AnnouncedStep step(reporter, KernelProgressText(EffectName(choice.kind)).c_str());
     MultiplySpectrumByKernel(plane, n, choice);
 }
 
@@ -49,10 +41,10 @@ bool EffectBeforeInverse(float* plane, int n, const KernelChoice& choice, Progre
     // The kernel applied to each column block between its two transforms: the same steps
     // and bits, without storing the spectrum and reading it back twice.
     {
-        const SeamCallsTo route(reporter);
+        const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::forwardTransform));
         ForwardRowsFft2D(plane, n, rows);
     }
-    const AnnouncedStep step(reporter, KernelProgress(choice.kind).c_str());
+    const AnnouncedStep step(reporter, KernelProgressText(EffectName(choice.kind)).c_str());
     FilteredColumnsFft2D(plane, n, *factors);
     return true;
 }
@@ -65,7 +57,7 @@ bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& 
     const int n = picture.workSize;
     const bool fused =
         EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter, rows);
-    const SeamCallsTo route(reporter);
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
     (fused ? InverseRowsFft2D : InverseFft2D)(picture.workPlane, n);
     return true;
 }
@@ -77,6 +69,7 @@ std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32
     const int n = picture.workSize;
     const bool fused =
         EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter, rows);
-    const SeamCallsTo route(reporter);
+    // Announced as the whole inverse transform; its row pass is the caller's.
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
     return InverseFft2DWithRowsLeft(picture.workPlane, n, fused);
 }

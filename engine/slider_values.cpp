@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "window/window_settings.h"
-#include "window/workspace.h"
 #include "transform/effect_kernels.h"
 
 const SliderRange sliderRanges[sliderCount] = {
@@ -57,19 +55,4 @@ RecalledPreset Recall(const PresetRecord& preset) {
     recalled.additiveComposite = preset.additiveComposite;
     recalled.effect = std::clamp<int32_t>(preset.effect, 0, effectCount - 1);
     return recalled;
-}
-
-void RecallPreset(int e) {
-    const RecalledPreset recalled = Recall(settings.presets[e]);
-    workspace.renderParams = recalled.params;
-    settings.additiveComposite = recalled.additiveComposite;
-    settings.selectedEffect = recalled.effect;
-}
-
-void StorePreset(int e) {
-    const RenderParams& p = workspace.renderParams;
-    settings.presets[e] = PresetRecord{p.lightness,       p.saturation,
-                                       p.hue,             p.originalLevel,
-                                       p.backgroundLevel, settings.additiveComposite,
-                                       settings.selectedEffect};
 }

@@ -39,9 +39,3 @@ struct RecalledPreset {
     int32_t effect;
 };
 RecalledPreset Recall(const PresetRecord& preset);
-
-// Preset e (0 = A .. 5 = F) into the window's render parameters, compositing family and
-// selected effect.
-void RecallPreset(int e);
-// The current values into preset e.
-void StorePreset(int e);

@@ -17,6 +17,7 @@
 #include "window/layout.h"
 #include "engine/slider_values.h"
 #include "window/view_bitmap.h"
+#include "window/window_presets.h"
 #include "window/window_settings.h"
 #include "window/window_steps.h"
 #include "window/workspace.h"

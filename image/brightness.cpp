@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* const brightnessText = "変換対象数値データを作成しています。";
-
 // The plane's pages are mapped a piece at a time just before the piece is written, while the
 // zeros the system fills them with are still in cache.
 constexpr size_t pieceElements = size_t(1) << 18;
@@ -29,7 +27,7 @@ void BrightnessOfRows(const Picture& picture, BrightnessPath path, int firstRow,
 
 bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter) {
     if (!picture.Loaded()) return false;
-    const AnnouncedStep step(reporter, brightnessText);
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::brightness));
     const BrightnessPath path = BestBrightnessPath();
     ParallelFor(picture.workSize, [&](int firstRow, int endRow) {
         BrightnessOfRows(picture, path, firstRow, endRow - firstRow);
@@ -39,7 +37,7 @@ bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter) {
 
 BrightnessRows::BrightnessRows(const Picture& picture, ProgressReporter& reporter)
     : picture(picture), path(BestBrightnessPath()), maker{&Make, this} {
-    const AnnouncedStep step(reporter, brightnessText);
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::brightness));
 }
 
 void BrightnessRows::Make(const void* self, int firstRow, int rowCount) {

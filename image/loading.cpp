@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr const char* allocatingText = "メモリを割り当てています。";
-constexpr const char* readingTargetFormat = "変換対象画像として %s を読み込んでいます。";
-constexpr const char* readingBackgroundFormat = "背景画像として %s を読み込んでいます。";
-
 // A 24-bit BMP laid out as the work area is mapped in place of the buffer pixels.
 bool MapInPlace(PictureInput& input, int32_t n, uint8_t*& pixels, PixelMapping& mapping) {
     const int64_t at = RowsInPlaceAt(input.bmp, n);
@@ -51,7 +47,7 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, P
     picture.workSize = n;
     picture.ReleaseAll();
     {
-        const AnnouncedStep step(reporter, allocatingText);
+        const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::allocating));
         picture.renderedPixels = AllocateBuffer<uint8_t>(RenderStride(n) * size_t(n));
         picture.targetPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(n));
         picture.workPlane = AllocateBuffer<float>(PlaneBytes(n));
@@ -64,7 +60,7 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, P
 Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
     ReleasePixels(picture.backgroundPixels, picture.backgroundMapping);
     {
-        const AnnouncedStep step(reporter, allocatingText);
+        const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::allocating));
         picture.backgroundPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(picture.workSize));
     }
     if (picture.backgroundPixels) return {};
@@ -73,7 +69,7 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
 
 Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
                         PictureRows rows) {
-    const Result read = ReadPixels(input, path, readingTargetFormat, picture.workSize, picture.targetPixels,
+    const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingTarget), picture.workSize, picture.targetPixels,
                                    picture.targetMapping, rows, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
@@ -86,7 +82,7 @@ Result RowsStillWhole(const PixelMapping& mapping, const char* path, ProgressRep
 
 Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
                             PictureRows rows) {
-    const Result read = ReadPixels(input, path, readingBackgroundFormat, picture.workSize,
+    const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingBackground), picture.workSize,
                                    picture.backgroundPixels, picture.backgroundMapping, rows, reporter);
     if (!read) ReleasePixels(picture.backgroundPixels, picture.backgroundMapping);
     return read;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 
 namespace {
 
@@ -17,10 +16,6 @@ constexpr FormatEntry formatEntries[] = {
     {"webp", PictureFormat::webp}, {"heic", PictureFormat::heic}, {"heif", PictureFormat::heic},
     {"avif", PictureFormat::avif}, {"jxl", PictureFormat::jxl},
 };
-
-// Every name a decoder or encoder reports.
-constexpr const char* formatNames[] = {"BMP",  "PNG",     "JPEG", "TIFF",    "GIF", "WebP", "HEIF",
-                                       "HEIC", "AVIF",    "JPEG XL", "ICO", "JPEG XR", "DDS", "WIC"};
 
 std::string Lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -71,14 +66,4 @@ const char* FormatDisplayName(PictureFormat format) {
     case PictureFormat::jxl: return "JPEG XL";
     }
     return "";
-}
-
-int32_t FormatNameNumber(const std::string& name) {
-    for (size_t i = 0; i < std::size(formatNames); ++i)
-        if (name == formatNames[i]) return int32_t(i);
-    return -1;
-}
-
-const char* FormatNameOfNumber(int32_t number) {
-    return number >= 0 && size_t(number) < std::size(formatNames) ? formatNames[number] : "";
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/format_names.h"
+
 enum class PictureFormat { bmp, png, jpeg, tiff, webp, heic, avif, jxl };
 
 inline constexpr int32_t defaultPictureQuality = 92;
@@ -21,7 +23,3 @@ const char* FormatExtension(PictureFormat format);
 const char* FormatDisplayName(PictureFormat format);
 // Whether this build can write the format (BMP always: the program's own writer).
 bool PlatformWritesFormat(PictureFormat format);
-
-// The names messages give formats, by number: a failure carries the number of its format.
-int32_t FormatNameNumber(const std::string& name); // -1 for a name not in the table
-const char* FormatNameOfNumber(int32_t number);    // "" for a number not in it

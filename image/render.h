@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <memory>
 
-constexpr const char* renderingText = "表示用バッファをレンダリングしています。";
-
 struct ChannelWeights {
     double blue;
     double green;

@@ -102,7 +102,7 @@ TEST(VisitingOrder, TenEvaluationsOfFourByFourInOrder) {
     EXPECT_EQ(plane, factors);
 }
 
-// The window's effect: three announced steps in order, the transforms' own through the seam.
+// The window's effect: three announced steps in order, all through the window's seam.
 TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
     GiveBuffers(workspace, 64);
     settings.selectedEffect = 2;
@@ -115,18 +115,39 @@ TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
     EXPECT_EQ(EventLog(), expected);
 }
 
+// Each step as its log line, to compare with AnnouncedStepLog.
+struct RecordingReporter : ProgressReporter {
+    std::vector<std::string> log;
+    void WaitCursor() override { log.push_back("wait"); }
+    void Progress(const char* format, const char* path) override {
+        log.push_back("progress " + TextWithPath(format, path));
+    }
+    void ArrowCursor() override { log.push_back("arrow"); }
+    void Status(const char* text) override { log.push_back(std::string("status ") + text); }
+};
+
+// The transforms announce nothing themselves: the effect's steps announce them to the
+// reporter passed in.
+TEST_F(EffectTest, EachTransformStepAnnouncesItselfToItsReporter) {
+    struct Case {
+        void (*transform)(float*, int, ProgressReporter&);
+        std::string progress;
+    };
+    for (const Case& c :
+         {Case{[](float* plane, int n, ProgressReporter& to) { ForwardTransform(plane, n, to); }, "ＦＦＴを実行しています。"},
+          Case{InverseTransform, "逆ＦＦＴを実行しています。"}}) {
+        RecordingReporter recorder;
+        std::vector<float> plane(64 * 64, 1.0f);
+        c.transform(plane.data(), 64, recorder);
+        EXPECT_EQ(recorder.log, AnnouncedStepLog(c.progress));
+        EXPECT_TRUE(headlessUi.events.empty());
+    }
+}
+
 // Another reporter gets the same calls, the transforms' included, and the window's record
 // none of them.
 TEST_F(EffectTest, EffectOnAPictureReportsToItsOwnReporter) {
-    struct Recorder : ProgressReporter {
-        std::vector<std::string> log;
-        void WaitCursor() override { log.push_back("wait"); }
-        void Progress(const char* format, const char* path) override {
-            log.push_back("progress " + TextWithPath(format, path));
-        }
-        void ArrowCursor() override { log.push_back("arrow"); }
-        void Status(const char* text) override { log.push_back(std::string("status ") + text); }
-    } recorder;
+    RecordingReporter recorder;
     Picture picture;
     GiveBuffers(picture, 64);
     RandomGenerator random;

@@ -161,20 +161,6 @@ TEST_F(FftTest, InverseThenForwardReproducesAPackedSpectrum) {
     EXPECT_LT(MaxDifference(spectrum, plane), 1e-5);
 }
 
-TEST_F(FftTest, EachTransformAnnouncesItselfAndEndsWithDone) {
-    struct Case {
-        void (*transform)(float*, int);
-        std::string progress;
-    };
-    for (const Case& c : {Case{[](float* plane, int n) { ForwardFft2D(plane, n); }, "ＦＦＴを実行しています。"},
-                          Case{InverseFft2D, "逆ＦＦＴを実行しています。"}}) {
-        ResetHeadlessUi();
-        std::vector<float> plane(64 * 64, 1.0f);
-        c.transform(plane.data(), 64);
-        EXPECT_EQ(EventLog(), AnnouncedStepLog(c.progress));
-    }
-}
-
 // Every path, with one worker and with several, against the literal algorithm.
 class FftPathTest : public FftTest, public ::testing::WithParamInterface<std::tuple<FftPath, int>> {};
 

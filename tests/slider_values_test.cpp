@@ -1,6 +1,7 @@
 #include <climits>
 #include <string>
 
+#include "window/window_presets.h"
 #include "window/window_settings.h"
 #include "window/workspace.h"
 #include "engine/slider_values.h"

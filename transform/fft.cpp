@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "window/user_interface.h"
 #include "transform/fft_lanes.h"
 #include "transform/fft_passes.h"
 #include "transform/fft_tables.h"
@@ -118,46 +117,38 @@ void InverseFft1D(int n, double* re, double* im) {
 
 namespace {
 
-template <class Passes> void AnnouncedTransform(const char* progress, int n, Passes passes) {
-    ShowWaitCursor();
-    ProgressLine(progress);
+// Every 2-D transform builds the tables for its n and releases them at its end.
+template <class Passes> void WithTables(int n, Passes passes) {
     BuildFftTables(n);
     passes();
     ReleaseFftTables();
-    ShowArrowCursor();
-    SetStatusText(doneText);
 }
-
-const char* const forwardText = "ＦＦＴを実行しています。";
-const char* const inverseText = "逆ＦＦＴを実行しています。";
 
 } // namespace
 
 void ForwardFft2D(float* plane, int n, const RowMaker* rows) {
-    AnnouncedTransform(forwardText, n, [&] { ForwardPasses(plane, n, rows); });
+    WithTables(n, [&] { ForwardPasses(plane, n, rows); });
 }
 
 void InverseFft2D(float* plane, int n) {
-    AnnouncedTransform(inverseText, n, [&] { InversePasses(plane, n); });
+    WithTables(n, [&] { InversePasses(plane, n); });
 }
 
 void ForwardRowsFft2D(float* plane, int n, const RowMaker* rows) {
-    AnnouncedTransform(forwardText, n, [&] { ForwardRowPasses(plane, n, rows); });
+    WithTables(n, [&] { ForwardRowPasses(plane, n, rows); });
 }
 
 void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors) {
-    BuildFftTables(n);
-    FilteredColumnPasses(plane, n, factors);
-    ReleaseFftTables();
+    WithTables(n, [&] { FilteredColumnPasses(plane, n, factors); });
 }
 
 void InverseRowsFft2D(float* plane, int n) {
-    AnnouncedTransform(inverseText, n, [&] { InverseRowPasses(plane, n); });
+    WithTables(n, [&] { InverseRowPasses(plane, n); });
 }
 
 std::unique_ptr<InverseRowsLeft> InverseFft2DWithRowsLeft(float* plane, int n, bool columnsDone) {
     std::unique_ptr<InverseRowsLeft> rows;
-    AnnouncedTransform(inverseText, n, [&] {
+    WithTables(n, [&] {
         if (!columnsDone) InverseColumnPasses(plane, n);
         rows = std::make_unique<InverseRowsLeft>(plane, n, std::move(fftTables));
     });

@@ -18,12 +18,12 @@ void InverseFft2D(float* plane, int n);
 // The pair split where the plane would hold the spectrum, for a kernel the column passes
 // apply themselves: ForwardRowsFft2D, FilteredColumnsFft2D and InverseRowsFft2D leave the
 // plane as ForwardFft2D, the kernel stage and InverseFft2D do, with two passes over the
-// plane fewer. The first and the last announce themselves as the transforms do.
+// plane fewer.
 void ForwardRowsFft2D(float* plane, int n, const RowMaker* rows = nullptr);
 void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors);
 void InverseRowsFft2D(float* plane, int n);
 
-// The inverse transform announced as InverseFft2D, with its column passes (unless
+// The inverse transform, with its column passes (unless
 // FilteredColumnsFft2D ran them) and its row pass left to the rows returned.
 std::unique_ptr<InverseRowsLeft> InverseFft2DWithRowsLeft(float* plane, int n, bool columnsDone);
 

@@ -19,6 +19,7 @@
 #include "engine/effect.h"
 #include "transform/effect_kernels.h"
 #include "window/method_dialog_win32.h"
+#include "window/window_presets.h"
 
 namespace {
 

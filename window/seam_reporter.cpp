@@ -1,8 +1,24 @@
 #include "window/seam_reporter.h"
 
 #include "core/result_messages.h"
+#include "window/user_interface.h"
 
 namespace {
+
+using Kind = ResultMessage::Kind;
+
+// The failure shown as the window program always has.
+void ShowResult(const Result& result) {
+    const ResultMessage message = MessageOf(result);
+    switch (message.kind) {
+    case Kind::errorBox:
+        ShowErrorMessage(message.text.c_str(), message.namesPath ? result.path.c_str() : nullptr);
+        break;
+    case Kind::settingsBox: ShowSettingsFileError(message.text.c_str(), result.path.c_str()); break;
+    case Kind::beep: DefaultBeep(); break;
+    case Kind::none: break;
+    }
+}
 
 class ToTheSeam final : public ProgressReporter {
 public:

@@ -32,21 +32,3 @@ enum class ViewScrollBar { horizontal, vertical };
 void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled);
 // Both bars disabled (no picture).
 void DisableViewScrollBars();
-
-// The status text every long operation ends with.
-inline constexpr const char* doneText = "完了";
-
-class ProgressReporter;
-// The transforms announce themselves through the seam's calls above. For the scope, those
-// made on this thread go to reporter instead, where the front end routes them (the headless
-// one does; the window's reporter is the seam itself).
-class SeamCallsTo {
-public:
-    explicit SeamCallsTo(ProgressReporter& reporter);
-    ~SeamCallsTo();
-    SeamCallsTo(const SeamCallsTo&) = delete;
-    SeamCallsTo& operator=(const SeamCallsTo&) = delete;
-
-private:
-    ProgressReporter* previous;
-};

@@ -1,15 +1,11 @@
 #include "window/user_interface_headless.h"
 
-#include "window/seam_reporter.h"
 #include "window/window_settings.h"
 #include "window/workspace.h"
 
 HeadlessUi headlessUi;
 
 namespace {
-
-// Where this thread's seam calls go instead of the record (SeamCallsTo).
-thread_local ProgressReporter* routed = nullptr;
 
 void Record(UiEventKind kind, const char* format = nullptr, const char* path = nullptr,
             const char* caption = nullptr) {
@@ -56,31 +52,20 @@ bool AskOverwrite(const char* format, const char* path) {
 void DefaultBeep() { Record(UiEventKind::beep); }
 
 void ShowWaitCursor() {
-    if (routed) return routed->WaitCursor();
     Record(UiEventKind::waitCursor);
 }
 
 void ShowArrowCursor() {
-    if (routed) return routed->ArrowCursor();
     Record(UiEventKind::arrowCursor);
 }
 
 void ProgressLine(const char* format, const char* path) {
-    if (routed) return routed->Progress(format, path);
     Record(UiEventKind::progress, format, path);
 }
 
 void SetStatusText(const char* text) {
-    if (routed) return routed->Status(text);
     Record(UiEventKind::statusText, text);
 }
-
-SeamCallsTo::SeamCallsTo(ProgressReporter& reporter) : previous(routed) {
-    // The seam's own reporter records here anyway.
-    if (&reporter != &SeamReporter()) routed = &reporter;
-}
-
-SeamCallsTo::~SeamCallsTo() { routed = previous; }
 
 int RunResizeDialog() {
     Record(UiEventKind::resizeDialog);

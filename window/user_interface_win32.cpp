@@ -71,7 +71,3 @@ void DisableViewScrollBars() {
     EnableScrollBar(handles.viewScrollH, SB_CTL, ESB_DISABLE_BOTH);
     EnableScrollBar(handles.viewScrollV, SB_CTL, ESB_DISABLE_BOTH);
 }
-
-// Every call already reaches the window.
-SeamCallsTo::SeamCallsTo(ProgressReporter&) : previous(nullptr) {}
-SeamCallsTo::~SeamCallsTo() = default;

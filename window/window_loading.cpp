@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "window/seam_reporter.h"
+#include "window/user_interface.h"
 #include "image/loading.h"
 #include "window/workspace.h"
 #include "engine/view_geometry.h"

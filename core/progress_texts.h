@@ -1,0 +1,21 @@
+#pragma once
+// The texts of the engine's long steps, beside the table of its failure messages.
+#include <string>
+
+enum class ProgressText {
+    readingTarget,     // "%s": the file
+    readingBackground, // "%s": the file
+    allocating,
+    brightness,
+    forwardTransform,
+    kernel, // "%s": the effect's name
+    inverseTransform,
+    rendering,
+    done, // every long step ends with it
+};
+
+// CP932.
+const char* ProgressTextOf(ProgressText text);
+
+// The kernel step's text: the effect's name is program text, not a path, so it is put in here.
+std::string KernelProgressText(const char* effectName);

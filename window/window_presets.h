@@ -1,0 +1,8 @@
+#pragma once
+// The six presets between the window's records and its settings file.
+
+// Preset e (0 = A .. 5 = F) into the window's render parameters, compositing family and
+// selected effect.
+void RecallPreset(int e);
+// The current values into preset e.
+void StorePreset(int e);
