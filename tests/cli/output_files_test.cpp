@@ -216,7 +216,7 @@ TEST_F(OutputFilesTest, WriteProtectedFileStaysAsItWas) {
 TEST_F(OutputFilesTest, LongestNamesAreWritten) {
     for (size_t length : {246u, 255u}) {
         const std::string name = std::string(length - 4, 'n') + ".bmp";
-        EXPECT_EQ(Run({input, ScratchPath(name)}), 0) << length << Err();
+        EXPECT_EQ(Run({"--save-mode", "internal", input, ScratchPath(name)}), 0) << length << Err();
         EXPECT_EQ(ReadWholeFile(ScratchPath(name)).size(), 54u + 3 * 64 * 64) << length;
         EXPECT_EQ(OtherNames(scratch, {"in.bmp", "err.txt", name}), std::vector<std::string>{});
         unlink(ScratchPath(name).c_str());
@@ -230,7 +230,7 @@ TEST_F(OutputFilesTest, InterruptedWriteLeavesTheOldOutput) {
     for (int signal_number : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signal_number);
         WriteWholeFile(output, {'o', 'l', 'd'});
-        const pid_t pid = Start({"--size", longWriteSize, input, output});
+        const pid_t pid = Start({"--size", longWriteSize, "--save-mode", "internal", input, output});
         // Signalled once the temporary holds part of the picture.
         bool writing = false;
         while (!writing && waitpid(pid, nullptr, WNOHANG) == 0) {
@@ -254,7 +254,7 @@ TEST_F(OutputFilesTest, InterruptedWriteLeavesTheOldOutput) {
 TEST_F(OutputFilesTest, LaterRunRemovesTheLeftoverOfAKilledRun) {
     const std::vector<std::string> known{"in.bmp", "err.txt", "out.bmp"};
     const std::string output = ScratchPath("out.bmp");
-    const pid_t pid = Start({"--size", longWriteSize, input, output});
+    const pid_t pid = Start({"--size", longWriteSize, "--save-mode", "internal", input, output});
     std::vector<std::string> left;
     while (left.empty() && waitpid(pid, nullptr, WNOHANG) == 0) {
         left = OtherNames(scratch, known);
