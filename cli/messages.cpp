@@ -1,6 +1,7 @@
 #include "cli/messages.h"
 
 #include <cstdio>
+#include <system_error>
 #include <unistd.h>
 
 #include "cli/cp932.h"
@@ -19,3 +20,5 @@ void PrintErrorLine(const std::string& utf8) {
 }
 
 bool StandardErrorIsTerminal() { return isatty(fileno(stderr)); }
+
+std::string SystemReason(int error) { return std::generic_category().message(error); }

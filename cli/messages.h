@@ -9,3 +9,6 @@ std::string PathToUtf8(const std::string& path);
 void PrintErrorLine(const std::string& utf8);
 
 bool StandardErrorIsTerminal();
+
+// The system's own words for an errno value ("No such file or directory").
+std::string SystemReason(int error);

@@ -1,6 +1,7 @@
 // One picture through the engine: read, brightness, the effects in order, one render, one write.
 #include "cli/picture_run.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -108,7 +109,7 @@ bool WriteOutput(const std::string& output, const std::function<Result(const cha
                  uint64_t fileBytes, const Picture& picture, const InputPaths& inputs, RunReporter& reporter) {
     TemporaryOutput temporary(output);
     if (!temporary.Usable()) {
-        reporter.Failure(Result(WriteError::writeProtected, output));
+        reporter.Failure(Result(WriteError::writeProtected, output, 0, EACCES));
         return false;
     }
     temporary.ReserveForNewOutput(fileBytes);
@@ -119,7 +120,7 @@ bool WriteOutput(const std::string& output, const std::function<Result(const cha
         !RowsStillWhole(picture.backgroundMapping, inputs.background.c_str(), reporter))
         return false;
     if (!temporary.ReplaceOutput()) {
-        reporter.Message("cannot replace " + PathToUtf8(output));
+        reporter.Message("cannot replace " + PathToUtf8(output) + " (" + SystemReason(errno) + ")");
         return false;
     }
     return true;

@@ -5,9 +5,9 @@
 #include "cli/cp932.h"
 #include "cli/messages.h"
 
-std::string FailureLine(const Result& result, const std::string& shownPath) {
-    const ResultMessage message = MessageOf(result);
-    const std::string path = PathToUtf8(shownPath);
+namespace {
+
+std::string ProgramsLine(const ResultMessage& message, const std::string& path) {
     switch (message.kind) {
     case ResultMessage::Kind::settingsBox: return message.text + ": " + path;
     case ResultMessage::Kind::errorBox:
@@ -18,6 +18,13 @@ std::string FailureLine(const Result& result, const std::string& shownPath) {
     case ResultMessage::Kind::none: break;
     }
     return path + ": not enough memory";
+}
+
+} // namespace
+
+std::string FailureLine(const Result& result, const std::string& shownPath) {
+    const std::string line = ProgramsLine(MessageOf(result), PathToUtf8(shownPath));
+    return result.systemError ? line + " (" + SystemReason(result.systemError) + ")" : line;
 }
 
 void RunReporter::Progress(const char* format, const char* path) {

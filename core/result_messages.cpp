@@ -55,6 +55,7 @@ constexpr Entry messageTable[] = {
     {uint16_t(WriteError::formatNotWritable), Kind::errorBox, "%s は {format} 形式では保存できません。"},
     {uint16_t(WriteError::formatLibraryMissing), Kind::errorBox,
      "%s を書くための画像形式ライブラリ（ liblumivert-picture-formats.so ）が開けません。"},
+    {uint16_t(WriteError::folderMissing), Kind::errorBox, "%s の保存先のフォルダがありません。"},
     {uint16_t(SettingsError::notFound), Kind::settingsBox, "Not Found"},
     {uint16_t(SettingsError::dataError), Kind::settingsBox, "Data Error"},
     {uint16_t(SettingsError::writeError), Kind::settingsBox, "Write Error"},

@@ -2,6 +2,7 @@
 // What an engine step met: success, or the failure of its area with the path and number its
 // message needs. The codes of the four areas share one numbering, so one table
 // (core/result_messages.h) turns any of them into the program's own message.
+#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -36,6 +37,7 @@ enum class WriteError : uint16_t {
     declined,       // the user kept the existing file: silent
     formatNotWritable, // number: the format's name (FormatNameOfNumber)
     formatLibraryMissing, // as ReadError::formatLibraryMissing
+    folderMissing,        // the folder the file should go in does not exist
 };
 
 enum class SettingsError : uint16_t {
@@ -54,8 +56,8 @@ public:
     Result() = default;
     template <class Error>
         requires std::is_enum_v<Error>
-    Result(Error error, std::string path = {}, int32_t number = 0)
-        : code(uint16_t(error)), path(std::move(path)), number(number) {}
+    Result(Error error, std::string path = {}, int32_t number = 0, int32_t systemError = 0)
+        : code(uint16_t(error)), path(std::move(path)), number(number), systemError(systemError) {}
 
     bool ok() const { return code == 0; }
     explicit operator bool() const { return ok(); }
@@ -68,4 +70,11 @@ public:
     uint16_t code = 0;
     std::string path;
     int32_t number = 0;
+    int32_t systemError = 0; // the errno of the system call that failed, where one did
 };
+
+// An output that could not be opened for writing, from the errno of the open.
+inline Result OutputOpenFailure(std::string path, int error) {
+    return Result(error == ENOENT ? WriteError::folderMissing : WriteError::writeProtected, std::move(path), 0,
+                  error);
+}

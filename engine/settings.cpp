@@ -1,5 +1,6 @@
 #include "engine/settings.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -46,7 +47,7 @@ Settings DefaultSettings() {
 
 Result ReadSettingsFile(const char* path, Settings& into, ProgressReporter& reporter) {
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) return Failed(reporter, Result(SettingsError::notFound, path));
+    if (!file) return Failed(reporter, Result(SettingsError::notFound, path, 0, errno));
     Settings read;
     const size_t got = std::fread(&read, 1, sizeof read, file);
     std::fclose(file);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -183,11 +184,11 @@ void BmpFile::Close() {
 Result OpenBmpFile(const char* path, BmpFile& bmp, ProgressReporter& reporter) {
     bmp.Close();
     std::FILE* file = std::fopen(path, "rb");
-    if (!file) return Failed(reporter, Result(ReadError::cannotOpen, path));
+    if (!file) return Failed(reporter, Result(ReadError::cannotOpen, path, 0, errno));
     struct stat status {};
     if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
         std::fclose(file);
-        return Failed(reporter, Result(ReadError::cannotOpen, path));
+        return Failed(reporter, Result(ReadError::cannotOpen, path, 0, EISDIR));
     }
     const auto reject = [&](ReadError error) {
         std::fclose(file);

@@ -1,6 +1,7 @@
 #include "image/bmp_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -87,12 +88,12 @@ template <class WritePixelsTo>
 Result WriteFile(const char* path, const Picture& picture, int32_t width, int32_t height,
                  const WritePixelsTo& writePixels, ProgressReporter& reporter) {
     std::FILE* file = OpenForWriting(path);
-    if (!file) return Failed(reporter, Result(WriteError::writeProtected, path));
+    if (!file) return Failed(reporter, OutputOpenFailure(path, errno));
     const uint32_t imageBytes = uint32_t(BmpRowBytes(width) * size_t(height));
     const bool written = WriteHeaders(file, picture, width, height, imageBytes) && writePixels(file);
     // Buffered bytes reach the disk only at the close, so a full disk may show only there.
     const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) return Failed(reporter, Result(WriteError::writeFailed, path));
+    if (!written || !closed) return Failed(reporter, Result(WriteError::writeFailed, path, 0, errno));
     return {};
 }
 

@@ -1,6 +1,7 @@
 // The picture seam on libvips, built as a module of its own (see picture_file_calls.h).
 #include <vips/vips.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -257,7 +258,7 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows,
     if (output.format == PictureFormat::bmp)
         return Result(WriteError::formatNotWritable, path, FormatNameNumber(FormatDisplayName(output.format)));
     std::FILE* probe = std::fopen(path.c_str(), "wb");
-    if (!probe) return Result(WriteError::writeProtected, path);
+    if (!probe) return OutputOpenFailure(path, errno);
     std::fclose(probe);
 
     VipsImage* image = vips_image_new();

@@ -339,9 +339,10 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows, const Pict
     bool written = false;
     {
         ComPtr<IWICStream> stream;
-        if (FAILED(factory->CreateStream(&stream)) ||
-            FAILED(stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE)))
-            return Result(WriteError::writeProtected, path);
+        if (FAILED(factory->CreateStream(&stream))) return Result(WriteError::writeProtected, path);
+        const HRESULT opened = stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE);
+        if (opened == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)) return OutputOpenFailure(path, ENOENT);
+        if (FAILED(opened)) return OutputOpenFailure(path, EACCES);
         ComPtr<IWICBitmapEncoder> encoder;
         written = SUCCEEDED(factory->CreateEncoder(*container, nullptr, &encoder)) &&
                   SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&

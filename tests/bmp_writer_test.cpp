@@ -170,13 +170,13 @@ TEST_F(BmpWriterTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     EXPECT_EQ(ReadWholeFile(path).size(), 90u);
 }
 
-TEST_F(BmpWriterTest, TargetThatCannotBeOpenedIsWriteProhibited) {
+TEST_F(BmpWriterTest, TargetThatCannotBeOpenedIsWriteProhibitedOrItsFolderMissing) {
     Render(64, 3, 3);
     const std::string inMissingFolder = ScratchPath("missing/saved.bmp");
     EXPECT_EQ(WritePictureFile(inMissingFolder.c_str(), OutputFormat{}, saveInternal), 0);
     EXPECT_EQ(headlessUi.events.size(), 1u);
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-              std::vector<std::string>{TextWithPath(prohibitedMessage, inMissingFolder.c_str())});
+              std::vector<std::string>{TextWithPath("%s の保存先のフォルダがありません。", inMissingFolder.c_str())});
 
     ResetHeadlessUi();
     const std::string folder = ScratchPath("folder.bmp");

@@ -1,6 +1,7 @@
 // Writing rendered rows in every format and reading them back.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -150,8 +151,8 @@ TEST_F(PictureEncodeTest, FailuresLeaveNothing) {
     PictureOutput output;
     const std::string nowhere = ScratchPath("missing/result.png");
     const Result noFolder = EncodePicture(nowhere, rows, output);
-    EXPECT_TRUE(noFolder.Is(WriteError::writeProtected));
-    EXPECT_EQ(MessageOf(noFolder).text, "%s は書き込みが禁止されています。");
+    EXPECT_TRUE(noFolder.Is(WriteError::folderMissing));
+    EXPECT_EQ(noFolder.systemError, ENOENT);
 
     // BMP is the program's own writer, never the platform's.
     output.format = PictureFormat::bmp;

@@ -91,7 +91,8 @@ TEST_F(PictureRunTest, EveryMessageNamesItsFile) {
     messages.clear();
     job.options.background.clear();
     EXPECT_FALSE(RunOnePicture(job.options, ScratchPath("absent.bmp"), job.output, report));
-    EXPECT_EQ(messages, std::vector<std::string>{ScratchPath("absent.bmp") + Utf8(u8" を開けません。")});
+    EXPECT_EQ(messages, std::vector<std::string>{ScratchPath("absent.bmp") +
+                                                 Utf8(u8" を開けません。 (No such file or directory)")});
 }
 
 TEST_F(PictureRunTest, ProgressShowsOneRenderAndTimingsEveryStage) {

@@ -219,8 +219,8 @@ TEST_F(CliTest, UnwritableOutputNamesTheOutputAndLeavesNothing) {
     const std::string output = ScratchPath("missing-folder/out.bmp");
     const CliResult result = Run({input, output});
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find(output + Utf8(u8" は書き込みが禁止されています。")), std::string::npos)
-        << result.err;
+    EXPECT_EQ(result.err,
+              "lumivert-cli: " + output + Utf8(u8" の保存先のフォルダがありません。 (No such file or directory)\n"));
     EXPECT_EQ(ScratchFiles(), std::vector<std::string>{"in.bmp"});
 }
 
