@@ -6,9 +6,9 @@
 set -euo pipefail
 
 # libvips reads and writes the pictures on Linux; dpkg-dev gives CPack the Debian package's
-# dependencies.
+# dependencies, help2man its manual page, and lintian checks it; zip packs the Windows release.
 build_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfftw3-dev
-  libvips-dev dpkg-dev python3)
+  libvips-dev dpkg-dev python3 help2man lintian zip)
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 fonts-wine xvfb xauth x11-utils x11-apps xdotool imagemagick fonts-ipafont-gothic locales
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libfreetype6 libfontconfig1)

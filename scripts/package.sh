@@ -1,32 +1,30 @@
 #!/usr/bin/env bash
-# Builds the release files into dist/:
-#   lumivert-<version>-windows-x64.zip   the two exes, a README (Japanese and English) with
-#                                        the window's screenshot, and the licence
+# Builds the release files into dist/, from build folders of their own (build/release/) that
+# hold only what is shipped, no tests:
+#   lumivert-<version>-windows-x64.zip   the two exes, the default parameter.ini, a README
+#                                        (Japanese and English) with the window's screenshot,
+#                                        and the licence (scripts/windows-zip.sh)
 #   lumivert-cli_<version>_amd64.deb     the command line for Debian 12 (apt install ./FILE)
+# SOURCE_DATE_EPOCH (default: the last commit's time) stamps both, so a second run gives the
+# same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 
 scripts/install-packages.sh all
 
-cmake --preset windows
-cmake --build --preset windows -j "$jobs"
-cmake --preset native
-cmake --build --preset native -j "$jobs"
+release=build/release
+cmake --preset windows -B "$release/windows" -DLUMIVERT_TESTS=OFF
+cmake --build "$release/windows" -j "$jobs" --target lumivert lumivert-cli
+cmake --preset native -B "$release/native" -DLUMIVERT_TESTS=OFF
+cmake --build "$release/native" -j "$jobs"
+
+mkdir -p dist
+scripts/windows-zip.sh "$release/windows" "$release/native/parameter.ini" dist
 
 version="$(sed -n 's/^project(Lumivert VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-name="lumivert-$version-windows-x64"
-release=build/release
-rm -rf "$release"
-mkdir -p "$release/$name" dist
-
-cp build/windows/lumivert.exe build/windows/cli/lumivert-cli.exe LICENSE \
-  docs/release/README.md docs/after-effect.png "$release/$name/"
-rm -f "dist/$name.zip"
-(cd "$release" && cmake -E tar cf "../../dist/$name.zip" --format=zip "$name")
-
-cpack --config build/native/CPackConfig.cmake -B "$release/deb"
+rm -rf "$release/deb"
+cpack --config "$release/native/CPackConfig.cmake" -B "$release/deb"
 cp "$release/deb/lumivert-cli_${version}_amd64.deb" dist/
-
-echo "dist/$name.zip"
 echo "dist/lumivert-cli_${version}_amd64.deb"

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the Windows program and starts it under Wine on $DISPLAY.
-# The program keeps its parameter.ini beside the exe in build/windows.
+# The program keeps its parameter.ini beside the exe in build/windows; the first run puts the
+# default one there (from the native build), as the release zip ships it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh all
 cmake --preset windows
 cmake --build --preset windows -j "$(nproc)" --target lumivert
+cmake --preset native
+cmake --build --preset native -j "$(nproc)" --target default_settings
+[ -f build/windows/parameter.ini ] || cp build/native/parameter.ini build/windows/
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "There is no display: DISPLAY is not set. Run scripts/run.sh from a desktop session" >&2

@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the command line from a native build folder and checks it:
-# its name, its files, its dependencies, and that the program it installs runs, finding its
-# picture-format module where it is installed and telling so where the module is gone.
+# lintian finds nothing to say, two builds give the same bytes, its name, its files, its
+# dependencies, and that the program it installs runs, finding its picture-format module
+# where it is installed and telling so where the module is gone.
 # Usage: deb_package_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || {
-  cat "$work/cpack.log"
-  exit 1
-}
+export SOURCE_DATE_EPOCH=1700000000
 version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
+for out in out again; do
+  cpack --config "$build/CPackConfig.cmake" -B "$work/$out" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
+    exit 1
+  }
+done
 deb="$work/out/lumivert-cli_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "no $deb"; ls "$work/out"; exit 1; }
 
 fail() { echo "FAIL: $*"; exit 1; }
+cmp "$deb" "$work/again/$(basename "$deb")" || fail "two builds of the package differ"
+# lintian says "running with root privileges is not recommended!" on standard error as root.
+lintian_output="$(lintian "$deb" 2>/dev/null)" || fail "lintian: $lintian_output"
+[ -z "$lintian_output" ] || fail "lintian: $lintian_output"
 [ "$(dpkg-deb -f "$deb" Package)" = lumivert-cli ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture"
 depends="$(dpkg-deb -f "$deb" Depends)"
@@ -25,7 +33,8 @@ grep -q 'libstdc++6' <<<"$depends" || fail "no libstdc++6 in: $depends"
 
 files="$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sort)"
 expected="$(printf '%s\n' ./usr/bin/lumivert-cli ./usr/lib/lumivert/modules/liblumivert-picture-formats.so \
-  ./usr/share/doc/lumivert-cli/copyright)"
+  ./usr/share/doc/lumivert-cli/changelog.gz ./usr/share/doc/lumivert-cli/copyright \
+  ./usr/share/man/man1/lumivert-cli.1.gz)"
 [ "$files" = "$expected" ] || fail "files: $files"
 
 # Installed into an empty root, as dpkg would lay it out; the dependencies are this machine's.
