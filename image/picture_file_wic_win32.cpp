@@ -11,6 +11,7 @@
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
+#include "image/picture_orientation_wic_win32.h"
 #include "image/picture_region.h"
 #include "image/picture_rules.h"
 #include "image/picture_signature.h"
@@ -129,21 +130,6 @@ bool TakeSource(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, Platf
     return true;
 }
 
-// The EXIF orientation, where the format's metadata holds one.
-int32_t OrientationOf(IWICBitmapFrameDecode* frame) {
-    ComPtr<IWICMetadataQueryReader> reader;
-    if (FAILED(frame->GetMetadataQueryReader(&reader))) return 1;
-    for (const wchar_t* name : {L"System.Photo.Orientation", L"/app1/ifd/{ushort=274}", L"/ifd/{ushort=274}"}) {
-        PROPVARIANT value;
-        PropVariantInit(&value);
-        const bool found = SUCCEEDED(reader->GetMetadataByName(name, &value)) && value.vt == VT_UI2;
-        const int32_t orientation = found ? value.uiVal : 0;
-        PropVariantClear(&value);
-        if (orientation >= 1 && orientation <= 8) return orientation;
-    }
-    return 1;
-}
-
 std::vector<uint8_t> RgbProfileOf(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame) {
     UINT count = 0;
     if (FAILED(frame->GetColorContexts(0, nullptr, &count)) || count == 0) return {};
@@ -180,6 +166,24 @@ std::string FormatNameOf(const std::string& path, IWICBitmapDecoder* decoder) {
     return "WIC";
 }
 
+// A file no installed decoder took: damaged where a decoder of the format its first bytes
+// name is installed, an unreadable format where none is (WebP without its codec).
+Result RefusedByEveryDecoder(IWICImagingFactory* factory, const std::string& path) {
+    static const struct {
+        const char* name;
+        const GUID* container;
+    } containers[] = {{"PNG", &GUID_ContainerFormatPng},   {"JPEG", &GUID_ContainerFormatJpeg},
+                      {"TIFF", &GUID_ContainerFormatTiff}, {"GIF", &GUID_ContainerFormatGif},
+                      {"WebP", &GUID_ContainerFormatWebp}, {"HEIF", &GUID_ContainerFormatHeif}};
+    const std::string known = FormatBySignature(path);
+    for (const auto& format : containers) {
+        ComPtr<IWICBitmapDecoder> decoder;
+        if (known == format.name && SUCCEEDED(factory->CreateDecoder(*format.container, nullptr, &decoder)))
+            return DamagedPicture(path, known);
+    }
+    return Result(ReadError::unknownFormat, path);
+}
+
 } // namespace
 
 Result OpenPicture(const std::string& path, OpenedPicture& picture) {
@@ -190,18 +194,20 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
                                                   WICDecodeMetadataCacheOnDemand, &decoder)))
-        return UnrecognisedPicture(path);
+        return RefusedByEveryDecoder(factory.Get(), path);
     const std::string formatName = FormatNameOf(path, decoder.Get());
     ComPtr<IWICBitmapFrameDecode> frame;
     UINT width = 0, height = 0;
-    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)))
+    // Wine's GIF decoder reports an empty image descriptor as a 0 x 0 frame.
+    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(frame->GetSize(&width, &height)) || width == 0 ||
+        height == 0)
         return DamagedPicture(path, formatName);
     if (TooManyPixels(width, height)) return Result(ReadError::tooManyPixels, path);
     if (OverDecodeBudget(DecodeShape{formatName, width, height, 4, 1, false}))
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(formatName));
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);
-    platform->orientation = OrientationOf(frame.Get());
+    platform->orientation = OrientationOf(decoder.Get(), frame.Get(), path);
     PictureInfo& info = picture.info;
     info.formatName = formatName;
     if (FAILED(frame->GetResolution(&info.dpiX, &info.dpiY))) info.dpiX = info.dpiY = 0.0;

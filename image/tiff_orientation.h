@@ -1,0 +1,8 @@
+#pragma once
+// The orientation tag of a TIFF's first directory, read with a bounded number of bytes
+// whatever the directory declares.
+#include <cstdint>
+#include <string>
+
+// 1 to 8; 1 for a TIFF without a valid orientation, a BigTIFF or a file that is not a TIFF.
+int32_t TiffOrientation(const std::string& path);

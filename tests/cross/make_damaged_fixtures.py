@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes damaged and hostile pictures for the Windows command line's decoders.
+
+Usage: make_damaged_fixtures.py FOLDER
+TIFF directories Wine's metadata query crashed on, a GIF whose frame is empty, JPEGs declaring
+far more pixels than they hold or cut before their end marker, and a bit-fields BMP with
+impossible masks.
+"""
+import os
+import struct
+import sys
+
+TIFF_WIDTH, TIFF_HEIGHT = 16, 8
+
+
+def tiff(pages=1, change=None):
+    """An uncompressed RGB TIFF, little-endian; change(tag, type, count, value) may alter entries."""
+    pixels = b"".join(bytes((x * 16 % 256, y * 32 % 256, 128))
+                      for y in range(TIFF_HEIGHT) for x in range(TIFF_WIDTH))
+    out = bytearray(b"II*\x00\x00\x00\x00\x00")
+    pixels_at = len(out)
+    out += pixels
+    bits_at = len(out)
+    out += struct.pack("<HHH", 8, 8, 8)
+    entries = [(256, 3, 1, TIFF_WIDTH), (257, 3, 1, TIFF_HEIGHT), (258, 3, 3, bits_at), (259, 3, 1, 1),
+               (262, 3, 1, 2), (273, 4, 1, pixels_at), (277, 3, 1, 3), (278, 3, 1, TIFF_HEIGHT),
+               (279, 4, 1, len(pixels))]
+    if change:
+        entries = [change(*entry) for entry in entries]
+    struct.pack_into("<I", out, 4, len(out))
+    directory_bytes = 2 + 12 * len(entries) + 4
+    for page in range(pages):
+        following = len(out) + directory_bytes if page + 1 < pages else 0
+        out += struct.pack("<H", len(entries))
+        for tag, kind, count, value in entries:
+            packed_value = struct.pack("<HH", value, 0) if kind == 3 and count == 1 else struct.pack("<I", value)
+            out += struct.pack("<HHI", tag, kind, count) + packed_value
+        out += struct.pack("<I", following)
+    return bytes(out)
+
+
+def strip_offsets_count_all_ones(tag, kind, count, value):
+    return (tag, kind, 0xFFFFFFFF if tag == 273 else count, value)
+
+
+def unknown_compression_tag_and_byte_counts(tag, kind, count, value):
+    if tag == 259:
+        tag = 3806
+    return (tag, kind, 0xFFFFFFFF if tag == 279 else count, value)
+
+
+def gif_with_empty_frame():
+    """A 4 x 4 screen holding a 0 x 0 image."""
+    screen = b"GIF89a" + struct.pack("<HHBBB", 4, 4, 0x80, 0, 0) + bytes(6)
+    return screen + b"," + struct.pack("<HHHHB", 0, 0, 0, 0, 0) + b"\x02\x02\x44\x01\x00;"
+
+
+def jpeg_segment(marker, body):
+    return b"\xff" + bytes((marker,)) + struct.pack(">H", len(body) + 2) + body
+
+
+def grey_jpeg(width, height, blocks, end_marker=True):
+    """A baseline grey JPEG whose scan holds `blocks` flat blocks (two bits each)."""
+    one_code = bytes([1] + [0] * 15) + b"\x00"  # a single one-bit code for symbol 0
+    scan_bits = 2 * blocks
+    scan = bytes(scan_bits // 8) + (bytes((0xFF >> (scan_bits % 8),)) if scan_bits % 8 else b"")
+    return (b"\xff\xd8" + jpeg_segment(0xDB, b"\x00" + bytes([1] * 64))
+            + jpeg_segment(0xC0, struct.pack(">BHHB", 8, height, width, 1) + b"\x01\x11\x00")
+            + jpeg_segment(0xC4, b"\x00" + one_code + b"\x10" + one_code)
+            + jpeg_segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + scan + (b"\xff\xd9" if end_marker else b""))
+
+
+def bit_fields_bmp_with_overlapping_masks():
+    width, height = 4, 4
+    masks = struct.pack("<III", 0xFFFFFFFF, 0xFFFFFFFF, 0)
+    rows = bytes(4 * width * height)
+    offset = 14 + 40 + len(masks)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 3, len(rows), 2835, 2835, 0, 0)
+    return b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset) + info + masks + rows
+
+
+def main():
+    folder = sys.argv[1]
+    pictures = {
+        "tiff-strip-offsets-count.tif": tiff(change=strip_offsets_count_all_ones),
+        "tiff-unknown-tag-and-byte-counts.tif": tiff(change=unknown_compression_tag_and_byte_counts),
+        "tiff-60000-pages.tif": tiff(pages=60000),
+        "gif-empty-frame.gif": gif_with_empty_frame(),
+        "jpeg-64x64.jpg": grey_jpeg(64, 64, 64),
+        "jpeg-cut-before-end-marker.jpg": grey_jpeg(64, 64, 64, end_marker=False),
+        "jpeg-declaring-30000x30000.jpg": grey_jpeg(30000, 30000, 64),
+        "bmp-overlapping-bit-fields.bmp": bit_fields_bmp_with_overlapping_masks(),
+    }
+    for name, data in pictures.items():
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(data)
+
+
+if __name__ == "__main__":
+    main()
