@@ -8,6 +8,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "image/declared_shape.h"
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
@@ -166,6 +167,31 @@ std::string FormatNameOf(const std::string& path, IWICBitmapDecoder* decoder) {
     return "WIC";
 }
 
+// Every WIC decoder but TIFF's, which hands over strips and tiles as it goes, holds the whole
+// frame before giving any row; a progressive JPEG's coefficients besides. Wine's JPEG and PNG
+// decoders decode it as soon as the file is opened: a 152-byte JPEG declaring 30000 x 30000
+// grey pixels took 0.9 GB there, so those two are measured from their headers first.
+int64_t WholeFrameBytes(const DecodeShape& shape) {
+    const int64_t samples = shape.width * shape.height * shape.bands;
+    return samples * shape.bytesPerSample + (shape.formatName == "JPEG" && shape.interlaced ? samples * 2 : 0);
+}
+
+bool FrameOverBudget(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, IWICBitmapFrameDecode* frame,
+                     const std::string& formatName, UINT width, UINT height) {
+    GUID container;
+    if (FAILED(decoder->GetContainerFormat(&container)) || IsEqualGUID(container, GUID_ContainerFormatTiff))
+        return false;
+    GUID format;
+    ComPtr<IWICComponentInfo> info;
+    ComPtr<IWICPixelFormatInfo> pixelInfo;
+    UINT bits = 0;
+    if (FAILED(frame->GetPixelFormat(&format)) || FAILED(factory->CreateComponentInfo(format, &info)) ||
+        FAILED(info.As(&pixelInfo)) || FAILED(pixelInfo->GetBitsPerPixel(&bits)))
+        bits = 32;
+    return WholeFrameBytes(DecodeShape{formatName, width, height, 1, int32_t((bits + 7) / 8), false}) >
+           decodeBudgetBytes;
+}
+
 // A file no installed decoder took: damaged where a decoder of the format its first bytes
 // name is installed, an unreadable format where none is (WebP without its codec).
 Result RefusedByEveryDecoder(IWICImagingFactory* factory, const std::string& path) {
@@ -191,6 +217,9 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
     if (!FileReadable(path)) return Result(ReadError::cannotOpen, path);
     const ComPtr<IWICImagingFactory> factory = Factory();
     if (!factory) return Result(MemoryError::exhausted);
+    if (const std::optional<DecodeShape> declared = DeclaredShape(path);
+        declared && WholeFrameBytes(*declared) > decodeBudgetBytes)
+        return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(declared->formatName));
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
                                                   WICDecodeMetadataCacheOnDemand, &decoder)))
@@ -203,7 +232,7 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
         height == 0)
         return DamagedPicture(path, formatName);
     if (TooManyPixels(width, height)) return Result(ReadError::tooManyPixels, path);
-    if (OverDecodeBudget(DecodeShape{formatName, width, height, 4, 1, false}))
+    if (FrameOverBudget(factory.Get(), decoder.Get(), frame.Get(), formatName, width, height))
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(formatName));
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);

@@ -68,5 +68,7 @@ gif-empty-frame.gif|1|は GIF ファイルですが、データが壊れてい�
 pattern.webp|1|は読み込めない画像形式です。
 jpeg-64x64.jpg|0|
 jpeg-cut-before-end-marker.jpg|1|は JPEG ファイルですが、データが壊れています。
+jpeg-declaring-30000x30000.jpg|1|は JPEG ファイルですが、展開に必要なメモリが許容範囲
+png-declaring-30000x30000.png|1|は PNG ファイルですが、展開に必要なメモリが許容範囲
 TABLE
 [ "$failures" -eq 0 ]

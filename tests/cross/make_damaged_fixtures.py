@@ -2,13 +2,14 @@
 """Writes damaged and hostile pictures for the Windows command line's decoders.
 
 Usage: make_damaged_fixtures.py FOLDER
-TIFF directories Wine's metadata query crashed on, a GIF whose frame is empty, JPEGs declaring
-far more pixels than they hold or cut before their end marker, and a bit-fields BMP with
-impossible masks.
+TIFF directories Wine's metadata query crashed on, a GIF whose frame is empty, a JPEG and a
+PNG declaring far more pixels than they hold, a JPEG cut before its end marker, and a
+bit-fields BMP with impossible masks.
 """
 import os
 import struct
 import sys
+import zlib
 
 TIFF_WIDTH, TIFF_HEIGHT = 16, 8
 
@@ -70,6 +71,17 @@ def grey_jpeg(width, height, blocks, end_marker=True):
             + jpeg_segment(0xDA, b"\x01\x01\x00\x00\x3f\x00") + scan + (b"\xff\xd9" if end_marker else b""))
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def rgb_png_of_one_row(width, height):
+    """A PNG declaring width x height RGB pixels whose data holds one row."""
+    ihdr = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr)
+            + png_chunk(b"IDAT", zlib.compress(bytes(1 + 3 * width))) + png_chunk(b"IEND", b""))
+
+
 def bit_fields_bmp_with_overlapping_masks():
     width, height = 4, 4
     masks = struct.pack("<III", 0xFFFFFFFF, 0xFFFFFFFF, 0)
@@ -89,6 +101,7 @@ def main():
         "jpeg-64x64.jpg": grey_jpeg(64, 64, 64),
         "jpeg-cut-before-end-marker.jpg": grey_jpeg(64, 64, 64, end_marker=False),
         "jpeg-declaring-30000x30000.jpg": grey_jpeg(30000, 30000, 64),
+        "png-declaring-30000x30000.png": rgb_png_of_one_row(30000, 30000),
         "bmp-overlapping-bit-fields.bmp": bit_fields_bmp_with_overlapping_masks(),
     }
     for name, data in pictures.items():
