@@ -199,6 +199,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     app.add_option("--quality", options.quality, "Quality of lossy formats, 1..100 (default 92)")
         ->type_name("Q")
         ->check(CLI::Range(lowestPictureQuality, highestPictureQuality).description(""));
+    app.add_flag("--strip", options.strip,
+                 "Write no EXIF, XMP or IPTC metadata (the colour profile stays: without it the colours change)");
     app.add_flag("--verbose", options.verbose, "Show the progress texts even when not on a terminal");
     app.add_flag("--timings", options.timings, "Print the time of each stage on standard error");
 
@@ -250,6 +252,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
 OutputFormat OutputFormatFor(const CliOptions& options, const std::string& output) {
     OutputFormat chosen;
     chosen.quality = options.quality;
+    chosen.stripMetadata = options.strip;
     if (options.format) {
         chosen.format = *options.format;
     } else if (const std::optional<PictureFormat> named = FormatFromExtension(output);

@@ -42,6 +42,7 @@ struct CliOptions {
     bool strictReduction = false;
     std::optional<PictureFormat> format; // unset: from the output's name
     int32_t quality = defaultPictureQuality;
+    bool strip = false; // no EXIF, XMP or IPTC in the outputs
     bool verbose = false;
     bool timings = false;
 };

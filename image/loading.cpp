@@ -44,6 +44,7 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, P
     picture.targetDpiX = header.dpiX;
     picture.targetDpiY = header.dpiY;
     picture.targetIccProfile = header.iccProfile;
+    picture.targetMetadata = header.metadata;
     picture.workSize = n;
     picture.ReleaseAll();
     {

@@ -39,6 +39,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     targetDpiX = other.targetDpiX;
     targetDpiY = other.targetDpiY;
     targetIccProfile = std::move(other.targetIccProfile);
+    targetMetadata = std::move(other.targetMetadata);
     return *this;
 }
 

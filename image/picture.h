@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "image/picture_metadata.h"
+
 // A file's pages mapped in place of a buffer (image/mapped_rows.h); base is null for none.
 struct PixelMapping {
     void* base = nullptr;
@@ -28,10 +30,12 @@ struct Picture {
     int32_t sourceHeight = 0;
     int32_t targetXPelsPerMeter = 0;
     int32_t targetYPelsPerMeter = 0;
-    // Carried to outputs other than BMP: the resolution (0: none) and the colour profile.
+    // Carried to outputs other than BMP: the resolution (0: none), the colour profile and
+    // the metadata.
     double targetDpiX = 0.0;
     double targetDpiY = 0.0;
     std::vector<uint8_t> targetIccProfile;
+    PictureMetadata targetMetadata;
 
     Picture() = default;
     Picture(Picture&& other) noexcept { *this = static_cast<Picture&&>(other); }

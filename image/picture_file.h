@@ -9,6 +9,7 @@
 
 #include "core/results.h"
 #include "image/picture_format.h"
+#include "image/picture_metadata.h"
 #include "image/save_region.h"
 
 // What a picture is, as it will arrive: width and height upright (after its EXIF orientation).
@@ -19,6 +20,7 @@ struct PictureInfo {
     double dpiY = 0.0;
     std::string formatName;
     std::vector<uint8_t> iccProfile; // an RGB profile, byte for byte; empty otherwise
+    PictureMetadata metadata;
 };
 
 // The platform's open decoder; defined by each implementation.
@@ -49,6 +51,7 @@ struct PictureOutput {
     double dpiX = 0.0;                       // 0: none known
     double dpiY = 0.0;
     std::vector<uint8_t> iccProfile;
+    PictureMetadata metadata; // written where the format holds it, the orientation upright
 };
 
 // Writes the rows upright at path in the output's format (never BMP: that is the program's

@@ -114,15 +114,26 @@ VipsImage* Prepared(VipsImage* image) {
     return out;
 }
 
-std::vector<uint8_t> RgbProfile(VipsImage* image) {
+std::vector<uint8_t> Blob(VipsImage* image, const char* name) {
     const void* data = nullptr;
     size_t length = 0;
-    if (!vips_image_get_typeof(image, VIPS_META_ICC_NAME) ||
-        vips_image_get_blob(image, VIPS_META_ICC_NAME, &data, &length))
-        return {};
+    if (!vips_image_get_typeof(image, name) || vips_image_get_blob(image, name, &data, &length)) return {};
     const auto* bytes = static_cast<const uint8_t*>(data);
-    if (!IsRgbProfile(bytes, length)) return {};
     return std::vector<uint8_t>(bytes, bytes + length);
+}
+
+std::vector<uint8_t> RgbProfile(VipsImage* image) {
+    std::vector<uint8_t> profile = Blob(image, VIPS_META_ICC_NAME);
+    if (!IsRgbProfile(profile.data(), profile.size())) return {};
+    return profile;
+}
+
+PictureMetadata MetadataOf(VipsImage* image) {
+    return {Blob(image, VIPS_META_EXIF_NAME), Blob(image, VIPS_META_XMP_NAME), Blob(image, VIPS_META_IPTC_NAME)};
+}
+
+void SetBlob(VipsImage* image, const char* name, const std::vector<uint8_t>& bytes) {
+    if (!bytes.empty()) vips_image_set_blob_copy(image, name, bytes.data(), bytes.size());
 }
 
 std::string FormatNameOf(const Loader& loader, VipsImage* image) {
@@ -176,6 +187,7 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
     info.dpiX = Dpi(loaded->Xres);
     info.dpiY = Dpi(loaded->Yres);
     info.iccProfile = RgbProfile(loaded);
+    info.metadata = MetadataOf(loaded);
     platform->image = Prepared(loaded);
     g_object_unref(loaded);
     if (!platform->image || !LayoutOf(platform->image, platform->layout))
@@ -265,9 +277,13 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows,
     vips_image_init_fields(image, rows.width, rows.height, 3, VIPS_FORMAT_UCHAR, VIPS_CODING_NONE,
                            VIPS_INTERPRETATION_sRGB, PixelsPerMillimetre(output.dpiX),
                            PixelsPerMillimetre(output.dpiY));
-    if (!output.iccProfile.empty())
-        vips_image_set_blob_copy(image, VIPS_META_ICC_NAME, output.iccProfile.data(),
-                                 output.iccProfile.size());
+    SetBlob(image, VIPS_META_ICC_NAME, output.iccProfile);
+    // The savers write the EXIF with this image's sizes, resolution and orientation: the rows
+    // are upright, whatever the input's tag said.
+    SetBlob(image, VIPS_META_EXIF_NAME, output.metadata.exif);
+    if (!output.metadata.exif.empty()) vips_image_set_int(image, VIPS_META_ORIENTATION, 1);
+    SetBlob(image, VIPS_META_XMP_NAME, output.metadata.xmp);
+    SetBlob(image, VIPS_META_IPTC_NAME, output.metadata.iptc);
     const bool saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
                        !vips_image_generate(image, nullptr, GenerateUpright, nullptr,
                                             const_cast<SaveRegion*>(&rows), nullptr) &&

@@ -33,6 +33,7 @@ PictureHeader HeaderOf(PictureInfo& info) {
     header.xPelsPerMeter = PelsPerMeter(header.dpiX);
     header.yPelsPerMeter = PelsPerMeter(header.dpiY);
     header.iccProfile = std::move(info.iccProfile);
+    header.metadata = std::move(info.metadata);
     return header;
 }
 

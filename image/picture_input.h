@@ -18,6 +18,7 @@ struct PictureHeader {
     double dpiX = 0.0; // 0: none known
     double dpiY = 0.0;
     std::vector<uint8_t> iccProfile;
+    PictureMetadata metadata;
 };
 
 struct PictureInput {

@@ -18,6 +18,7 @@ Result WritePicture(const char* path, const OutputFormat& output, const Picture&
     encoding.dpiX = picture.targetDpiX;
     encoding.dpiY = picture.targetDpiY;
     encoding.iccProfile = picture.targetIccProfile;
+    if (!output.stripMetadata) encoding.metadata = picture.targetMetadata;
     if (Result written = EncodePicture(path, region, encoding); !written) return Failed(reporter, written);
     return {};
 }

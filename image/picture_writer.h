@@ -1,6 +1,7 @@
 #pragma once
 // Writing the composite in a chosen format: BMP by the program's own writer, every other
-// format by the platform's encoder, upright, with the target's resolution and colour profile.
+// format by the platform's encoder, upright, with the target's resolution, colour profile and
+// metadata.
 #include <cstdint>
 
 #include "core/progress_reporter.h"
@@ -11,6 +12,7 @@
 struct OutputFormat {
     PictureFormat format = PictureFormat::bmp;
     int32_t quality = defaultPictureQuality; // lossy formats
+    bool stripMetadata = false; // EXIF, XMP and IPTC; the colour profile stays
 };
 
 // The region of the save mode (as WriteBmp takes it) to path; every failure is reported.

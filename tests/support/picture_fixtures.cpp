@@ -33,6 +33,12 @@ void SaveFixture(const FixturePicture& p, const std::string& path, const std::st
     if (!p.icc.empty()) vips_image_set_blob_copy(image, VIPS_META_ICC_NAME, p.icc.data(), p.icc.size());
     if (p.dpi > 0.0) image->Xres = image->Yres = p.dpi / 25.4;
     if (p.pageHeight) vips_image_set_int(image, VIPS_META_PAGE_HEIGHT, p.pageHeight);
+    for (const auto& [name, value] : p.metadata) {
+        if (name.starts_with("exif-"))
+            vips_image_set_string(image, name.c_str(), value.c_str());
+        else
+            vips_image_set_blob_copy(image, name.c_str(), value.data(), value.size());
+    }
     const std::string target = options.empty() ? path : path + "[" + options + "]";
     const int failed = vips_image_write_to_file(image, target.c_str(), nullptr);
     g_object_unref(image);

@@ -2,6 +2,7 @@
 // Small pictures of every format, made with libvips from samples given top row first.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct FixturePicture {
@@ -15,6 +16,9 @@ struct FixturePicture {
     std::vector<uint8_t> icc;
     double dpi = 0.0;             // 0: the saver's default
     int pageHeight = 0;           // frames or pages of this height, stacked; 0: one
+    // libvips' metadata fields, such as {"exif-ifd0-Make", "Camera"}: the savers write the
+    // EXIF ones as tags; "xmp-data" and "iptc-data" are written as they are.
+    std::vector<std::pair<std::string, std::string>> metadata;
 };
 
 // Saved at path by the saver of its extension, with libvips options such as "Q=100" or

@@ -1,0 +1,99 @@
+// The metadata of a picture through the real binary: EXIF, XMP and IPTC carried to the
+// formats that hold them, the orientation made upright and the sizes the output's, and none
+// of it with --strip.
+#include <sys/wait.h>
+#include <vips/vips.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/picture_fixtures.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr char camera[] = "Lumivert Test Camera";
+constexpr char dateTaken[] = "2026:12:24 18:30:00";
+// An IPTC block as JPEG files hold it: a Photoshop resource with one record (2:05, the title).
+const std::string iptc("Photoshop 3.0\0" "8BIM\x04\x04\0\0\0\0\0\x0b\x1c\x02\x05\0\x05Title\0", 37);
+constexpr char xmp[] = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                       "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"/></x:xmpmeta>";
+
+// A field as libvips reads it from the file at path; empty where it has none.
+std::string Field(const std::string& path, const char* name) {
+    VipsImage* image = vips_image_new_from_file(path.c_str(), nullptr);
+    EXPECT_NE(image, nullptr) << path;
+    if (!image) return {};
+    std::string value;
+    const char* text = nullptr;
+    const void* data = nullptr;
+    size_t length = 0;
+    if (vips_image_get_typeof(image, name) == VIPS_TYPE_BLOB) {
+        if (!vips_image_get_blob(image, name, &data, &length)) value.assign(static_cast<const char*>(data), length);
+    } else if (vips_image_get_typeof(image, name) && !vips_image_get_as_string(image, name, const_cast<char**>(&text))) {
+        value = text;
+        g_free(const_cast<char*>(text));
+    }
+    g_object_unref(image);
+    return value;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
+
+class CliMetadataTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_EQ(vips_init("lumivert-tests"), 0);
+        FixturePicture picture = RgbFixture(48, 32, [](int x, int y) { return Rgb{uint8_t(5 * x), uint8_t(7 * y), 90}; });
+        picture.orientation = 6;
+        picture.metadata = {{"exif-ifd0-Make", camera},
+                            {"exif-ifd2-DateTimeOriginal", dateTaken},
+                            {"xmp-data", xmp},
+                            {"iptc-data", iptc}};
+        input = ScratchPath("camera.jpg");
+        SaveFixture(picture, input);
+        ASSERT_TRUE(StartsWith(Field(input, "exif-ifd0-Make"), camera)) << "the fixture holds no camera";
+    }
+
+    std::string Written(const std::string& name, const std::string& options = "") {
+        const std::string output = ScratchPath(name);
+        const std::string command = std::string("'") + LUMIVERT_CLI_PATH + "' " + options + " '" + input + "' '" +
+                                    output + "' 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return output;
+    }
+
+    std::string input;
+};
+
+TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
+    struct Case {
+        const char* output;
+        bool iptcHeld;
+    };
+    for (const Case c : {Case{"out.jpg", true}, Case{"out.png", false}, Case{"out.webp", false}}) {
+        SCOPED_TRACE(c.output);
+        const std::string kept = Written(c.output);
+        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd0-Make"), camera)) << Field(kept, "exif-ifd0-Make");
+        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-DateTimeOriginal"), dateTaken));
+        const std::string orientation = Field(kept, "orientation");
+        EXPECT_TRUE(orientation.empty() || orientation == "1") << "orientation " << orientation;
+        // The sizes are the output's: the fixture's 48 x 32 turned upright.
+        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelXDimension"), "32")) << Field(kept, "exif-ifd2-PixelXDimension");
+        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelYDimension"), "48"));
+        EXPECT_EQ(Field(kept, "xmp-data"), xmp);
+        if (c.iptcHeld) {
+            EXPECT_EQ(Field(kept, "iptc-data"), iptc);
+        }
+
+        const std::string stripped = Written(std::string("stripped-") + c.output, "--strip");
+        EXPECT_EQ(Field(stripped, "exif-ifd0-Make"), "");
+        EXPECT_EQ(Field(stripped, "exif-ifd2-DateTimeOriginal"), "");
+        EXPECT_EQ(Field(stripped, "xmp-data"), "");
+        EXPECT_EQ(Field(stripped, "iptc-data"), "");
+    }
+}
+
+} // namespace
