@@ -40,7 +40,7 @@ const BenchScene& SceneFor(int n) {
         scene.brightness[i] = float(0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2]);
     }
     LoadWorkPlane(scene.brightness);
-    ForwardFft2D(workspace.workPlane, n);
+    ForwardFft2D(MakeFftPlan(n), workspace.workPlane);
     scene.spectrum.assign(workspace.workPlane, workspace.workPlane + scene.brightness.size());
     ResetHeadlessUi();
     return scene;

@@ -165,9 +165,9 @@ void RegisterSize(RatioTable& table, int n, int workers, const std::set<int>& ke
     };
     float*& plane = workspace.workPlane;
     onPlane("ForwardFft2D", {n, workers, Figure::forward}, &BenchScene::brightness, 0,
-            [&plane, n] { ForwardFft2D(plane, n); });
+            [&plane, n] { ForwardFft2D(MakeFftPlan(n), plane); });
     onPlane("InverseFft2D", {n, workers, Figure::inverse}, &BenchScene::spectrum, 0,
-            [&plane, n] { InverseFft2D(plane, n); });
+            [&plane, n] { InverseFft2D(MakeFftPlan(n), plane); });
     for (int kind : kernelKinds)
         onPlane("ApplyEffectKernel_kind" + std::to_string(kind), {n, workers, Figure::kernel, kind},
                 &BenchScene::spectrum, kind, [&plane, n] { ApplyEffectKernel(plane, n); });

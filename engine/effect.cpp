@@ -2,18 +2,33 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "transform/fft.h"
 #include "transform/kernel_stage.h"
 
-void ForwardTransform(float* plane, int n, ProgressReporter& reporter, const RowMaker* rows) {
+namespace {
+
+// The forward transform, or with rowsOnly its row pass, as one announced step.
+void Forward(const FftPlan& plan, float* plane, ProgressReporter& reporter, const RowMaker* rows, bool rowsOnly) {
     const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::forwardTransform));
-    ForwardFft2D(plane, n, rows);
+    (rowsOnly ? ForwardRowsFft2D : ForwardFft2D)(plan, plane, rows);
+}
+
+// The inverse transform, or with rowsOnly its row pass, as one announced step.
+void Inverse(const FftPlan& plan, float* plane, ProgressReporter& reporter, bool rowsOnly) {
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
+    (rowsOnly ? InverseRowsFft2D : InverseFft2D)(plan, plane);
+}
+
+} // namespace
+
+void ForwardTransform(float* plane, int n, ProgressReporter& reporter, const RowMaker* rows) {
+    Forward(MakeFftPlan(n), plane, reporter, rows, false);
 }
 
 void InverseTransform(float* plane, int n, ProgressReporter& reporter) {
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
-    InverseFft2D(plane, n);
+    Inverse(MakeFftPlan(n), plane, reporter, false);
 }
 
 double DirectedKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s) {
@@ -30,22 +45,18 @@ namespace {
 
 // The effect up to the inverse transform. True where the column passes applied the kernel
 // and ran the inverse columns too, so only the inverse row pass is left.
-bool EffectBeforeInverse(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter,
+bool EffectBeforeInverse(const FftPlan& plan, float* plane, const KernelChoice& choice, ProgressReporter& reporter,
                          const RowMaker* rows) {
-    const std::optional<SpectrumFactors> factors = ColumnPassFactors(choice, n);
+    const std::optional<SpectrumFactors> factors = ColumnPassFactors(choice, plan.n);
+    Forward(plan, plane, reporter, rows, factors.has_value());
     if (!factors) {
-        ForwardTransform(plane, n, reporter, rows);
-        ApplyKernelStage(plane, n, choice, reporter);
+        ApplyKernelStage(plane, plan.n, choice, reporter);
         return false;
     }
     // The kernel applied to each column block between its two transforms: the same steps
     // and bits, without storing the spectrum and reading it back twice.
-    {
-        const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::forwardTransform));
-        ForwardRowsFft2D(plane, n, rows);
-    }
     const AnnouncedStep step(reporter, KernelProgressText(EffectName(choice.kind)).c_str());
-    FilteredColumnsFft2D(plane, n, *factors);
+    FilteredColumnsFft2D(plan, plane, *factors);
     return true;
 }
 
@@ -55,10 +66,10 @@ bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& 
                  ProgressReporter& reporter, const RowMaker* rows) {
     if (!picture.Loaded()) return false;
     const int n = picture.workSize;
+    const FftPlan plan = MakeFftPlan(n);
     const bool fused =
-        EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter, rows);
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
-    (fused ? InverseRowsFft2D : InverseFft2D)(picture.workPlane, n);
+        EffectBeforeInverse(plan, picture.workPlane, KernelChoice{kind, forward, n, &random}, reporter, rows);
+    Inverse(plan, picture.workPlane, reporter, fused);
     return true;
 }
 
@@ -67,9 +78,10 @@ std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32
                                                          const RowMaker* rows) {
     if (!picture.Loaded()) return nullptr;
     const int n = picture.workSize;
+    FftPlan plan = MakeFftPlan(n);
     const bool fused =
-        EffectBeforeInverse(picture.workPlane, n, KernelChoice{kind, forward, n, &random}, reporter, rows);
+        EffectBeforeInverse(plan, picture.workPlane, KernelChoice{kind, forward, n, &random}, reporter, rows);
     // Announced as the whole inverse transform; its row pass is the caller's.
     const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
-    return InverseFft2DWithRowsLeft(picture.workPlane, n, fused);
+    return InverseFft2DWithRowsLeft(std::move(plan), picture.workPlane, fused);
 }

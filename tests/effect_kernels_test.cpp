@@ -167,11 +167,10 @@ TEST_F(EffectKernelTest, KindOutsideTheListGivesZero) {
 
 TEST_F(EffectKernelTest, FirstDrawsAfterStart) {
     RandomGenerator generator;
-    const DrawingFrom drawing(generator);
-    EXPECT_EQ(DrawRandom(), 41);
+    EXPECT_EQ(generator.Draw(), 41);
     EXPECT_EQ(generator.state, 2745024u);
-    EXPECT_EQ(DrawRandom(), 18467);
-    EXPECT_EQ(DrawRandom(), 6334);
+    EXPECT_EQ(generator.Draw(), 18467);
+    EXPECT_EQ(generator.Draw(), 6334);
 }
 
 TEST_F(EffectKernelTest, FirstRandomOneEvaluationUsesTheFirstThreeDraws) {

@@ -63,7 +63,7 @@ double MaxDifference(const std::vector<float>& a, const std::vector<float>& b) {
 TEST_F(FftTest, ConstantPlaneKeepsOnlyTheZeroFrequency) {
     const int n = 64;
     std::vector<float> plane(size_t(n) * n, 3.5f);
-    ForwardFft2D(plane.data(), n);
+    ForwardFft2D(MakeFftPlan(n), plane.data());
     EXPECT_NEAR(plane[0], 3.5f, 1e-6);
     for (size_t i = 1; i < plane.size(); ++i) ASSERT_NEAR(plane[i], 0.0f, 1e-6) << "element " << i;
 }
@@ -72,7 +72,7 @@ TEST_F(FftTest, ImpulseAtOriginGivesFlatRealParts) {
     const int n = 64;
     std::vector<float> plane(size_t(n) * n, 0.0f);
     plane[0] = 1.0f;
-    ForwardFft2D(plane.data(), n);
+    ForwardFft2D(MakeFftPlan(n), plane.data());
     const double flat = 1.0 / (n * n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
@@ -92,7 +92,7 @@ TEST_F(FftTest, FourByFourImpulsesPackAsWritten) {
     for (const Case& c : cases) {
         std::vector<float> plane(16, 0.0f);
         At(plane, 4, c.y, c.x) = 1.0f;
-        ForwardFft2D(plane.data(), 4);
+        ForwardFft2D(MakeFftPlan(4), plane.data());
         for (int i = 0; i < 16; ++i)
             EXPECT_NEAR(plane[size_t(i)] * 16, c.packedTimes16[i], 1e-6)
                 << "impulse at [" << c.y << "][" << c.x << "], element " << i;
@@ -101,22 +101,21 @@ TEST_F(FftTest, FourByFourImpulsesPackAsWritten) {
 
 TEST_F(FftTest, OneDimensionalImpulses) {
     for (int n : {2, 4, 8, 64}) {
-        BuildFftTables(n);
+        const FftPlan plan = MakeFftPlan(n);
         std::vector<double> re(size_t(n), 0.0), im(size_t(n), 0.0);
         re[0] = 1.0;
-        ForwardFft1D(n, re.data(), im.data());
+        ForwardFft1D(plan, re.data(), im.data());
         for (int k = 0; k < n; ++k) {
             EXPECT_NEAR(re[size_t(k)], 1.0 / n, 1e-15) << "n " << n << ", bin " << k;
             EXPECT_NEAR(im[size_t(k)], 0.0, 1e-15) << "n " << n << ", bin " << k;
         }
         re.assign(size_t(n), 0.0), im.assign(size_t(n), 0.0);
         re[0] = 1.0;
-        InverseFft1D(n, re.data(), im.data());
+        InverseFft1D(plan, re.data(), im.data());
         for (int j = 0; j < n; ++j) {
             EXPECT_EQ(re[size_t(j)], 1.0) << "n " << n << ", index " << j;
             EXPECT_EQ(im[size_t(j)], 0.0) << "n " << n << ", index " << j;
         }
-        ReleaseFftTables();
     }
 }
 
@@ -130,9 +129,7 @@ TEST_F(FftTest, OneDimensionalTransformsMatchTheLiteralAlgorithmBitForBit) {
             std::vector<double> expectedRe = re, expectedIm = im;
             (inverse ? ReferenceInverseFft1D : ReferenceForwardFft1D)(n, expectedRe.data(),
                                                                       expectedIm.data());
-            BuildFftTables(n);
-            (inverse ? InverseFft1D : ForwardFft1D)(n, re.data(), im.data());
-            ReleaseFftTables();
+            (inverse ? InverseFft1D : ForwardFft1D)(MakeFftPlan(n), re.data(), im.data());
             EXPECT_EQ(0, std::memcmp(re.data(), expectedRe.data(), re.size() * sizeof(double)))
                 << "n " << n << (inverse ? " inverse" : " forward");
             EXPECT_EQ(0, std::memcmp(im.data(), expectedIm.data(), im.size() * sizeof(double)))
@@ -145,8 +142,8 @@ TEST_F(FftTest, RoundTripsReproduceThePlane) {
     for (int n : {64, 4096}) {
         const std::vector<float> original = RandomPlane(n, unsigned(n));
         std::vector<float> plane = original;
-        ForwardFft2D(plane.data(), n);
-        InverseFft2D(plane.data(), n);
+        ForwardFft2D(MakeFftPlan(n), plane.data());
+        InverseFft2D(MakeFftPlan(n), plane.data());
         EXPECT_LT(MaxDifference(original, plane), 1e-3) << "n " << n;
     }
 }
@@ -154,11 +151,29 @@ TEST_F(FftTest, RoundTripsReproduceThePlane) {
 TEST_F(FftTest, InverseThenForwardReproducesAPackedSpectrum) {
     const int n = 64;
     std::vector<float> spectrum = RandomPlane(n, 3);
-    ForwardFft2D(spectrum.data(), n);
+    ForwardFft2D(MakeFftPlan(n), spectrum.data());
     std::vector<float> plane = spectrum;
-    InverseFft2D(plane.data(), n);
-    ForwardFft2D(plane.data(), n);
+    InverseFft2D(MakeFftPlan(n), plane.data());
+    ForwardFft2D(MakeFftPlan(n), plane.data());
     EXPECT_LT(MaxDifference(spectrum, plane), 1e-5);
+}
+
+// Each transform reads only the plan it is given: plans of two sizes made first serve transforms
+// of both sizes in turn.
+TEST_F(FftTest, PlansOfTwoSizesServeInterleavedTransforms) {
+    using Transform = void (*)(const FftPlan&, float*);
+    const Transform forward = [](const FftPlan& plan, float* plane) { ForwardFft2D(plan, plane); };
+    const FftPlan small = MakeFftPlan(16), large = MakeFftPlan(64);
+    for (bool inverse : {false, true}) {
+        for (const FftPlan* plan : {&small, &large, &small}) {
+            const int n = plan->n;
+            std::vector<float> plane = RandomPlane(n, unsigned(n) + inverse);
+            std::vector<float> expected = plane;
+            (inverse ? ReferenceInverseFft2D : ReferenceForwardFft2D)(expected, n);
+            (inverse ? Transform(InverseFft2D) : forward)(*plan, plane.data());
+            EXPECT_TRUE(SameBits(expected, plane)) << "n " << n << (inverse ? " inverse" : " forward");
+        }
+    }
 }
 
 // Every path, with one worker and with several, against the literal algorithm.
@@ -175,9 +190,9 @@ TEST_P(FftPathTest, MatchesTheLiteralAlgorithmBitForBit) {
             std::vector<float> expected = plane;
             (inverse ? ReferenceInverseFft2D : ReferenceForwardFft2D)(expected, n);
             if (inverse)
-                InverseFft2D(plane.data(), n);
+                InverseFft2D(MakeFftPlan(n), plane.data());
             else
-                ForwardFft2D(plane.data(), n);
+                ForwardFft2D(MakeFftPlan(n), plane.data());
             EXPECT_TRUE(SameBits(expected, plane)) << "n " << n << (inverse ? " inverse" : " forward");
         }
     }
@@ -194,8 +209,8 @@ TEST_P(FftPathTest, InverseRowsLeftGiveTheWholeInverseTransform) {
     for (int n : {4, 16, 64, 256}) {
         std::vector<float> plane = RandomPlane(n, unsigned(n) * 3);
         std::vector<float> expected = plane;
-        InverseFft2D(expected.data(), n);
-        const std::unique_ptr<InverseRowsLeft> rows = InverseFft2DWithRowsLeft(plane.data(), n, false);
+        InverseFft2D(MakeFftPlan(n), expected.data());
+        const std::unique_ptr<InverseRowsLeft> rows = InverseFft2DWithRowsLeft(MakeFftPlan(n), plane.data(), false);
         ASSERT_TRUE(rows);
         std::vector<int32_t> blocks;
         const int32_t start = n - 3;
@@ -241,11 +256,11 @@ TEST_P(FftPathTest, RowsMadeByTheForwardPassGiveTheTransformOfTheMadePlane) {
             const Source source{rows.data(), made.data(), times.get(), n};
             const RowMaker maker{copyRows, &source};
             if (columnsToo) {
-                ForwardFft2D(expected.data(), n);
-                ForwardFft2D(made.data(), n, &maker);
+                ForwardFft2D(MakeFftPlan(n), expected.data());
+                ForwardFft2D(MakeFftPlan(n), made.data(), &maker);
             } else {
-                ForwardRowsFft2D(expected.data(), n);
-                ForwardRowsFft2D(made.data(), n, &maker);
+                ForwardRowsFft2D(MakeFftPlan(n), expected.data());
+                ForwardRowsFft2D(MakeFftPlan(n), made.data(), &maker);
             }
             EXPECT_TRUE(SameBits(expected, made)) << "n " << n << (columnsToo ? "" : ", rows only");
             for (int y = 0; y < n; ++y) EXPECT_EQ(times[size_t(y)], 1) << "row " << y;

@@ -37,21 +37,6 @@ const char* EffectName(int32_t kind) {
 
 namespace {
 
-thread_local RandomGenerator unboundGenerator;
-thread_local RandomGenerator* boundGenerator = nullptr;
-
-} // namespace
-
-DrawingFrom::DrawingFrom(RandomGenerator& generator) : previous(boundGenerator) {
-    boundGenerator = &generator;
-}
-
-DrawingFrom::~DrawingFrom() { boundGenerator = previous; }
-
-int32_t DrawRandom() { return (boundGenerator ? *boundGenerator : unboundGenerator).Draw(); }
-
-namespace {
-
 using KernelFunction = double (*)(int32_t, int32_t, double, const KernelInputs&);
 
 template <size_t... kinds>
@@ -64,9 +49,7 @@ constexpr auto libraryKernels = LibraryKernels(std::make_index_sequence<kernelSl
 } // namespace
 
 double EffectKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s) {
-    const KernelInputs inputs{s, choice.workSize};
-    // Without a generator of the choice, the draws come from whatever this thread has bound.
-    if (!choice.random) return libraryKernels[size_t(KernelSlot(choice.kind))](a, b, theta, inputs);
-    const DrawingFrom drawing(*choice.random);
+    RandomGenerator fresh;
+    const KernelInputs inputs{s, choice.workSize, choice.random ? choice.random : &fresh};
     return libraryKernels[size_t(KernelSlot(choice.kind))](a, b, theta, inputs);
 }

@@ -25,9 +25,6 @@ struct KernelChoice {
 };
 
 // Kernel of the chosen kind at horizontal index a, vertical magnitude b, direction theta and
-// squared-radius scale s; 0 for a kind outside 0..39. The direction is not applied.
+// squared-radius scale s; 0 for a kind outside 0..39. The direction is not applied. A kind that
+// draws without a generator in the choice draws from a fresh one.
 double EffectKernel(const KernelChoice& choice, int32_t a, int32_t b, double theta, double s);
-
-// A draw from the generator bound on this thread (DrawingFrom); a thread with none bound
-// draws from a fresh generator of its own.
-int32_t DrawRandom();

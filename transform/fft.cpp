@@ -5,9 +5,8 @@
 
 #include "transform/fft_lanes.h"
 #include "transform/fft_passes.h"
-#include "transform/fft_tables.h"
-
-thread_local FftTables fftTables;
+#include "transform/fft_plan.h"
+#include "core/parallel.h"
 
 namespace {
 
@@ -30,21 +29,22 @@ std::vector<double> StageTwiddles(int n, const std::vector<double>& cosine, cons
 
 } // namespace
 
-void BuildFftTables(int n) {
-    FftTables tables;
-    tables.cosine.resize(size_t(n));
-    tables.sine.resize(size_t(n));
-    tables.negatedSine.resize(size_t(n));
-    tables.reversed.resize(size_t(n));
+FftPlan MakeFftPlan(int n) {
+    FftPlan plan;
+    plan.n = n;
+    plan.cosine.resize(size_t(n));
+    plan.sine.resize(size_t(n));
+    plan.negatedSine.resize(size_t(n));
+    plan.reversed.resize(size_t(n));
     const double step = -6.283185307179586 / n;
     for (int i = 0; i < n; ++i) {
         const double theta = step * i;
-        tables.cosine[size_t(i)] = std::cos(theta);
-        tables.sine[size_t(i)] = std::sin(theta);
-        tables.negatedSine[size_t(i)] = -tables.sine[size_t(i)];
+        plan.cosine[size_t(i)] = std::cos(theta);
+        plan.sine[size_t(i)] = std::sin(theta);
+        plan.negatedSine[size_t(i)] = -plan.sine[size_t(i)];
     }
     // The counter of the bit-reversal permutation; its ends stay in place.
-    for (int i = 0; i < n; ++i) tables.reversed[size_t(i)] = i;
+    for (int i = 0; i < n; ++i) plan.reversed[size_t(i)] = i;
     int r = 0;
     for (int i = 1; i <= n - 2; ++i) {
         int m = n / 2;
@@ -53,14 +53,14 @@ void BuildFftTables(int n) {
             if (r >= m) break;
             m /= 2;
         }
-        tables.reversed[size_t(i)] = r;
+        plan.reversed[size_t(i)] = r;
     }
-    tables.forwardStages = StageTwiddles(n, tables.cosine, tables.sine);
-    tables.inverseStages = StageTwiddles(n, tables.cosine, tables.negatedSine);
-    fftTables = std::move(tables);
+    plan.forwardStages = StageTwiddles(n, plan.cosine, plan.sine);
+    plan.inverseStages = StageTwiddles(n, plan.cosine, plan.negatedSine);
+    plan.path = SelectedFftPath();
+    plan.workers = WorkersOfACallNow();
+    return plan;
 }
-
-void ReleaseFftTables() { fftTables = FftTables{}; }
 
 void PlainButterflies(int n, double* re, double* im, const double* cosine, const double* sine) {
     int a = n;
@@ -88,9 +88,9 @@ void PlainButterflies(int n, double* re, double* im, const double* cosine, const
 
 namespace {
 
-void BitReverse(int n, double* re, double* im) {
-    for (int i = 1; i <= n - 2; ++i) {
-        const int r = fftTables.reversed[size_t(i)];
+void BitReverse(const FftPlan& plan, double* re, double* im) {
+    for (int i = 1; i <= plan.n - 2; ++i) {
+        const int r = plan.reversed[size_t(i)];
         if (i < r) {
             std::swap(re[i], re[r]);
             std::swap(im[i], im[r]);
@@ -100,57 +100,37 @@ void BitReverse(int n, double* re, double* im) {
 
 } // namespace
 
-void ForwardFft1D(int n, double* re, double* im) {
+void ForwardFft1D(const FftPlan& plan, double* re, double* im) {
+    const int n = plan.n;
     const double s = 1.0 / n;
-    PlainButterflies(n, re, im, fftTables.cosine.data(), fftTables.sine.data());
-    BitReverse(n, re, im);
+    PlainButterflies(n, re, im, plan.cosine.data(), plan.sine.data());
+    BitReverse(plan, re, im);
     for (int i = 0; i < n; ++i) {
         re[i] = re[i] * s;
         im[i] = im[i] * s;
     }
 }
 
-void InverseFft1D(int n, double* re, double* im) {
-    PlainButterflies(n, re, im, fftTables.cosine.data(), fftTables.negatedSine.data());
-    BitReverse(n, re, im);
+void InverseFft1D(const FftPlan& plan, double* re, double* im) {
+    PlainButterflies(plan.n, re, im, plan.cosine.data(), plan.negatedSine.data());
+    BitReverse(plan, re, im);
 }
 
-namespace {
+void ForwardFft2D(const FftPlan& plan, float* plane, const RowMaker* rows) { ForwardPasses(plan, plane, rows); }
 
-// Every 2-D transform builds the tables for its n and releases them at its end.
-template <class Passes> void WithTables(int n, Passes passes) {
-    BuildFftTables(n);
-    passes();
-    ReleaseFftTables();
+void InverseFft2D(const FftPlan& plan, float* plane) { InversePasses(plan, plane); }
+
+void ForwardRowsFft2D(const FftPlan& plan, float* plane, const RowMaker* rows) {
+    ForwardRowPasses(plan, plane, rows);
 }
 
-} // namespace
-
-void ForwardFft2D(float* plane, int n, const RowMaker* rows) {
-    WithTables(n, [&] { ForwardPasses(plane, n, rows); });
+void FilteredColumnsFft2D(const FftPlan& plan, float* plane, const SpectrumFactors& factors) {
+    FilteredColumnPasses(plan, plane, factors);
 }
 
-void InverseFft2D(float* plane, int n) {
-    WithTables(n, [&] { InversePasses(plane, n); });
-}
+void InverseRowsFft2D(const FftPlan& plan, float* plane) { InverseRowPasses(plan, plane); }
 
-void ForwardRowsFft2D(float* plane, int n, const RowMaker* rows) {
-    WithTables(n, [&] { ForwardRowPasses(plane, n, rows); });
-}
-
-void FilteredColumnsFft2D(float* plane, int n, const SpectrumFactors& factors) {
-    WithTables(n, [&] { FilteredColumnPasses(plane, n, factors); });
-}
-
-void InverseRowsFft2D(float* plane, int n) {
-    WithTables(n, [&] { InverseRowPasses(plane, n); });
-}
-
-std::unique_ptr<InverseRowsLeft> InverseFft2DWithRowsLeft(float* plane, int n, bool columnsDone) {
-    std::unique_ptr<InverseRowsLeft> rows;
-    WithTables(n, [&] {
-        if (!columnsDone) InverseColumnPasses(plane, n);
-        rows = std::make_unique<InverseRowsLeft>(plane, n, std::move(fftTables));
-    });
-    return rows;
+std::unique_ptr<InverseRowsLeft> InverseFft2DWithRowsLeft(FftPlan plan, float* plane, bool columnsDone) {
+    if (!columnsDone) InverseColumnPasses(plan, plane);
+    return std::make_unique<InverseRowsLeft>(plane, std::move(plan));
 }

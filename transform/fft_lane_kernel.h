@@ -58,7 +58,7 @@ template <int W, int L = fftLanes> struct LaneKernel {
     }
 
     // Stages of span a (twiddle stride b = n/a) and a/2 (stride 2b) on the block [j0, j0 + a);
-    // w holds the twiddles at i b, (i + a/4) b and 2 i b, six per i (FftTables).
+    // w holds the twiddles at i b, (i + a/4) b and 2 i b, six per i (FftPlan).
     static void Span4(double* re, double* im, size_t j0, int a, const double* w) {
         const int quarter = a / 4;
         const size_t step = size_t(quarter) * L;

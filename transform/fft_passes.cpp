@@ -1,11 +1,8 @@
-// The plain path's passes, one row pair or column at a time, and the choice of path.
+// The plain path's passes, one row pair or column at a time, and the passes of a plan's path.
 #include "transform/fft_passes.h"
 
 #include "transform/fft_lanes.h"
 #include "transform/fft_pass_kernel.h"
-#include "transform/fft_paths.h"
-#include "transform/fft_tables.h"
-#include "core/parallel.h"
 
 namespace {
 
@@ -15,8 +12,8 @@ struct PlainKernel {
 
 constexpr PassSet plainPasses = MakePassSet<1, PlainKernel, 1, PlainKernel>();
 
-const PassSet& SelectedPasses() {
-    switch (SelectedFftPath()) {
+const PassSet& PassesOf(const FftPlan& plan) {
+    switch (plan.path) {
     case FftPath::plain: return plainPasses;
     case FftPath::sse2: return sse2Passes;
     case FftPath::avx2: return avx2Passes;
@@ -27,48 +24,48 @@ const PassSet& SelectedPasses() {
 
 // A lone worker's columns, where its path has them wider: a pass on one worker holds one pair of
 // work vectors, where several would each hold twice theirs for nothing.
-const ColumnPassSet& SelectedColumns() {
-    const PassSet& passes = SelectedPasses();
-    return WorkersOfACallNow() == 1 ? passes.loneColumns : passes.columns;
+const ColumnPassSet& ColumnsOf(const FftPlan& plan) {
+    const PassSet& passes = PassesOf(plan);
+    return plan.workers == 1 ? passes.loneColumns : passes.columns;
 }
 
-PassContext MakeContext(float* plane, int n, const FftTables& tables, const double* sine, const double* stages) {
-    return PassContext{plane, n, n / 2, 1.0 / n, tables.reversed.data(), tables.cosine.data(), sine, stages};
+PassContext MakeContext(const FftPlan& plan, float* plane, const double* sine, const double* stages) {
+    const int n = plan.n;
+    return PassContext{plane, n, n / 2, 1.0 / n, plan.reversed.data(), plan.cosine.data(), sine, stages};
 }
 
-PassContext ForwardContext(float* plane, int n, const RowMaker* rows = nullptr) {
-    PassContext c = MakeContext(plane, n, fftTables, fftTables.sine.data(), fftTables.forwardStages.data());
+PassContext ForwardContext(const FftPlan& plan, float* plane, const RowMaker* rows = nullptr) {
+    PassContext c = MakeContext(plan, plane, plan.sine.data(), plan.forwardStages.data());
     c.rowMaker = rows;
     return c;
 }
-PassContext InverseContext(float* plane, int n) { return ::InverseContext(plane, n, fftTables); }
 
 } // namespace
 
-PassContext InverseContext(float* plane, int n, const FftTables& tables) {
-    return MakeContext(plane, n, tables, tables.negatedSine.data(), tables.inverseStages.data());
+PassContext InverseContext(const FftPlan& plan, float* plane) {
+    return MakeContext(plan, plane, plan.negatedSine.data(), plan.inverseStages.data());
 }
 
-void ForwardPasses(float* plane, int n, const RowMaker* rows) {
-    const PassContext c = ForwardContext(plane, n, rows);
-    SelectedPasses().forwardRows(c);
-    SelectedColumns().forward(c);
+void ForwardPasses(const FftPlan& plan, float* plane, const RowMaker* rows) {
+    const PassContext c = ForwardContext(plan, plane, rows);
+    PassesOf(plan).forwardRows(c);
+    ColumnsOf(plan).forward(c);
 }
 
-void InversePasses(float* plane, int n) {
-    const PassContext c = InverseContext(plane, n);
-    SelectedColumns().inverse(c);
-    SelectedPasses().inverseRows(c);
+void InversePasses(const FftPlan& plan, float* plane) {
+    const PassContext c = InverseContext(plan, plane);
+    ColumnsOf(plan).inverse(c);
+    PassesOf(plan).inverseRows(c);
 }
 
-void ForwardRowPasses(float* plane, int n, const RowMaker* rows) {
-    SelectedPasses().forwardRows(ForwardContext(plane, n, rows));
+void ForwardRowPasses(const FftPlan& plan, float* plane, const RowMaker* rows) {
+    PassesOf(plan).forwardRows(ForwardContext(plan, plane, rows));
 }
-void InverseColumnPasses(float* plane, int n) { SelectedColumns().inverse(InverseContext(plane, n)); }
-void InverseRowPasses(float* plane, int n) { SelectedPasses().inverseRows(InverseContext(plane, n)); }
+void InverseColumnPasses(const FftPlan& plan, float* plane) { ColumnsOf(plan).inverse(InverseContext(plan, plane)); }
+void InverseRowPasses(const FftPlan& plan, float* plane) { PassesOf(plan).inverseRows(InverseContext(plan, plane)); }
 
-void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors) {
-    SelectedColumns().filtered(ForwardContext(plane, n), InverseContext(plane, n), factors);
+void FilteredColumnPasses(const FftPlan& plan, float* plane, const SpectrumFactors& factors) {
+    ColumnsOf(plan).filtered(ForwardContext(plan, plane), InverseContext(plan, plane), factors);
 }
 
-InverseRowBlocks SelectedInverseRowBlocks() { return SelectedPasses().inverseRowBlocks; }
+InverseRowBlocks InverseRowBlocksOf(const FftPlan& plan) { return PassesOf(plan).inverseRowBlocks; }

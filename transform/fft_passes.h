@@ -1,15 +1,15 @@
 #pragma once
-// The row and column passes of the 2-D transforms over the plane, on the path chosen in
-// fft_paths.h and the tables in fftTables (built for n).
+// The row and column passes of the 2-D transforms over the plane, on the plan's path and
+// tables.
 #include <cstddef>
 
 #include "transform/column_pass_factors.h"
-#include "transform/fft_tables.h"
+#include "transform/fft_plan.h"
 #include "transform/row_maker.h"
 
 // With rows, the forward row pass has them make each block of rows first.
-void ForwardPasses(float* plane, int n, const RowMaker* rows = nullptr);
-void InversePasses(float* plane, int n);
+void ForwardPasses(const FftPlan& plan, float* plane, const RowMaker* rows = nullptr);
+void InversePasses(const FftPlan& plan, float* plane);
 
 // What the passes of one transform read: the plane, its size and the tables of its direction.
 struct PassContext {
@@ -58,14 +58,13 @@ extern const PassSet sse2Passes;
 extern const PassSet avx2Passes;
 extern const PassSet avx512Passes;
 
-// The passes of the selected path and the filtered column passes over the plane; the tables
-// must be built for n.
-void ForwardRowPasses(float* plane, int n, const RowMaker* rows = nullptr);
-void InverseColumnPasses(float* plane, int n);
-void InverseRowPasses(float* plane, int n);
-void FilteredColumnPasses(float* plane, int n, const SpectrumFactors& factors);
+// The passes of the plan's path and the filtered column passes over the plane.
+void ForwardRowPasses(const FftPlan& plan, float* plane, const RowMaker* rows = nullptr);
+void InverseColumnPasses(const FftPlan& plan, float* plane);
+void InverseRowPasses(const FftPlan& plan, float* plane);
+void FilteredColumnPasses(const FftPlan& plan, float* plane, const SpectrumFactors& factors);
 
-// The inverse row blocks of the selected path, and the inverse direction's context over tables
-// built for n (a copy the caller keeps, where the passes above read the thread's own).
-InverseRowBlocks SelectedInverseRowBlocks();
-PassContext InverseContext(float* plane, int n, const FftTables& tables);
+// The inverse row blocks of the plan's path, and the inverse direction's context over its
+// tables.
+InverseRowBlocks InverseRowBlocksOf(const FftPlan& plan);
+PassContext InverseContext(const FftPlan& plan, float* plane);

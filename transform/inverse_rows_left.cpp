@@ -2,12 +2,12 @@
 
 #include <utility>
 
-InverseRowsLeft::InverseRowsLeft(float* plane, int n, FftTables built)
-    : tables(std::move(built)),
-      context(InverseContext(plane, n, tables)),
-      rowBlocks(SelectedInverseRowBlocks()),
+InverseRowsLeft::InverseRowsLeft(float* plane, FftPlan made)
+    : plan(std::move(made)),
+      context(InverseContext(plan, plane)),
+      rowBlocks(InverseRowBlocksOf(plan)),
       blockRows(2 * rowBlocks.lanes),
-      handedOut(size_t((n + blockRows - 1) / blockRows), false) {}
+      handedOut(size_t((plan.n + blockRows - 1) / blockRows), false) {}
 
 void InverseRowsLeft::HandOut(int32_t firstRow, int32_t rowCount, std::vector<int32_t>& blocks) {
     const int32_t n = context.n;

@@ -10,12 +10,11 @@
 
 #include "transform/aligned_doubles.h"
 #include "transform/fft_passes.h"
-#include "transform/fft_tables.h"
+#include "transform/fft_plan.h"
 
 class InverseRowsLeft {
 public:
-    // tables: built for n.
-    InverseRowsLeft(float* plane, int n, FftTables tables);
+    InverseRowsLeft(float* plane, FftPlan plan);
 
     // Appends to blocks the blocks holding plane rows firstRow .. firstRow + rowCount - 1
     // (counted on from row 0 past row n - 1) that no earlier call handed out.
@@ -24,7 +23,7 @@ public:
     void Transform(int32_t block);
 
 private:
-    FftTables tables;
+    FftPlan plan;
     PassContext context;
     InverseRowBlocks rowBlocks;
     int32_t blockRows; // the rows of a block

@@ -13,6 +13,7 @@
 struct KernelInputs {
     double s;  // squared-radius scale (1/N)/N
     int32_t n; // workSize, read by the box and band kinds
+    RandomGenerator* random = nullptr; // what the kinds that draw draw from
 };
 
 // One value at a time with the library's functions (kernel_terms.h's Math).
@@ -95,18 +96,19 @@ struct RandomTerm {
 
 // scale * (w1 * e^(-r1 x) + w2 * e^(-r2 x) + w3 * e^(-r3 x) + offset) with three draws, in order.
 template <class Math>
-double RandomGlow(double x, double scale, RandomTerm t1, RandomTerm t2, RandomTerm t3, double offset) {
-    const int32_t r1 = DrawRandom() % t1.modulus;
-    const int32_t r2 = DrawRandom() % t2.modulus;
-    const int32_t r3 = DrawRandom() % t3.modulus;
+double RandomGlow(RandomGenerator& random, double x, double scale, RandomTerm t1, RandomTerm t2, RandomTerm t3,
+                  double offset) {
+    const int32_t r1 = random.Draw() % t1.modulus;
+    const int32_t r2 = random.Draw() % t2.modulus;
+    const int32_t r3 = random.Draw() % t3.modulus;
     return scale * (t1.weight * Math::Exp(-double(r1) * x) + t2.weight * Math::Exp(-double(r2) * x) +
                     t3.weight * Math::Exp(-double(r3) * x) + offset);
 }
 
-template <class Math> double WaveSource(double q, double scale) {
-    const int32_t o = DrawRandom() % 200;
-    const int32_t p = DrawRandom() % 70;
-    const int32_t r = DrawRandom() % 70;
+template <class Math> double WaveSource(RandomGenerator& random, double q, double scale) {
+    const int32_t o = random.Draw() % 200;
+    const int32_t p = random.Draw() % 70;
+    const int32_t r = random.Draw() % 70;
     return scale * (r / 1000.0 + 0.01 * o * Math::Exp(-double(o * o) * q) +
                     0.05 * p * Math::Exp(-double(p * p) * q));
 }
@@ -191,17 +193,17 @@ double KernelFormula(int32_t a, int32_t b, double theta, const KernelInputs& in)
                                    CompassSum(terms.first, a, b),
                                    terms.count == 2 ? CompassSum(terms.second, a, b) : 0.0);
     } else if constexpr (kind == 28) {
-        return RandomGlow<Math>(q, 0.01, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.05);
+        return RandomGlow<Math>(*in.random, q, 0.01, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.05);
     } else if constexpr (kind == 29) {
         const double q2 = double(a * a + 10 * b * b) * s;
-        return RandomGlow<Math>(q2, 0.1, {10, 0.03}, {100, 0.5}, {10000, 2.0}, 0.01);
+        return RandomGlow<Math>(*in.random, q2, 0.1, {10, 0.03}, {100, 0.5}, {10000, 2.0}, 0.01);
     } else if constexpr (kind == 30) {
         const double q3 = double(b * b + 10 * a * a) * s;
-        return RandomGlow<Math>(q3, 0.1, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.01);
+        return RandomGlow<Math>(*in.random, q3, 0.1, {10, 0.03}, {10000, 2.0}, {100, 0.5}, 0.01);
     } else if constexpr (kind == 31) {
-        return q >= 0.01 ? 0.1 : WaveSource<Math>(q, 0.1);
+        return q >= 0.01 ? 0.1 : WaveSource<Math>(*in.random, q, 0.1);
     } else if constexpr (kind == 32) {
-        return q >= 0.005 ? 0.1 : WaveSource<Math>(q, 0.01);
+        return q >= 0.005 ? 0.1 : WaveSource<Math>(*in.random, q, 0.01);
     } else if constexpr (kind == 33) {
         return 0.065 * (500.0 * (q * q) * Math::Exp(-10.0 * q) + 0.9 * Math::Exp(-5000.0 * q) +
                         0.9 * Math::Exp(-50.0 * q) + 3.0 * Math::Exp(-50000.0 * q));

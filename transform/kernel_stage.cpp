@@ -159,11 +159,10 @@ constexpr auto inverseRowPairs = RowPairFunctionsOfDirection<false>(std::make_in
 } // namespace
 
 void MultiplySpectrumByKernel(float* plane, int n, const KernelChoice& choice) {
-    const KernelInputs inputs{(1.0 / n) / n, choice.workSize};
-    const auto& stages = choice.forward ? forwardStages : inverseStages;
     // The kinds that draw take choice.random; without one they start a sequence of their own.
     RandomGenerator fresh;
-    const DrawingFrom drawing(choice.random ? *choice.random : fresh);
+    const KernelInputs inputs{(1.0 / n) / n, choice.workSize, choice.random ? choice.random : &fresh};
+    const auto& stages = choice.forward ? forwardStages : inverseStages;
     stages[size_t(KernelSlot(choice.kind))](plane, n, inputs);
 }
 

@@ -11,16 +11,3 @@ struct RandomGenerator {
         return int32_t((state >> 16) & 0x7FFF);
     }
 };
-
-// The kernel formulas draw through DrawRandom(); this binds it to a generator for the scope
-// on the calling thread (the drawing kinds run on the caller's thread only).
-class DrawingFrom {
-public:
-    explicit DrawingFrom(RandomGenerator& generator);
-    ~DrawingFrom();
-    DrawingFrom(const DrawingFrom&) = delete;
-    DrawingFrom& operator=(const DrawingFrom&) = delete;
-
-private:
-    RandomGenerator* previous;
-};

@@ -1,6 +1,6 @@
-# Includes go downwards only: core/ < transform/ < image/ < engine/ < cli/ and window/.
-# Run as cmake -DSOURCE_DIR=<repository> -P include_directions.cmake; names every include
-# that goes up or sideways.
+# Includes go downwards only: core/ < transform/ < image/ < engine/ < cli/ and window/; and
+# transform/, a library of pure operations on planes, keeps nothing per thread.
+# Run as cmake -DSOURCE_DIR=<repository> -P layer_rules.cmake; names every line against them.
 cmake_minimum_required(VERSION 3.25)
 set(allowed_core core)
 set(allowed_transform core transform)
@@ -28,6 +28,14 @@ foreach(layer IN LISTS layers)
     endforeach()
   endforeach()
 endforeach()
+file(GLOB plane_sources ${SOURCE_DIR}/transform/*.cpp ${SOURCE_DIR}/transform/*.h)
+foreach(source IN LISTS plane_sources)
+  file(STRINGS ${source} per_thread REGEX "thread_local")
+  foreach(line IN LISTS per_thread)
+    file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+    string(APPEND wrong "  ${shown}: ${line}\n")
+  endforeach()
+endforeach()
 if(wrong)
-  message(FATAL_ERROR "includes against the layers:\n${wrong}")
+  message(FATAL_ERROR "against the layers:\n${wrong}")
 endif()
