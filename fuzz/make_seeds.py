@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seed corpus of every fuzz target: OUTDIR/TARGET/NAME.
 
-load: small valid BMP files of every depth and variant, alone and with a background;
+load: small valid BMP files of every depth and variant, alone and with a background, and
+the small pictures of fuzz/seed_pictures (PNG, JPEG, TIFF, WebP, GIF and JPEG XL variants,
+written by libvips) for the decoders behind the platform seam;
 settings: the default parameter.ini and a few edited ones; options: command lines;
 view: short sequences of view operations. The input layouts are those the targets read
 (see each fuzz/*_target.cpp).
@@ -49,10 +51,25 @@ PICTURES = {
 }
 
 
+SEED_PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seed_pictures")
+
+
+def seed_pictures():
+    pictures = {}
+    for name in sorted(os.listdir(SEED_PICTURES)):
+        with open(os.path.join(SEED_PICTURES, name), "rb") as f:
+            pictures[name] = f.read()
+    return pictures
+
+
 def load_seeds():
     seeds = {}
     for number, (name, picture) in enumerate(PICTURES.items()):
         seeds[name] = load_input(picture, control=number % 8, effect=number * 3)
+    others = seed_pictures()
+    for number, (name, picture) in enumerate(others.items()):
+        seeds[name] = load_input(picture, control=number % 8, effect=number * 5)
+    seeds["jpeg-on-png"] = load_input(others["baseline.jpg"], others["rgb.png"], 1, 4)
     seeds["with-background"] = load_input(PICTURES["true-colour"], PICTURES["256-colour"], 1, 7)
     seeds["larger-background"] = load_input(PICTURES["mono"], PICTURES["wide"], 6, 20)
     seeds["cut-short"] = load_input(PICTURES["true-colour"][:80])

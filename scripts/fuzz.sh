@@ -30,11 +30,14 @@ corpus=$build/corpus/$target findings=$build/findings/$target
 mkdir -p "$corpus" "$findings"
 
 # Picture sizes stay small: 12 KB holds every seed, and larger inputs only read further.
-options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384
+# A decode may hold 640 MiB at once; a header-only bomb the budget missed asks for a frame of
+# 1.3 GB and more, and its run grows past the resident limit.
+options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=1200 -malloc_limit_mb=700 -max_len=16384
          -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/")
 [ "$jobs" -gt 1 ] && options+=(-fork="$jobs")
 # Stack traces of allocations are left short: they cost more than the rest of a small run.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=2:detect_leaks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 # Kept crashers first, so a fault that came back shows at once.
 "$build/fuzz/fuzz_$target" "${options[@]}" "$corpus" "$build/seeds/$target" fuzz/crashers/"$target"
