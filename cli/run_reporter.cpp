@@ -1,11 +1,37 @@
 #include "cli/run_reporter.h"
 
-#include "core/result_messages.h"
-#include "core/text_with_path.h"
+#include <cerrno>
+
 #include "cli/cp932.h"
 #include "cli/messages.h"
+#include "core/input_file.h"
+#include "core/result_messages.h"
+#include "core/text_with_path.h"
 
 namespace {
+
+struct KindReason {
+    NotRegularFile kind;
+    const char* japanese;
+    const char* english;
+};
+
+// An input that opened but is no regular file, in both languages (the Japanese in CP932, as
+// the program's texts); the line shows the English one, the language of the system's reasons.
+constexpr KindReason kindReasons[] = {
+    {NotRegularFile::fifo, "FIFO で、通常のファイルではありません", "it is a FIFO, not a regular file"},
+    {NotRegularFile::device, "デバイスで、通常のファイルではありません", "it is a device, not a regular file"},
+    {NotRegularFile::socket, "ソケットで、通常のファイルではありません", "it is a socket, not a regular file"},
+    {NotRegularFile::other, "通常のファイルではありません", "it is not a regular file"},
+};
+
+// The system's words for an errno value, or what kind of file an input is instead of a regular one.
+std::string ReasonOf(int32_t systemError) {
+    if (systemError == int32_t(NotRegularFile::folder)) return SystemReason(EISDIR);
+    for (const KindReason& reason : kindReasons)
+        if (systemError == int32_t(reason.kind)) return reason.english;
+    return SystemReason(systemError);
+}
 
 std::string ProgramsLine(const ResultMessage& message, const std::string& path) {
     switch (message.kind) {
@@ -24,7 +50,7 @@ std::string ProgramsLine(const ResultMessage& message, const std::string& path) 
 
 std::string FailureLine(const Result& result, const std::string& shownPath) {
     const std::string line = ProgramsLine(MessageOf(result), PathToUtf8(shownPath));
-    return result.systemError ? line + " (" + SystemReason(result.systemError) + ")" : line;
+    return result.systemError ? line + " (" + ReasonOf(result.systemError) + ")" : line;
 }
 
 void RunReporter::Progress(const char* format, const char* path) {

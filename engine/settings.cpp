@@ -1,9 +1,9 @@
 #include "engine/settings.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "core/input_file.h"
 
 namespace {
 
@@ -46,12 +46,16 @@ Settings DefaultSettings() {
 }
 
 Result ReadSettingsFile(const char* path, Settings& into, ProgressReporter& reporter) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return Failed(reporter, Result(SettingsError::notFound, path, 0, errno));
+    InputFile file;
+    if (const Result opened = OpenInputFile(path, file); !opened) {
+        // A file that opened but is no regular file (a folder, a FIFO, a device) holds no record.
+        const bool opens = opened.systemError < 0;
+        return Failed(reporter, Result(opens ? SettingsError::dataError : SettingsError::notFound, path, 0,
+                                       opened.systemError));
+    }
     Settings read;
-    const size_t got = std::fread(&read, 1, sizeof read, file);
-    std::fclose(file);
-    if (got != sizeof read) return Failed(reporter, Result(SettingsError::dataError, path));
+    if (file.Size() != int64_t(sizeof read) || std::fread(&read, 1, sizeof read, file.File()) != sizeof read)
+        return Failed(reporter, Result(SettingsError::dataError, path));
     into = read;
     return {};
 }

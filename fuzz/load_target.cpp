@@ -88,8 +88,10 @@ LoadOutcome LoadEffectRenderSave(const std::string& target, const std::string* b
 
 // The size a save of the mode must have written.
 void ExpectSavedPicture(const std::string& path, int32_t width, int32_t height) {
+    InputFile file;
     BmpFile bmp;
-    FuzzCheck(OpenBmpFile(path.c_str(), bmp, SilentReporter()).ok(), "a saved picture opens again");
+    FuzzCheck(OpenInputFile(path.c_str(), file).ok() && OpenBmpFile(file, path.c_str(), bmp, SilentReporter()).ok(),
+              "a saved picture opens again");
     FuzzCheck(bmp.info.width == width && bmp.info.height == height && bmp.info.bitCount == 24,
               "a saved picture has the size of its mode");
     const size_t expected = 54 + BmpRowBytes(width) * size_t(height);

@@ -1,6 +1,5 @@
 #include "image/bmp_reader.h"
 
-#include <sys/stat.h>
 #ifdef __unix__
 #include <unistd.h>
 #endif
@@ -67,7 +66,6 @@ Result ReadPalette(std::FILE* file, const char* path, const BmpHeaderInfo& info,
 uint32_t FirstRowAt(const BmpFile& bmp, uint32_t afterPalette, size_t rowBytes) {
     const uint32_t offset = bmp.info.pixelOffset;
     if (offset <= afterPalette) return afterPalette;
-    if (bmp.size < 0) return offset;
     const uint64_t end = uint64_t(offset) + uint64_t(rowBytes) * uint64_t(bmp.info.height);
     return end <= uint64_t(bmp.size) ? offset : afterPalette;
 }
@@ -176,24 +174,11 @@ Result ReadTrueColourRows(const BmpFile& bmp, const char* path, uint32_t firstRo
 
 } // namespace
 
-void BmpFile::Close() {
-    if (file) std::fclose(file);
-    file = nullptr;
-}
-
-Result OpenBmpFile(const char* path, BmpFile& bmp, ProgressReporter& reporter) {
+Result OpenBmpFile(const InputFile& input, const char* path, BmpFile& bmp, ProgressReporter& reporter) {
     bmp.Close();
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file) return Failed(reporter, Result(ReadError::cannotOpen, path, 0, errno));
-    struct stat status {};
-    if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
-        std::fclose(file);
-        return Failed(reporter, Result(ReadError::cannotOpen, path, 0, EISDIR));
-    }
-    const auto reject = [&](ReadError error) {
-        std::fclose(file);
-        return Failed(reporter, Result(error, path));
-    };
+    std::FILE* const file = input.File();
+    if (!input.Rewind()) return Failed(reporter, Result(ReadError::cannotOpen, path, 0, errno));
+    const auto reject = [&](ReadError error) { return Failed(reporter, Result(error, path)); };
     uint8_t fileHeader[14];
     if (std::fread(fileHeader, 1, sizeof fileHeader, file) != sizeof fileHeader)
         return reject(ReadError::fileHeaderCut);
@@ -215,14 +200,14 @@ Result OpenBmpFile(const char* path, BmpFile& bmp, ProgressReporter& reporter) {
     info.xPelsPerMeter = ReadI32(infoHeader + 24);
     info.yPelsPerMeter = ReadI32(infoHeader + 28);
     info.pixelOffset = ReadU32(fileHeader + 10);
-    bmp.size = S_ISREG(status.st_mode) ? int64_t(status.st_size) : -1;
+    bmp.size = input.Size();
     bmp.file = file;
     return {};
 }
 
 int64_t RowsInPlaceAt(const BmpFile& bmp, int32_t n) {
     const BmpHeaderInfo& info = bmp.info;
-    if (!bmp.IsOpen() || bmp.size < 0 || info.bitCount != 24 || info.width != n || info.height != n) return -1;
+    if (!bmp.IsOpen() || info.bitCount != 24 || info.width != n || info.height != n) return -1;
     const size_t rowBytes = BmpRowBytes(n);
     if (rowBytes != 3 * size_t(n)) return -1; // padded rows
     const uint64_t at = FirstRowAt(bmp, headerBytes, rowBytes);
@@ -250,7 +235,7 @@ Result DecodeBmpPixels(BmpFile& bmp, const char* path, int32_t n, uint8_t* desti
     const RowPlacement place = {PictureBottom(n, info.height), left, left < 0 ? -left : 0,
                                 n - left < info.width ? n - left : info.width};
 #ifdef __unix__
-    if (info.bitCount == 24 && bmp.size >= 0)
+    if (info.bitCount == 24)
         return ReadTrueColourRows(bmp, path, FirstRowAt(bmp, position, rowBytes), rowBytes, place, n,
                                   destination, reporter);
 #endif

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "core/input_file.h"
 #include "core/progress_reporter.h"
 
 struct BmpHeaderInfo {
@@ -15,24 +16,19 @@ struct BmpHeaderInfo {
     uint32_t pixelOffset = 0; // bfOffBits
 };
 
-// A BMP file whose headers were checked, positioned after the 54 header bytes; it closes
-// itself.
-class BmpFile {
-public:
-    BmpFile() = default;
-    BmpFile(const BmpFile&) = delete;
-    BmpFile& operator=(const BmpFile&) = delete;
-    ~BmpFile() { Close(); }
-    void Close();
+// An input file read as a BMP, its headers checked, positioned after the 54 header bytes. The
+// input stays its opener's; Close only lets go of it.
+struct BmpFile {
+    void Close() { file = nullptr; }
     bool IsOpen() const { return file != nullptr; }
 
     BmpHeaderInfo info;
     std::FILE* file = nullptr;
-    int64_t size = -1; // bytes of a regular file; -1 when not known
+    int64_t size = 0; // bytes
 };
 
-// Opens the file and checks its headers. On failure nothing stays open.
-Result OpenBmpFile(const char* path, BmpFile& bmp, ProgressReporter& reporter);
+// Reads the input's headers from its start; it stays open for the BMP either way.
+Result OpenBmpFile(const InputFile& input, const char* path, BmpFile& bmp, ProgressReporter& reporter);
 
 // Where the file's rows are an n x n colour buffer byte for byte (24 bits, n x n, every row
 // within the file), the offset of its first row; -1 otherwise.

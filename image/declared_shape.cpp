@@ -4,14 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
-#include <memory>
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
 uint32_t BigU16(const uint8_t* b) { return uint32_t(b[0]) << 8 | b[1]; }
 uint32_t BigU32(const uint8_t* b) { return BigU16(b) << 16 | BigU16(b + 2); }
@@ -60,13 +54,20 @@ std::optional<DecodeShape> JpegShape(std::FILE* file) {
     }
 }
 
+std::optional<DecodeShape> ShapeFromStart(std::FILE* file) {
+    uint8_t first[2];
+    if (std::fseek(file, 0, SEEK_SET) != 0 || !Read(file, first, 2) || std::fseek(file, 0, SEEK_SET) != 0)
+        return std::nullopt;
+    if (first[0] == 0x89 && first[1] == 'P') return PngShape(file);
+    if (first[0] == 0xFF && first[1] == 0xD8) return JpegShape(file);
+    return std::nullopt;
+}
+
 } // namespace
 
-std::optional<DecodeShape> DeclaredShape(const std::string& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    uint8_t first[2];
-    if (!file || !Read(file.get(), first, 2) || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
-    if (first[0] == 0x89 && first[1] == 'P') return PngShape(file.get());
-    if (first[0] == 0xFF && first[1] == 0xD8) return JpegShape(file.get());
-    return std::nullopt;
+std::optional<DecodeShape> DeclaredShape(std::FILE* file) {
+    const long position = std::ftell(file);
+    const std::optional<DecodeShape> shape = ShapeFromStart(file);
+    std::fseek(file, position, SEEK_SET);
+    return shape;
 }

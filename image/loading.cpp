@@ -16,6 +16,7 @@ bool MapInPlace(PictureInput& input, int32_t n, uint8_t*& pixels, PixelMapping& 
     ReleaseBuffer(pixels);
     pixels = rows;
     input.bmp.Close();
+    input.file.Close();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/input_file.h"
 #include "core/results.h"
 #include "image/picture_format.h"
 #include "image/picture_metadata.h"
@@ -35,9 +36,10 @@ struct OpenedPicture {
     std::unique_ptr<PlatformPicture, PlatformPictureDeleter> platform;
 };
 
-// Reads the header only; no pixel is decoded. Failures: ReadError::cannotOpen,
-// unknownFormat, damagedPicture, tooManyPixels; MemoryError::exhausted.
-Result OpenPicture(const std::string& path, OpenedPicture& picture);
+// Reads the header of the open file (path names it in messages) and nothing else: no name is
+// opened again. No pixel is decoded; the file must stay open as long as the picture. Failures:
+// ReadError::cannotOpen, unknownFormat, damagedPicture, tooManyPixels; MemoryError::exhausted.
+Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture& picture);
 
 // Decodes the part of the picture that lands in the N x N work area, centred as a BMP is
 // (PictureLeft, PictureBottom), into destination: N rows of 3N bytes B, G, R, bottom row

@@ -8,7 +8,7 @@
 #include "image/picture_file.h"
 
 struct PictureFileCalls {
-    Result (*open)(const std::string& path, OpenedPicture& picture);
+    Result (*open)(const InputFile& file, const std::string& path, OpenedPicture& picture);
     Result (*decodeRegion)(const OpenedPicture& picture, int32_t n, uint8_t* destination);
     Result (*encode)(const std::string& path, const SaveRegion& rows, const PictureOutput& output);
     void (*close)(PlatformPicture* picture);

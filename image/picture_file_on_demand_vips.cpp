@@ -8,7 +8,6 @@
 
 #include "image/picture_file.h"
 #include "image/picture_file_calls.h"
-#include "image/picture_signature.h"
 
 namespace {
 
@@ -51,11 +50,10 @@ void PlatformPictureDeleter::operator()(PlatformPicture* picture) const {
     ModuleCalls()->close(picture);
 }
 
-Result OpenPicture(const std::string& path, OpenedPicture& picture) {
-    if (const PictureFileCalls* calls = ModuleCalls()) return calls->open(path, picture);
-    // Without the module a missing file is still named as missing.
+Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture& picture) {
+    if (const PictureFileCalls* calls = ModuleCalls()) return calls->open(file, path, picture);
     picture.path = path;
-    return Result(FileReadable(path) ? ReadError::formatLibraryMissing : ReadError::cannotOpen, path);
+    return Result(ReadError::formatLibraryMissing, path);
 }
 
 Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {

@@ -1,10 +1,13 @@
 // The picture seam on libvips, built as a module of its own (see picture_file_calls.h).
+#include <unistd.h>
 #include <vips/vips.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <new>
+#include <vector>
 
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
@@ -17,6 +20,7 @@ struct PlatformPicture {
     VipsImage* image = nullptr;
     int32_t orientation = 1;
     SampleLayout layout;
+    std::vector<uint8_t> wholeFile; // a BMP variant's bytes, which its decoder reads from memory
     ~PlatformPicture() {
         if (image) g_object_unref(image);
     }
@@ -26,9 +30,32 @@ void PlatformPictureDeleter::operator()(PlatformPicture* picture) const { delete
 
 namespace {
 
+struct Loader {
+    const char* className;
+    const char* nickname;
+    const char* formatName;
+};
+
+// The loaders the program uses, each reading the program's open file. Each recognises its
+// files by content; the rest (csv, matrix, raw, vector and scientific formats, ImageMagick's
+// every coder) are not pictures of this program and stay blocked.
+constexpr Loader loaders[] = {
+    {"VipsForeignLoadPngSource", "pngload_source", "PNG"},
+    {"VipsForeignLoadJpegSource", "jpegload_source", "JPEG"},
+    {"VipsForeignLoadTiffSource", "tiffload_source", "TIFF"},
+    {"VipsForeignLoadWebpSource", "webpload_source", "WebP"},
+    {"VipsForeignLoadHeifSource", "heifload_source", "HEIF"},
+    {"VipsForeignLoadJxlSource", "jxlload_source", "JPEG XL"},
+    {"VipsForeignLoadNsgifSource", "gifload_source", "GIF"},
+};
+// ImageMagick reads the BMP variants, and only a file whose first bytes say BMP: from memory,
+// since this libvips has it read no source.
+constexpr Loader bmpVariantLoader = {"VipsForeignLoadMagickBuffer", "magickload_buffer", "BMP"};
+
 // Once per process. No operation cache: a file changed on disk must be read again. One
 // thread per operation: the engine shares the cores between pictures itself. Warnings of
-// the decoders are not the program's messages.
+// the decoders are not the program's messages. Every loader but the program's is blocked, so
+// no route inside libvips reaches one.
 bool StartVips() {
     static bool started = false;
     static std::once_flag once;
@@ -37,6 +64,12 @@ bool StartVips() {
         if (!started) return;
         vips_cache_set_max(0);
         vips_concurrency_set(1);
+        vips_block_untrusted_set(TRUE);
+        vips_operation_block_set("VipsForeignLoad", TRUE);
+        for (const Loader& loader : loaders) vips_operation_block_set(loader.className, FALSE);
+        vips_operation_block_set(bmpVariantLoader.className, FALSE);
+        // libvips counts its JPEG XL writer as untrusted too; it only writes the program's rows.
+        vips_operation_block_set("VipsForeignSaveJxl", FALSE);
         g_log_set_handler("VIPS", G_LOG_LEVEL_WARNING,
                           [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
     });
@@ -49,26 +82,38 @@ Result Failure(Result result) {
     return result;
 }
 
-struct Loader {
-    const char* nickname;
-    const char* formatName;
-};
-
-// Loaders that recognise their files by content; the rest (csv, matrix, raw, vector and
-// scientific formats) are not pictures of this program. ImageMagick serves BMP files only.
-constexpr Loader loaders[] = {
-    {"pngload", "PNG"},   {"jpegload", "JPEG"},   {"tiffload", "TIFF"}, {"webpload", "WebP"},
-    {"heifload", "HEIF"}, {"jxlload", "JPEG XL"}, {"gifload", "GIF"},   {"magickload", "BMP"},
-};
-
-const Loader* FindLoader(const std::string& path) {
-    const char* name = vips_foreign_find_load(path.c_str());
-    if (!name) return nullptr;
-    const VipsObjectClass* loaderClass = vips_class_find("VipsForeignLoad", name);
-    const char* nickname = loaderClass ? loaderClass->nickname : name;
+const Loader* FindLoader(VipsSource* source) {
     for (const Loader& loader : loaders)
-        if (std::strcmp(loader.nickname, nickname) == 0) return &loader;
+        if (vips_foreign_is_a_source(loader.nickname, source)) return &loader;
     return nullptr;
+}
+
+// The whole open file into bytes; false where memory or the file falls short.
+bool ReadWholeFile(const InputFile& file, std::vector<uint8_t>& bytes) {
+    try {
+        bytes.resize(size_t(file.Size()));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t got = pread(file.Descriptor(), bytes.data() + done, bytes.size() - done, off_t(done));
+        if (got <= 0) return false;
+        done += size_t(got);
+    }
+    return true;
+}
+
+// The picture as the loader reads it from the open file, null where it refuses.
+VipsImage* Load(const InputFile& file, const Loader& loader, VipsSource* source, PlatformPicture& platform) {
+    VipsImage* loaded = nullptr;
+    const int failed =
+        &loader == &bmpVariantLoader
+            ? !ReadWholeFile(file, platform.wholeFile) ||
+                  vips_magickload_buffer(platform.wholeFile.data(), platform.wholeFile.size(), &loaded, "access",
+                                         VIPS_ACCESS_SEQUENTIAL, "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr)
+            : vips_call(loader.nickname, source, &loaded, "access", VIPS_ACCESS_SEQUENTIAL, "fail_on",
+                        VIPS_FAIL_ON_TRUNCATED, nullptr);
+    return failed ? nullptr : loaded;
 }
 
 // Where each sample of a pixel is; false for data this program does not take.
@@ -138,7 +183,7 @@ void SetBlob(VipsImage* image, const char* name, const std::vector<uint8_t>& byt
 
 std::string FormatNameOf(const Loader& loader, VipsImage* image) {
     const char* compression = nullptr;
-    if (std::strcmp(loader.nickname, "heifload") == 0 &&
+    if (std::strcmp(loader.nickname, "heifload_source") == 0 &&
         vips_image_get_typeof(image, "heif-compression") &&
         !vips_image_get_string(image, "heif-compression", &compression) &&
         std::strcmp(compression, "av1") == 0)
@@ -162,15 +207,22 @@ double PixelsPerMillimetre(double dpi) { return (dpi > 0.0 ? dpi : 72.0) / 25.4;
 
 } // namespace
 
-Result OpenPicture(const std::string& path, OpenedPicture& picture) {
+Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture& picture) {
     picture.path = path;
     if (!StartVips()) return Result(MemoryError::exhausted);
-    if (!FileReadable(path)) return Failure(Result(ReadError::cannotOpen, path));
-    const Loader* loader = FindLoader(path);
-    if (!loader || (std::strcmp(loader->nickname, "magickload") == 0 && FormatBySignature(path) != "BMP"))
-        return Failure(UnrecognisedPicture(path));
-    VipsImage* loaded = vips_image_new_from_file(path.c_str(), "access", VIPS_ACCESS_SEQUENTIAL,
-                                                 "fail_on", VIPS_FAIL_ON_TRUNCATED, nullptr);
+    if (!file.Rewind()) return Result(ReadError::cannotOpen, path);
+    // The source reads a descriptor of its own, sharing the file's position, now at its start.
+    VipsSource* source = vips_source_new_from_descriptor(file.Descriptor());
+    if (!source) return Failure(Result(ReadError::cannotOpen, path));
+    const Loader* loader = FindLoader(source);
+    if (!loader && FormatBySignature(file.Head(), file.HeadBytes()) == "BMP") loader = &bmpVariantLoader;
+    if (!loader) {
+        g_object_unref(source);
+        return Failure(UnrecognisedPicture(path, file.Head(), file.HeadBytes()));
+    }
+    auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
+    VipsImage* loaded = Load(file, *loader, source, *platform);
+    g_object_unref(source);
     if (!loaded) return Failure(DamagedPicture(path, loader->formatName));
     if (TooManyPixels(loaded->Xsize, loaded->Ysize)) {
         g_object_unref(loaded);
@@ -180,7 +232,6 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
         g_object_unref(loaded);
         return Failure(Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(shape.formatName)));
     }
-    auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     platform->orientation = vips_image_get_orientation(loaded);
     PictureInfo& info = picture.info;
     info.formatName = FormatNameOf(*loader, loaded);

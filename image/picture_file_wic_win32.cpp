@@ -1,4 +1,5 @@
 // The picture seam on the Windows Imaging Component.
+#include <io.h>
 #include <windows.h>
 #include <wincodec.h>
 #include <wrl/client.h>
@@ -155,8 +156,8 @@ std::vector<uint8_t> RgbProfileOf(IWICImagingFactory* factory, IWICBitmapFrameDe
 }
 
 // The name messages use; formats of the signature table get the same names as on Linux.
-std::string FormatNameOf(const std::string& path, IWICBitmapDecoder* decoder) {
-    const std::string known = FormatBySignature(path);
+std::string FormatNameOf(const InputFile& file, IWICBitmapDecoder* decoder) {
+    const std::string known = FormatBySignature(file.Head(), file.HeadBytes());
     if (!known.empty()) return known;
     GUID container;
     if (SUCCEEDED(decoder->GetContainerFormat(&container))) {
@@ -194,14 +195,14 @@ bool FrameOverBudget(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, IW
 
 // A file no installed decoder took: damaged where a decoder of the format its first bytes
 // name is installed, an unreadable format where none is (WebP without its codec).
-Result RefusedByEveryDecoder(IWICImagingFactory* factory, const std::string& path) {
+Result RefusedByEveryDecoder(IWICImagingFactory* factory, const std::string& path, const InputFile& file) {
     static const struct {
         const char* name;
         const GUID* container;
     } containers[] = {{"PNG", &GUID_ContainerFormatPng},   {"JPEG", &GUID_ContainerFormatJpeg},
                       {"TIFF", &GUID_ContainerFormatTiff}, {"GIF", &GUID_ContainerFormatGif},
                       {"WebP", &GUID_ContainerFormatWebp}, {"HEIF", &GUID_ContainerFormatHeif}};
-    const std::string known = FormatBySignature(path);
+    const std::string known = FormatBySignature(file.Head(), file.HeadBytes());
     for (const auto& format : containers) {
         ComPtr<IWICBitmapDecoder> decoder;
         if (known == format.name && SUCCEEDED(factory->CreateDecoder(*format.container, nullptr, &decoder)))
@@ -212,19 +213,20 @@ Result RefusedByEveryDecoder(IWICImagingFactory* factory, const std::string& pat
 
 } // namespace
 
-Result OpenPicture(const std::string& path, OpenedPicture& picture) {
+Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture& picture) {
     picture.path = path;
-    if (!FileReadable(path)) return Result(ReadError::cannotOpen, path);
+    if (!file.Rewind()) return Result(ReadError::cannotOpen, path);
     const ComPtr<IWICImagingFactory> factory = Factory();
     if (!factory) return Result(MemoryError::exhausted);
-    if (const std::optional<DecodeShape> declared = DeclaredShape(path);
+    if (const std::optional<DecodeShape> declared = DeclaredShape(file.File());
         declared && WholeFrameBytes(*declared) > decodeBudgetBytes)
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(declared->formatName));
+    // The program's open file, never its name again.
     ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromFilename(Wide(path).c_str(), nullptr, GENERIC_READ,
-                                                  WICDecodeMetadataCacheOnDemand, &decoder)))
-        return RefusedByEveryDecoder(factory.Get(), path);
-    const std::string formatName = FormatNameOf(path, decoder.Get());
+    if (FAILED(factory->CreateDecoderFromFileHandle(ULONG_PTR(_get_osfhandle(file.Descriptor())), nullptr,
+                                                    WICDecodeMetadataCacheOnDemand, &decoder)))
+        return RefusedByEveryDecoder(factory.Get(), path, file);
+    const std::string formatName = FormatNameOf(file, decoder.Get());
     ComPtr<IWICBitmapFrameDecode> frame;
     UINT width = 0, height = 0;
     // Wine's GIF decoder reports an empty image descriptor as a 0 x 0 frame.
@@ -236,7 +238,7 @@ Result OpenPicture(const std::string& path, OpenedPicture& picture) {
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(formatName));
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);
-    platform->orientation = OrientationOf(decoder.Get(), frame.Get(), path);
+    platform->orientation = OrientationOf(decoder.Get(), frame.Get(), file.File());
     PictureInfo& info = picture.info;
     info.formatName = formatName;
     if (FAILED(frame->GetResolution(&info.dpiX, &info.dpiY))) info.dpiX = info.dpiY = 0.0;

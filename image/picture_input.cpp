@@ -40,9 +40,10 @@ PictureHeader HeaderOf(PictureInfo& info) {
 } // namespace
 
 Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter& reporter) {
-    const PictureRoute route = RoutePicture(path);
+    if (Result opened = OpenInputFile(path, input.file); !opened) return Failed(reporter, opened);
+    const PictureRoute route = RoutePicture(input.file.Head(), input.file.HeadBytes());
     if (route != PictureRoute::ownBmp) {
-        const Result opened = OpenPicture(path, input.platform);
+        const Result opened = OpenPicture(input.file, path, input.platform);
         if (opened) {
             input.header = HeaderOf(input.platform.info);
             return {};
@@ -50,7 +51,7 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
         if (route == PictureRoute::platform) return Failed(reporter, opened);
         input.platform = OpenedPicture();
     }
-    if (Result opened = OpenBmpFile(path, input.bmp, reporter); !opened) return opened;
+    if (Result opened = OpenBmpFile(input.file, path, input.bmp, reporter); !opened) return opened;
     input.header = HeaderOf(input.bmp.info);
     return {};
 }
@@ -60,10 +61,12 @@ Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, uint
     if (input.bmp.IsOpen()) {
         const Result decoded = DecodeBmpPixels(input.bmp, path, n, destination, reporter);
         input.bmp.Close();
+        input.file.Close();
         return decoded;
     }
     const Result decoded = DecodePictureRegion(input.platform, n, destination);
     input.platform = OpenedPicture();
+    input.file.Close();
     if (!decoded) return Failed(reporter, decoded);
     return {};
 }

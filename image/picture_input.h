@@ -7,6 +7,7 @@
 
 #include "core/progress_reporter.h"
 #include "image/bmp_reader.h"
+#include "core/input_file.h"
 #include "image/picture_file.h"
 
 // What a load takes from the file before its pixels.
@@ -23,12 +24,13 @@ struct PictureHeader {
 
 struct PictureInput {
     PictureHeader header;
+    InputFile file;         // the one opening every reader below reads
     BmpFile bmp;            // open when the own reader reads the file
     OpenedPicture platform; // otherwise
 };
 
-// Opens the file and reads its header; each failure is reported with its message. A BMP
-// variant the platform cannot read gets the own reader's message.
+// Opens the file (a regular file only) and reads its header; each failure is reported with
+// its message. A BMP variant the platform cannot read gets the own reader's message.
 Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter& reporter);
 
 // The opened file's pixels into destination (N x N, zero-filled), centred; the file is

@@ -8,10 +8,10 @@
 
 using Microsoft::WRL::ComPtr;
 
-int32_t OrientationOf(IWICBitmapDecoder* decoder, IWICBitmapFrameDecode* frame, const std::string& path) {
+int32_t OrientationOf(IWICBitmapDecoder* decoder, IWICBitmapFrameDecode* frame, std::FILE* file) {
     GUID container;
     if (SUCCEEDED(decoder->GetContainerFormat(&container)) && IsEqualGUID(container, GUID_ContainerFormatTiff))
-        return TiffOrientation(path);
+        return TiffOrientation(file);
     ComPtr<IWICMetadataQueryReader> reader;
     if (FAILED(frame->GetMetadataQueryReader(&reader))) return 1;
     for (const wchar_t* name : {L"System.Photo.Orientation", L"/app1/ifd/{ushort=274}", L"/ifd/{ushort=274}"}) {

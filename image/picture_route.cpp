@@ -1,7 +1,6 @@
 #include "image/picture_route.h"
 
-#include <cstdint>
-#include <cstdio>
+#include <cstring>
 
 #include "core/little_endian.h"
 
@@ -22,12 +21,10 @@ bool VariantCompression(uint32_t compression) {
 
 } // namespace
 
-PictureRoute RoutePicture(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return PictureRoute::ownBmp;
+PictureRoute RoutePicture(const uint8_t* head, size_t bytes) {
     uint8_t header[fileHeaderBytes + 40] = {};
-    const size_t got = std::fread(header, 1, sizeof header, file);
-    std::fclose(file);
+    const size_t got = bytes < sizeof header ? bytes : sizeof header;
+    if (got > 0) std::memcpy(header, head, got);
 
     if (got < 2 || header[0] != 'B' || header[1] != 'M') return PictureRoute::platform;
     if (got < fileHeaderBytes + 4) return PictureRoute::ownBmp;

@@ -1,12 +1,14 @@
 #pragma once
 // Which reader a picture goes to, by its content, never by its name.
-#include <string>
+#include <cstddef>
+#include <cstdint>
 
 enum class PictureRoute {
-    ownBmp,     // a BMP (or a file that cannot be read): the program's own reader
+    ownBmp,     // a BMP (or a file too short to tell): the program's own reader
     bmpVariant, // a BMP the own reader refuses only for its variant: the platform decoder,
                 // and the own reader (for its message) where the platform has none for it
     platform,   // anything else: the platform decoder
 };
 
-PictureRoute RoutePicture(const std::string& path);
+// From the file's first bytes (InputFile's head).
+PictureRoute RoutePicture(const uint8_t* head, size_t bytes);

@@ -8,8 +8,8 @@ bool IsRgbProfile(const uint8_t* bytes, size_t length) {
     return length >= 20 && std::memcmp(bytes + 16, "RGB ", 4) == 0;
 }
 
-Result UnrecognisedPicture(const std::string& path) {
-    const std::string known = FormatBySignature(path);
+Result UnrecognisedPicture(const std::string& path, const uint8_t* head, size_t bytes) {
+    const std::string known = FormatBySignature(head, bytes);
     return known.empty() ? Result(ReadError::unknownFormat, path) : DamagedPicture(path, known);
 }
 

@@ -15,8 +15,8 @@ inline bool TooManyPixels(int64_t width, int64_t height) { return width * height
 // Only a profile of RGB data fits the B, G, R rows the program writes.
 bool IsRgbProfile(const uint8_t* bytes, size_t length);
 
-// A file no decoder recognised: damaged when its first bytes say a known format.
-Result UnrecognisedPicture(const std::string& path);
+// A file no decoder recognised: damaged when its first bytes (head) say a known format.
+Result UnrecognisedPicture(const std::string& path, const uint8_t* head, size_t bytes);
 
 // A damaged picture of the named format.
 Result DamagedPicture(const std::string& path, const std::string& formatName);

@@ -1,7 +1,5 @@
 #include "image/picture_signature.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -33,12 +31,7 @@ constexpr Signature signatures[] = {
 
 } // namespace
 
-std::string FormatBySignature(const std::string& path) {
-    uint8_t head[16] = {};
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return "";
-    const size_t got = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
+std::string FormatBySignature(const uint8_t* head, size_t got) {
     // WebP starts with RIFF, the HEIF family with a file-type box.
     const bool riff = got >= 12 && std::memcmp(head, "RIFF", 4) == 0;
     const bool fileType = got >= 12 && std::memcmp(head + 4, "ftyp", 4) == 0;
@@ -48,10 +41,4 @@ std::string FormatBySignature(const std::string& path) {
         return s.formatName;
     }
     return "";
-}
-
-bool FileReadable(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file) std::fclose(file);
-    return file != nullptr;
 }

@@ -1,7 +1,6 @@
 #include "image/tiff_orientation.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -21,20 +20,13 @@ struct ByteOrder {
     }
 };
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 bool ReadAt(std::FILE* file, long offset, uint8_t* bytes, size_t count) {
     return offset >= 0 && std::fseek(file, offset, SEEK_SET) == 0 && std::fread(bytes, 1, count, file) == count;
 }
 
-} // namespace
-
-int32_t TiffOrientation(const std::string& path) {
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+int32_t OrientationFromStart(std::FILE* file) {
     uint8_t header[8];
-    if (!file || !ReadAt(file.get(), 0, header, sizeof header)) return 1;
+    if (!ReadAt(file, 0, header, sizeof header)) return 1;
     ByteOrder order;
     if (header[0] == 'M' && header[1] == 'M')
         order.bigEndian = true;
@@ -43,16 +35,25 @@ int32_t TiffOrientation(const std::string& path) {
     if (order.U16(header + 2) != 42) return 1;
     const uint32_t directory = order.U32(header + 4);
     uint8_t countBytes[2];
-    if (directory > lastDirectoryOffset || !ReadAt(file.get(), long(directory), countBytes, 2)) return 1;
+    if (directory > lastDirectoryOffset || !ReadAt(file, long(directory), countBytes, 2)) return 1;
     const uint32_t count = order.U16(countBytes);
     // Entries are read one by one: a declared count costs nothing past the file's end.
     for (uint32_t i = 0; i < count; ++i) {
         uint8_t entry[entryBytes];
-        if (!ReadAt(file.get(), long(directory) + 2 + long(i * entryBytes), entry, entryBytes)) return 1;
+        if (!ReadAt(file, long(directory) + 2 + long(i * entryBytes), entry, entryBytes)) return 1;
         if (order.U16(entry) != orientationTag) continue;
         const uint32_t value = order.U16(entry + 8);
         const bool valid = order.U16(entry + 2) == shortType && order.U32(entry + 4) == 1 && value >= 1 && value <= 8;
         return valid ? int32_t(value) : 1;
     }
     return 1;
+}
+
+} // namespace
+
+int32_t TiffOrientation(std::FILE* file) {
+    const long position = std::ftell(file);
+    const int32_t orientation = OrientationFromStart(file);
+    std::fseek(file, position, SEEK_SET);
+    return orientation;
 }

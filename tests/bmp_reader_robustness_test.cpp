@@ -11,7 +11,7 @@
 #include "window/seam_reporter.h"
 #include "image/bmp_reader.h"
 #include "window/workspace.h"
-#include "support/test_support.h"
+#include "support/picture_decoding.h"
 
 namespace {
 
@@ -136,9 +136,10 @@ TEST_P(BmpReaderRobustnessTest, DamagedFilesAreDecodedOrRefusedWithOneMessage) {
         ResetHeadlessUi();
 
         int result = -1;
-        BmpFile bmp;
+        OpenedBmpFile opened;
+        BmpFile& bmp = opened.bmp;
         const BmpHeaderInfo& info = bmp.info;
-        if (OpenBmpFile(path.c_str(), bmp, SeamReporter())) {
+        if (OpenBmpPath(path, opened, SeamReporter())) {
             ASSERT_GE(info.width, 1);
             ASSERT_LE(info.width, 8192);
             ASSERT_GE(info.height, 1);

@@ -6,7 +6,7 @@
 #include "window/seam_reporter.h"
 #include "image/bmp_reader.h"
 #include "window/workspace.h"
-#include "support/test_support.h"
+#include "support/picture_decoding.h"
 
 namespace {
 
@@ -46,10 +46,10 @@ protected:
     int ReadPath(int32_t n = 64) {
         workspace.workSize = n;
         picture.assign(ColourBufferBytes(n), 0);
-        BmpFile bmp;
-        if (!OpenBmpFile(path.c_str(), bmp, SeamReporter())) return -1;
-        info = bmp.info;
-        return DecodeBmpPixels(bmp, path.c_str(), n, picture.data(), SeamReporter()).ok();
+        OpenedBmpFile opened;
+        if (!OpenBmpPath(path, opened, SeamReporter())) return -1;
+        info = opened.bmp.info;
+        return DecodeBmpPixels(opened.bmp, path.c_str(), n, picture.data(), SeamReporter()).ok();
     }
     uint32_t At(int x, int y) const {
         const uint8_t* p = &picture[3 * (size_t(y) * workspace.workSize + x)];
@@ -108,10 +108,10 @@ TEST_F(BmpReaderTest, HeaderValuesAreHandedOnAndFileStaysAfterHeaders) {
     bmp.pixels = {0, 0, 0, 0};
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, MakeBmp(bmp));
-    BmpFile opened;
-    ASSERT_TRUE(OpenBmpFile(path.c_str(), opened, SeamReporter()));
-    EXPECT_EQ(std::ftell(opened.file), 54);
-    info = opened.info;
+    OpenedBmpFile opened;
+    ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
+    EXPECT_EQ(std::ftell(opened.bmp.file), 54);
+    info = opened.bmp.info;
     EXPECT_EQ(info.width, 1);
     EXPECT_EQ(info.height, 1);
     EXPECT_EQ(info.bitCount, 8);
@@ -331,8 +331,9 @@ TEST_F(BmpReaderTest, RowsCutAfterOpeningKeepOnlyTheRowsBeforeTheCut) {
     WriteWholeFile(path, Make24BitBmp(64, 64, Coordinates)); // rows of 192 bytes
     workspace.workSize = 64;
     picture.assign(ColourBufferBytes(64), 0);
-    BmpFile bmp;
-    ASSERT_TRUE(OpenBmpFile(path.c_str(), bmp, SeamReporter()));
+    OpenedBmpFile opened;
+    ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
+    BmpFile& bmp = opened.bmp;
     ASSERT_EQ(truncate(path.c_str(), 54 + 10 * 192 + 100), 0);
     EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), SeamReporter()));
     EXPECT_EQ(Errors(), Error("%s はデータが途中で切れています。"));
@@ -403,8 +404,9 @@ TEST_F(BmpReaderTest, DirectoryCannotBeOpened) {
 TEST_F(BmpReaderTest, DecodingRefusesASizeOpenBmpFileWouldNotAccept) {
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, Make24BitBmp(1, 1, Coordinates));
-    BmpFile bmp;
-    ASSERT_TRUE(OpenBmpFile(path.c_str(), bmp, SeamReporter()));
+    OpenedBmpFile opened;
+    ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
+    BmpFile& bmp = opened.bmp;
     workspace.workSize = 64;
     picture.assign(ColourBufferBytes(64), 0);
     bmp.info.width = INT_MAX;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
+#include "core/input_file.h"
 #include "support/test_support.h"
 
 namespace {
@@ -66,7 +68,9 @@ TEST_F(DeclaredShapeTest, ReadsTheFrameJpegAndPngHeadersDeclare) {
     for (const ShapeCase& c : cases) {
         const std::string path = ScratchPath("picture");
         WriteWholeFile(path, c.file);
-        const std::optional<DecodeShape> shape = DeclaredShape(path);
+        InputFile file;
+        ASSERT_TRUE(OpenInputFile(path.c_str(), file));
+        const std::optional<DecodeShape> shape = DeclaredShape(file.File());
         ASSERT_EQ(shape.has_value(), c.shape.has_value()) << c.name;
         if (!shape) continue;
         EXPECT_EQ(shape->formatName, c.shape->formatName) << c.name;

@@ -7,6 +7,7 @@
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "support/header_only_pictures.h"
+#include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
 
@@ -55,8 +56,9 @@ TEST_F(DecodeBudgetTest, HeaderOnlyBombsAreRefusedJustAboveTheBudget) {
             SCOPED_TRACE(testing::Message() << c.format << " " << c.width << "x" << height);
             const std::string path = ScratchPath(c.name);
             WriteWholeFile(path, c.make(c.width, height));
-            OpenedPicture picture;
-            const Result opened = OpenPicture(path, picture);
+            OpenedPictureFile file;
+            const Result opened = OpenPictureFile(path, file);
+            const OpenedPicture& picture = file.picture;
             if (height > c.heightAllowed) {
                 EXPECT_TRUE(opened.Is(ReadError::wholeFrameTooLarge)) << opened.code;
                 EXPECT_EQ(opened.path, path);

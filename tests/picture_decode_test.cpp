@@ -59,9 +59,9 @@ TEST_F(PictureDecodeTest, PlacementEqualsTheBmpReaders) {
         SaveFixture(png, pngPath);
 
         std::vector<uint8_t> fromBmp(3 * size_t(c.n) * c.n, 0);
-        BmpFile bmp;
-        ASSERT_TRUE(OpenBmpFile(bmpPath.c_str(), bmp, SilentReporter()));
-        ASSERT_TRUE(DecodeBmpPixels(bmp, bmpPath.c_str(), c.n, fromBmp.data(), SilentReporter()));
+        OpenedBmpFile opened;
+        ASSERT_TRUE(OpenBmpPath(bmpPath, opened, SilentReporter()));
+        ASSERT_TRUE(DecodeBmpPixels(opened.bmp, bmpPath.c_str(), c.n, fromBmp.data(), SilentReporter()));
 
         const DecodedPicture fromPng = DecodeFile(pngPath, c.n);
         ASSERT_TRUE(fromPng.result) << fromPng.result.code;
@@ -261,13 +261,13 @@ TEST_F(PictureDecodeTest, UnreadableFiles) {
     WriteWholeFile(ScratchPath("table.csv"), {'1', ',', '2', '\n', '3', ',', '4', '\n'});
     WriteWholeFile(ScratchPath("empty.jpg"), {});
     for (const char* name : {"text.png", "table.csv", "empty.jpg"}) {
-        OpenedPicture picture;
-        const Result opened = OpenPicture(ScratchPath(name), picture);
+        OpenedPictureFile picture;
+        const Result opened = OpenPictureFile(ScratchPath(name), picture);
         EXPECT_TRUE(opened.Is(ReadError::unknownFormat)) << name;
         EXPECT_EQ(MessageOf(opened).text, "%s は読み込めない画像形式です。");
     }
-    OpenedPicture picture;
-    const Result missing = OpenPicture(ScratchPath("missing.png"), picture);
+    OpenedPictureFile picture;
+    const Result missing = OpenPictureFile(ScratchPath("missing.png"), picture);
     EXPECT_TRUE(missing.Is(ReadError::cannotOpen));
     EXPECT_EQ(MessageOf(missing).text, "%s を開けません。");
 }
@@ -288,14 +288,14 @@ TEST_F(PictureDecodeTest, MoreThanTwoToTheThirtyOnePixelsIsRefusedBeforeDecoding
             }
         const std::string path = ScratchPath("huge.jpg");
         WriteWholeFile(path, patched);
-        OpenedPicture picture;
-        const Result opened = OpenPicture(path, picture);
+        OpenedPictureFile opened;
+        const Result result = OpenPictureFile(path, opened);
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        EXPECT_EQ(opened.Is(ReadError::tooManyPixels), c.refused);
+        EXPECT_EQ(result.Is(ReadError::tooManyPixels), c.refused);
         if (c.refused)
-            EXPECT_EQ(MessageOf(opened).text, "%s は画素数が許容範囲（ 2147483648 画素 ）を超えています。");
+            EXPECT_EQ(MessageOf(result).text, "%s は画素数が許容範囲（ 2147483648 画素 ）を超えています。");
         else
-            EXPECT_EQ(picture.info.width, c.w);
+            EXPECT_EQ(opened.picture.info.width, c.w);
     }
 }
 

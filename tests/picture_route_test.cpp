@@ -16,6 +16,11 @@ namespace {
 
 class PictureRouteTest : public EngineTest {};
 
+PictureRoute RouteOf(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadWholeFile(path);
+    return RoutePicture(bytes.data(), bytes.size());
+}
+
 // One 2 x 1 picture: red, then blue, left to right.
 BmpFields RedBlue() {
     BmpFields bmp;
@@ -64,20 +69,14 @@ TEST_F(PictureRouteTest, RouteByContent) {
         {"text", {'B'}, PictureRoute::platform},
         {"empty", {}, PictureRoute::platform},
     };
-    for (const Case& c : cases) {
-        const std::string path = ScratchPath("picture.bmp");
-        WriteWholeFile(path, c.bytes);
-        EXPECT_EQ(RoutePicture(path), c.route) << c.name;
-    }
-    // Missing: the own reader says it cannot open it, as it always has.
-    EXPECT_EQ(RoutePicture(ScratchPath("missing.bmp")), PictureRoute::ownBmp);
+    for (const Case& c : cases) EXPECT_EQ(RoutePicture(c.bytes.data(), c.bytes.size()), c.route) << c.name;
 }
 
 TEST_F(PictureRouteTest, PngNamedBmpOpensAsPng) {
     const std::string path = ScratchPath("photo.bmp");
     SaveFixture(Fixture16(1, 1, 3, {65535, 0, 0}), ScratchPath("photo.png"));
     std::filesystem::rename(ScratchPath("photo.png"), path);
-    ASSERT_EQ(RoutePicture(path), PictureRoute::platform);
+    ASSERT_EQ(RouteOf(path), PictureRoute::platform);
     const DecodedPicture d = DecodeFile(path, 4);
     ASSERT_TRUE(d.result);
     EXPECT_EQ(d.info.formatName, "PNG");
@@ -108,7 +107,7 @@ TEST_F(PictureRouteTest, BmpVariantsDecodeThroughThePlatform) {
         SCOPED_TRACE(c.name);
         const std::string path = ScratchPath("variant.bmp");
         WriteWholeFile(path, MakeBmp(c.bmp));
-        ASSERT_EQ(RoutePicture(path), PictureRoute::bmpVariant);
+        ASSERT_EQ(RouteOf(path), PictureRoute::bmpVariant);
         const DecodedPicture d = DecodeFile(path, 4);
         ASSERT_TRUE(d.result) << d.result.code;
         EXPECT_EQ(d.info.formatName, "BMP");

@@ -56,30 +56,21 @@ TEST_F(SettingsTest, FirstStartWritesDefaultsAfterNotFound) {
     EXPECT_EQ(bytes[2271], 0xFF);
 }
 
-TEST_F(SettingsTest, ShortFileIsDataErrorAndRewritten) {
+TEST_F(SettingsTest, FileOfAnyOtherSizeIsDataErrorAndRewritten) {
     UseScratchAsProgramDirectory();
     const std::string path = ScratchPath("parameter.ini");
-    WriteWholeFile(path, std::vector<uint8_t>(2283, 7));
-    LoadSettings();
-    ASSERT_EQ(headlessUi.events.size(), 1u);
-    EXPECT_EQ(headlessUi.events[0].caption, "Data Error");
-    const auto bytes = ReadWholeFile(path);
-    ASSERT_EQ(bytes.size(), 2284u);
-    EXPECT_EQ(bytes[0], 0);
-    EXPECT_EQ(IntAt(bytes, 2064), 180);
-}
-
-TEST_F(SettingsTest, LongerFileIsAcceptedAndWrittenBackAtRecordSize) {
-    UseScratchAsProgramDirectory();
-    const std::string path = ScratchPath("parameter.ini");
-    std::vector<uint8_t> bytes(3000, 0);
-    bytes[2108] = 17; // selectedEffect
-    WriteWholeFile(path, bytes);
-    LoadSettings();
-    EXPECT_TRUE(headlessUi.events.empty());
-    EXPECT_EQ(settings.selectedEffect, 17);
-    SaveSettings();
-    EXPECT_EQ(ReadWholeFile(path).size(), 2284u);
+    for (const size_t size : {size_t(0), size_t(2283), size_t(2285), size_t(3000)}) {
+        SCOPED_TRACE(size);
+        ResetHeadlessUi();
+        WriteWholeFile(path, std::vector<uint8_t>(size, 7));
+        LoadSettings();
+        ASSERT_EQ(headlessUi.events.size(), 1u);
+        EXPECT_EQ(headlessUi.events[0].caption, "Data Error");
+        const auto bytes = ReadWholeFile(path);
+        ASSERT_EQ(bytes.size(), 2284u);
+        EXPECT_EQ(bytes[0], 0);
+        EXPECT_EQ(IntAt(bytes, 2064), 180);
+    }
 }
 
 TEST_F(SettingsTest, UnwritableFileIsWriteError) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
+#include "core/input_file.h"
 #include "support/test_support.h"
 
 namespace {
@@ -64,9 +66,11 @@ TEST_F(TiffOrientationTest, ReadsTheFirstDirectorysTagOrUpright) {
     for (const OrientationCase& c : cases) {
         const std::string path = ScratchPath("picture.tif");
         WriteWholeFile(path, c.file);
-        EXPECT_EQ(TiffOrientation(path), c.orientation) << c.name;
+        InputFile file;
+        ASSERT_TRUE(OpenInputFile(path.c_str(), file));
+        EXPECT_EQ(TiffOrientation(file.File()), c.orientation) << c.name;
+        EXPECT_EQ(std::ftell(file.File()), 0) << c.name;
     }
-    EXPECT_EQ(TiffOrientation(ScratchPath("missing.tif")), 1);
 }
 
 } // namespace

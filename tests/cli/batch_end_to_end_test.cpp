@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,6 +138,20 @@ TEST_F(BatchCliTest, FailuresInTheMiddleAreNamedAndTheOthersWritten) {
     EXPECT_EQ(Names(out), (std::vector<std::string>{"a.bmp", "b.bmp", "c.bmp", "d.bmp"}));
     EXPECT_TRUE(std::filesystem::is_empty(out + "/c.bmp"));
     EXPECT_EQ(ReadWholeFile(out + "/d.bmp").size(), 54u + 128 * 128 * 3);
+}
+
+// A FIFO or /dev/zero among the inputs once stalled the whole run.
+TEST_F(BatchCliTest, SpecialFilesAmongTheInputsAreRefusedAndTheOthersWritten) {
+    const std::string folder = ScratchPath("folder"), fifo = ScratchPath("fifo"), out = ScratchPath("out");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    const int status = Run({Picture("a.bmp", 64, 64), fifo, folder, "/dev/zero", Picture("b.bmp", 64, 64),
+                            "--output-dir", out, "--jobs", "2"});
+    EXPECT_EQ(status, 1);
+    for (const std::string& refused : {fifo, folder, std::string("/dev/zero")})
+        EXPECT_NE(err.find("lumivert-cli: " + refused + Utf8(u8" を開けません。")), std::string::npos) << err;
+    EXPECT_TRUE(err.ends_with("lumivert-cli: 2 written, 3 failed\n")) << err;
+    EXPECT_EQ(Names(out), (std::vector<std::string>{"a.bmp", "b.bmp"}));
 }
 
 TEST_F(BatchCliTest, ClashesAreRefusedBeforeAnyWork) {

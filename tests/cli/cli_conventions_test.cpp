@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "image/picture_file.h"
+#include "support/picture_decoding.h"
 #include "support/test_support.h"
 
 namespace {
@@ -29,9 +30,9 @@ PictureInfo InfoOf(const std::string& path) {
         info.formatName = "BMP";
         return info;
     }
-    OpenedPicture picture;
-    EXPECT_TRUE(OpenPicture(path, picture)) << path;
-    return picture.info;
+    OpenedPictureFile opened;
+    EXPECT_TRUE(OpenPictureFile(path, opened)) << path;
+    return opened.picture.info;
 }
 
 Bgr Ramp(int x, int y) { return Bgr{uint8_t(x), uint8_t(y), uint8_t(x + y)}; }

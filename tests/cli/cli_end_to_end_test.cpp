@@ -1,4 +1,5 @@
 // The real lumivert-cli binary, run as a batch tool would be.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -212,6 +213,85 @@ TEST_F(CliTest, UnreadablePictureGivesItsMessageInUtf8AndNoOutput) {
         EXPECT_NE(result.err.find(input + Utf8(c.message)), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(ScratchFiles(), std::vector<std::string>{"in.bmp"});
+    }
+}
+
+// Names a sender may choose: libvips would take "[...]" for loader options and read the file
+// before it, "x" or "x.png", which here hold another picture.
+TEST_F(CliTest, NamesEndingInBracketsReadTheFileNamed) {
+    SaveFixture(RgbFixture(8, 8, [](int, int) { return Rgb{0, 255, 0}; }), ScratchPath("x.png"));
+    std::filesystem::copy_file(ScratchPath("x.png"), ScratchPath("x"));
+    BmpFields topDown;
+    topDown.width = 2;
+    topDown.height = -1;
+    topDown.pixels = {0, 0, 255, 255, 0, 0, 0, 0};
+    SaveFixture(RgbFixture(16, 16, [](int x, int y) { return Rgb{uint8_t(16 * x), uint8_t(16 * y), 40}; }),
+                ScratchPath("plain.jpg"));
+    SaveFixture(RgbFixture(4, 4, [](int x, int) { return Rgb{uint8_t(60 * x), 0, 200}; }), ScratchPath("plain.png"));
+    const std::vector<uint8_t> cutPng = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool read; // else refused as a damaged PNG
+    } cases[] = {
+        {"x[]", MakeBmp(topDown), true},
+        {"x[shrink=2]", ReadWholeFile(ScratchPath("plain.jpg")), true},
+        {"x[1]", ReadWholeFile(ScratchPath("plain.png")), true},
+        {"x.png[fail_on=none]", cutPng, false},
+    };
+    const std::string out = ScratchPath("out.bmp");
+    ASSERT_EQ(Run({ScratchPath("x"), out}).status, 0);
+    const std::vector<uint8_t> fromX = ReadWholeFile(out);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string named = ScratchPath(c.name), copy = ScratchPath("copy");
+        WriteWholeFile(named, c.bytes);
+        WriteWholeFile(copy, c.bytes);
+        std::filesystem::remove(out);
+        const CliResult result = Run({named, out});
+        if (!c.read) {
+            EXPECT_EQ(result.status, 1);
+            EXPECT_NE(result.err.find(named + Utf8(u8" は PNG ファイルですが、データが壊れています。")), std::string::npos)
+                << result.err;
+            EXPECT_FALSE(std::filesystem::exists(out));
+            continue;
+        }
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::vector<uint8_t> fromName = ReadWholeFile(out);
+        ASSERT_EQ(Run({copy, out}).status, 0);
+        EXPECT_EQ(fromName, ReadWholeFile(out));
+        EXPECT_NE(fromName, fromX);
+    }
+}
+
+// What is no regular file is refused before a byte is read: a FIFO would wait for a writer
+// and /dev/zero never end, as a picture or as a settings file.
+TEST_F(CliTest, SpecialFilesAreRefusedAtOnce) {
+    const std::string folder = ScratchPath("folder"), fifo = ScratchPath("fifo");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    struct Case {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {folder, "Is a directory"},
+        {fifo, "it is a FIFO, not a regular file"},
+        {"/dev/zero", "it is a device, not a regular file"},
+    };
+    const std::string out = ScratchPath("out.bmp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string refused = c.path + Utf8(u8" を開けません。 (") + c.reason + ")\n";
+        const CliResult asTarget = Run({c.path, out});
+        EXPECT_EQ(asTarget.status, 1);
+        EXPECT_EQ(asTarget.err, "lumivert-cli: " + refused);
+        const CliResult asBackground = Run({input, out, "--background", c.path});
+        EXPECT_EQ(asBackground.status, 1);
+        EXPECT_EQ(asBackground.err, "lumivert-cli: " + refused);
+        const CliResult asSettings = Run({"--settings", c.path, "--preset", "A", input, out});
+        EXPECT_EQ(asSettings.status, 1);
+        EXPECT_EQ(asSettings.err, "lumivert-cli: Data Error: " + c.path + " (" + c.reason + ")\n");
+        EXPECT_FALSE(std::filesystem::exists(out));
     }
 }
 

@@ -8,12 +8,23 @@ Bgr DecodedPicture::At(int32_t x, int32_t y) const {
     return {p[0], p[1], p[2]};
 }
 
+Result OpenPictureFile(const std::string& path, OpenedPictureFile& opened) {
+    if (Result result = OpenInputFile(path.c_str(), opened.file); !result) return result;
+    return OpenPicture(opened.file, path, opened.picture);
+}
+
+Result OpenBmpPath(const std::string& path, OpenedBmpFile& opened, ProgressReporter& reporter) {
+    if (Result result = OpenInputFile(path.c_str(), opened.file); !result) return Failed(reporter, result);
+    return OpenBmpFile(opened.file, path.c_str(), opened.bmp, reporter);
+}
+
 DecodedPicture DecodeFile(const std::string& path, int32_t n) {
     DecodedPicture decoded;
     decoded.n = n;
-    OpenedPicture picture;
-    decoded.result = OpenPicture(path, picture);
+    OpenedPictureFile opened;
+    decoded.result = OpenPictureFile(path, opened);
     if (!decoded.result) return decoded;
+    const OpenedPicture& picture = opened.picture;
     decoded.info = picture.info;
     decoded.pixels.assign(3 * size_t(n) * n, 0);
     decoded.result = DecodePictureRegion(picture, n, decoded.pixels.data());

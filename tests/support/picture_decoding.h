@@ -4,8 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "image/bmp_reader.h"
+#include "core/input_file.h"
 #include "image/picture_file.h"
 #include "support/test_support.h"
+
+// A file opened as the loading code opens it, kept open beside what reads it.
+struct OpenedPictureFile {
+    InputFile file;
+    OpenedPicture picture;
+};
+Result OpenPictureFile(const std::string& path, OpenedPictureFile& opened);
+
+struct OpenedBmpFile {
+    InputFile file;
+    BmpFile bmp;
+};
+Result OpenBmpPath(const std::string& path, OpenedBmpFile& opened, ProgressReporter& reporter);
 
 struct DecodedPicture {
     Result result;

@@ -69,7 +69,11 @@ FixturePicture Fixture16(int width, int height, int bands, const std::vector<uin
 }
 
 void SaveAutorotated(const std::string& from, const std::string& to) {
-    VipsImage* in = vips_image_new_from_file(from.c_str(), nullptr);
+    // From a source: the program leaves libvips only its loaders of sources.
+    VipsSource* source = vips_source_new_from_file(from.c_str());
+    ASSERT_NE(source, nullptr) << vips_error_buffer();
+    VipsImage* in = vips_image_new_from_source(source, "", nullptr);
+    g_object_unref(source);
     ASSERT_NE(in, nullptr) << vips_error_buffer();
     VipsImage* upright = nullptr;
     ASSERT_EQ(vips_autorot(in, &upright, nullptr), 0) << vips_error_buffer();

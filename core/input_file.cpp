@@ -1,0 +1,18 @@
+#include "core/input_file.h"
+
+void InputFile::Close() {
+    if (file) std::fclose(file);
+    file = nullptr;
+}
+
+Result OpenInputFile(const char* path, InputFile& input) {
+    input.Close();
+    if (const int32_t reason = OpenRegularFile(path, input.file, input.size); reason != 0)
+        return Result(ReadError::cannotOpen, path, 0, reason);
+    input.headBytes = std::fread(input.head, 1, sizeof input.head, input.file);
+    if (!input.Rewind()) {
+        input.Close();
+        return Result(ReadError::cannotOpen, path);
+    }
+    return {};
+}

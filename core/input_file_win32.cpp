@@ -1,0 +1,25 @@
+#include "core/input_file.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+int32_t OpenRegularFile(const char* path, std::FILE*& file, int64_t& size) {
+    std::FILE* opened = std::fopen(path, "rb");
+    if (!opened) return errno;
+    struct _stat64 status {};
+    int32_t reason = 0;
+    if (_fstat64(_fileno(opened), &status) != 0)
+        reason = errno;
+    else if (status.st_mode & _S_IFDIR)
+        reason = int32_t(NotRegularFile::folder);
+    else if (!(status.st_mode & _S_IFREG))
+        reason = int32_t(status.st_mode & _S_IFCHR ? NotRegularFile::device : NotRegularFile::other);
+    if (reason != 0) {
+        std::fclose(opened);
+        return reason;
+    }
+    file = opened;
+    size = int64_t(status.st_size);
+    return 0;
+}
