@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <thread>
+#include <filesystem>
 
+#include "cli/batch_jobs.h"
 #include "cli/batch_plan.h"
 #include "cli/batch_progress.h"
 #include "cli/batch_run.h"
@@ -15,7 +16,12 @@
 
 namespace {
 
-int DefaultJobs() { return int(std::max(1u, std::thread::hardware_concurrency())); }
+// Anything at the name counts, a dangling link included: --skip-existing replaces nothing.
+bool OutputExists(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
+}
 
 void WriteStandardError(const std::string& text) {
     std::fputs(text.c_str(), stderr);
@@ -34,13 +40,25 @@ int RunBatch(const CliOptions& options) {
     }
 
     ProgressStyle style;
-    style.bar = StandardErrorIsTerminal();
+    style.bar = !options.quiet && StandardErrorIsTerminal();
     style.verbose = options.verbose;
-    if (style.bar) style.columns = TerminalColumns();
+    style.quiet = options.quiet;
+    style.columns = TerminalColumns;
     const double start = SteadySeconds();
     BatchProgress progress(int(plan.pictures.size()), style, WriteStandardError,
                            [start] { return SteadySeconds() - start; });
-    RunPictures(plan.pictures, options.jobs ? options.jobs : DefaultJobs(),
+    std::vector<BatchPicture> pictures;
+    for (const BatchPicture& picture : plan.pictures) {
+        if (options.skipExisting && OutputExists(picture.output))
+            progress.Skipped(PathToUtf8(picture.input), PathToUtf8(picture.output));
+        else
+            pictures.push_back(picture);
+    }
+    const int jobs = options.jobs ? options.jobs : DefaultJobCount(pictures, options);
+    // What the default came to; a count given is known already.
+    if (options.verbose && !options.jobs && !pictures.empty())
+        progress.Message(std::to_string(pictures.size()) + " pictures, " + std::to_string(jobs) + " at once");
+    RunPictures(pictures, jobs,
                 [&](const BatchPicture& picture, const RunReport& report) {
                     RunReport timed = report;
                     if (options.timings)

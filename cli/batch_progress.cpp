@@ -90,12 +90,21 @@ void BatchProgress::Message(const std::string& line) {
 void BatchProgress::Finished(const std::string& input, const std::string& output, bool ok) {
     const std::lock_guard<std::mutex> lock(mutex);
     ++(ok ? written : failed);
+    Done(input, input + (ok ? " -> " + output : " failed"));
+}
+
+void BatchProgress::Skipped(const std::string& input, const std::string& output) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    ++skipped;
+    Done(input, input + ": " + output + " exists, skipped");
+}
+
+void BatchProgress::Done(const std::string& input, const std::string& verboseLine) {
     const auto at = std::find(running.begin(), running.end(), input);
     if (at != running.end()) running.erase(at);
     lastFinished = input;
     if (style.verbose) {
-        const std::string count = std::to_string(written + failed) + "/" + std::to_string(total) + " ";
-        PrintLine(count + input + (ok ? " -> " + output : " failed"));
+        PrintLine(std::to_string(written + failed + skipped) + "/" + std::to_string(total) + " " + verboseLine);
     } else {
         DrawBar();
     }
@@ -108,7 +117,9 @@ void BatchProgress::Tick() {
 
 void BatchProgress::End() {
     const std::lock_guard<std::mutex> lock(mutex);
-    PrintLine(std::to_string(written) + " written, " + std::to_string(failed) + " failed");
+    if (style.quiet) return;
+    const std::string skips = skipped ? ", " + std::to_string(skipped) + " skipped" : "";
+    PrintLine(std::to_string(written) + " written, " + std::to_string(failed) + " failed" + skips);
 }
 
 int BatchProgress::Written() const {
@@ -124,24 +135,26 @@ int BatchProgress::Failed() const {
 // A line above the bar: the bar is wiped first and drawn again below it.
 void BatchProgress::PrintLine(const std::string& line) {
     std::string text;
-    if (barShown) text.append("\r").append(size_t(style.columns - 1), ' ').append("\r");
+    if (barShown) text.append("\r").append(size_t(std::max(0, style.columns() - 1)), ' ').append("\r");
     barShown = false;
     write(text + linePrefix + line + "\n");
-    if (written + failed < total) DrawBar();
+    if (written + failed + skipped < total) DrawBar();
 }
 
 void BatchProgress::DrawBar() {
     if (!style.bar) return;
     // Spaces to the full width overwrite whatever the last drawing left; no escape sequences,
     // so a Windows console shows it too.
-    const std::string bar = BarText();
-    write("\r" + bar + std::string(size_t(std::max(0, style.columns - 1 - DisplayColumns(bar))), ' '));
+    // Read each time: a terminal resized meanwhile would wrap a line drawn for its old width.
+    const int columns = style.columns();
+    const std::string bar = BarText(columns);
+    write("\r" + bar + std::string(size_t(std::max(0, columns - 1 - DisplayColumns(bar))), ' '));
     barShown = true;
 }
 
-std::string BatchProgress::BarText() const {
-    const int done = written + failed;
-    const int cells = std::clamp(style.columns / 4, 10, 30);
+std::string BatchProgress::BarText(int columns) const {
+    const int done = written + failed + skipped;
+    const int cells = std::clamp(columns / 4, 10, 30);
     const int filled = total ? int(int64_t(cells) * done / total) : cells;
     const std::string left = std::string("[").append(size_t(filled), '#').append(size_t(cells - filled), '.') +
                              "] " + std::to_string(done) + "/" + std::to_string(total) + " ";
@@ -149,7 +162,7 @@ std::string BatchProgress::BarText() const {
     const std::string rest = done ? "about " + ClockText(elapsed * (total - done) / done) + " left" : "";
     const std::string right = "  " + ClockText(elapsed) + " elapsed" + (rest.empty() ? "" : ", " + rest);
     const std::string& current = running.empty() ? lastFinished : running.back();
-    const int width = style.columns - 1;
+    const int width = columns - 1;
     const int room = width - DisplayColumns(left) - DisplayColumns(right);
     // On a narrow terminal the name goes first, then whatever does not fit at the end.
     return HeadWithin(left + TailWithin(current, room) + right, width);

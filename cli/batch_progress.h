@@ -9,7 +9,8 @@
 struct ProgressStyle {
     bool bar = false;     // standard error is a terminal
     bool verbose = false; // a line for every picture
-    int columns = 80;     // the terminal's width
+    bool quiet = false;   // no summary at the end
+    std::function<int()> columns = [] { return 80; }; // the terminal's width, read at each drawing
 };
 
 class BatchProgress {
@@ -23,8 +24,9 @@ public:
     void Started(const std::string& input);
     void Message(const std::string& line); // shown as "lumivert-cli: LINE"
     void Finished(const std::string& input, const std::string& output, bool written);
+    void Skipped(const std::string& input, const std::string& output); // the output exists
     void Tick(); // the elapsed time has moved on
-    // Takes the bar away and prints "N written, M failed".
+    // Takes the bar away and prints "N written, M failed" (and ", K skipped" where some were).
     void End();
 
     int Written() const;
@@ -32,8 +34,9 @@ public:
 
 private:
     void PrintLine(const std::string& line);
+    void Done(const std::string& input, const std::string& verboseLine);
     void DrawBar();
-    std::string BarText() const;
+    std::string BarText(int columns) const;
 
     mutable std::mutex mutex;
     const int total;
@@ -42,6 +45,7 @@ private:
     const Clock seconds;
     int written = 0;
     int failed = 0;
+    int skipped = 0;
     std::vector<std::string> running; // in the order they started
     std::string lastFinished;
     bool barShown = false;

@@ -6,12 +6,23 @@
 #include <charconv>
 #include <cstdio>
 
+#include "cli/help_text.h"
 #include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
 namespace {
 
-constexpr const char* versionText = "lumivert-cli 1.3";
+constexpr const char* versionText = "lumivert-cli " LUMIVERT_VERSION "\n"
+                                   "MIT License, Copyright (c) 2026 Lumivert developers";
+constexpr const char* footerText =
+    "Save modes:\n"
+    "  trimmed    the picture at its own size (the default)\n"
+    "  internal   the whole N x N work area, the picture centred in it, black around\n"
+    "  visible    the view the window would show: --view WxH, zoomed by --zoom\n"
+    "\n"
+    "Examples:\n"
+    "  lumivert-cli photo.jpg glow.jpg --effect 3 --lightness 620\n"
+    "  lumivert-cli -j 4 --effect 6 --skip-existing photos/* --output-dir glow\n";
 constexpr int32_t largestViewSide = 16384;
 constexpr int largestJobCount = 1024;
 
@@ -99,14 +110,17 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
                  "other picture; with --output-dir, over many pictures at once.",
                  "lumivert-cli");
     app.set_version_flag("--version", versionText);
-    app.footer("Forms:\n  lumivert-cli [OPTIONS] INPUT OUTPUT\n  lumivert-cli [OPTIONS] INPUT... --output-dir DIR\n");
+    app.formatter(std::make_shared<HelpFormatter>());
+    app.get_formatter()->column_width(26);
+    app.footer(footerText);
 
     bool listEffects = false;
     app.add_flag("--list-effects", listEffects, "Print the forty effects as \"N<TAB>name\" and stop");
     std::vector<std::string> files;
     app.add_option("FILES", files,
                    "INPUT OUTPUT: the target picture (BMP, PNG, JPEG, TIFF, ...) and the picture to write "
-                   "(in the format of its extension, else 24-bit BMP; replaced if it exists); with "
+                   "(in the format of its extension, else 24-bit BMP; replaced if it exists); '-' reads "
+                   "standard input and writes standard output (PNG unless --format says); with "
                    "--output-dir, any number of INPUTs")
         ->type_name("FILE");
     CLI::Option* outputDir =
@@ -114,10 +128,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
                        "Write each INPUT as DIR/<its name>, in its own format where one is written (else as "
                        "<name>.png), or with the extension of --format; DIR is created if missing")
             ->type_name("DIR");
-    CLI::Option* jobs = AddDecimalOption(app, "--jobs", options.jobs,
-                                         "With --output-dir: pictures run at once (default: one per core)", 1,
-                                         largestJobCount)
+    CLI::Option* jobs = AddDecimalOption(app, "-j,--jobs", options.jobs,
+                                         "With --output-dir: pictures run at once (default: as many as the "
+                                         "processors this run may use, fewer where memory is short)",
+                                         1, largestJobCount)
                             ->type_name("N");
+    CLI::Option* skipExisting = app.add_flag("--skip-existing", options.skipExisting,
+                                             "With --output-dir: leave outputs that exist as they are");
 
     AddDecimalOption(app, "--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)",
                      int32_t(64), int32_t(8192))
@@ -169,9 +186,14 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
                         "one of the presets A, B, C, D, E, F"));
     app.add_option("--settings", options.settingsFile, "Read presets and strict reduction from a settings file")
         ->type_name("FILE");
+    app.set_config("--config", "",
+                   "Read options from a text file, a line each: the option's name without its dashes, "
+                   "'=' and its value (lightness = 620, effect = [3, \"6:inverse\"], multiply = true); "
+                   "options given on the command line override it")
+        ->type_name("FILE");
 
     std::string saveModeText;
-    app.add_option("--save-mode", saveModeText, "What to write (default trimmed)")
+    app.add_option("--save-mode", saveModeText, "What to write (default trimmed; see Save modes below)")
         ->type_name("internal|trimmed|visible")
         ->check(Checked([](const std::string& t) { return ChoiceIndex(saveModeNames, t) >= 0; },
                         "one of the save modes internal, trimmed, visible"));
@@ -201,7 +223,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         ->check(CLI::Range(lowestPictureQuality, highestPictureQuality).description(""));
     app.add_flag("--strip", options.strip,
                  "Write no EXIF, XMP or IPTC metadata (the colour profile stays: without it the colours change)");
-    app.add_flag("--verbose", options.verbose, "Show the progress texts even when not on a terminal");
+    app.add_flag("--lossless", options.lossless, "WebP and JPEG XL: keep every pixel (--quality is then unused)");
+    app.add_flag("-q,--quiet", options.quiet, "Print errors only: no progress, bar or summary");
+    app.add_flag("-v,--verbose", options.verbose, "Show the progress texts even when not on a terminal");
     app.add_flag("--timings", options.timings, "Print the time of each stage on standard error");
 
     try {
@@ -214,6 +238,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         return UsageError(e.what());
     }
 
+    if (options.quiet && options.verbose) return UsageError("--quiet and --verbose exclude each other");
     if (listEffects) {
         options.action = CliAction::listEffects;
         return std::nullopt;
@@ -221,9 +246,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     if (outputDir->count()) {
         if (options.outputDir.empty()) return UsageError("--output-dir needs a folder name");
         if (files.empty()) return UsageError("--output-dir needs at least one INPUT");
+        if (std::find(files.begin(), files.end(), standardStreamName) != files.end())
+            return UsageError("- (standard input) cannot be an INPUT of --output-dir");
         options.batchInputs = std::move(files);
     } else {
         if (jobs->count()) return UsageError("--jobs applies only with --output-dir");
+        if (skipExisting->count()) return UsageError("--skip-existing applies only with --output-dir");
         if (files.size() < 2) return UsageError("INPUT and OUTPUT are both required");
         if (files.size() > 2) return UsageError("more than one INPUT needs --output-dir DIR\n");
         if (files[0].empty() || files[1].empty()) return UsageError("INPUT and OUTPUT must not be empty");
@@ -255,9 +283,12 @@ OutputFormat OutputFormatFor(const CliOptions& options, const std::string& outpu
     chosen.stripMetadata = options.strip;
     if (options.format) {
         chosen.format = *options.format;
+    } else if (output == standardStreamName) {
+        chosen.format = PictureFormat::png;
     } else if (const std::optional<PictureFormat> named = FormatFromExtension(output);
                named && PlatformWritesFormat(*named)) {
         chosen.format = *named;
     }
+    chosen.lossless = options.lossless;
     return chosen;
 }

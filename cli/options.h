@@ -24,7 +24,8 @@ struct CliOptions {
     // The batch form: each input is written to outputDir in its own format where it can be.
     std::vector<std::string> batchInputs;
     std::string outputDir;
-    int jobs = 0; // pictures run at once; 0: one per core
+    int jobs = 0; // pictures run at once; 0: as many as the processors and memory allow
+    bool skipExisting = false; // a batch leaves outputs that exist as they are
     int32_t workSize = 0; // 0: chosen automatically
     std::string background;
     std::vector<EffectStep> effects;
@@ -43,12 +44,17 @@ struct CliOptions {
     std::optional<PictureFormat> format; // unset: from the output's name
     int32_t quality = defaultPictureQuality;
     bool strip = false; // no EXIF, XMP or IPTC in the outputs
+    bool lossless = false;
+    bool quiet = false; // errors only
     bool verbose = false;
     bool timings = false;
 };
 
+// The name that stands for standard input as INPUT and for standard output as OUTPUT.
+inline constexpr const char* standardStreamName = "-";
+
 // The format of an output: --format when given, else the name's extension where this build
-// writes it, else BMP.
+// writes it, else BMP (PNG for standard output).
 OutputFormat OutputFormatFor(const CliOptions& options, const std::string& output);
 
 // Exit status of a usage error.

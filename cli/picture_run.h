@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 #include "cli/options.h"
 // What one picture's run says on the way, as UTF-8 lines without the "lumivert-cli: " prefix.
@@ -7,6 +8,7 @@ struct RunReport {
     std::function<void(const std::string&)> message;  // an error about this picture
     std::function<void(const std::string&)> progress; // a progress text; may be empty
     std::function<void(const std::string&)> timing;   // "STAGE: SECONDS s" per stage; may be empty
+    std::map<std::string, std::string> shownNames;    // files messages name otherwise ("-")
 };
 // Reads input, applies the options, writes output atomically. True when written.
 // Safe to call from several threads at once; touches no global record.

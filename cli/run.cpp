@@ -1,16 +1,28 @@
 #include "cli/run.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "cli/cp932.h"
 #include "cli/messages.h"
 #include "cli/picture_run.h"
+#include "cli/standard_streams.h"
 #include "transform/effect_kernels.h"
+
+namespace {
+
+// The line and the system's reason; the exit status of a failed run.
+int Failure(const std::string& what) {
+    PrintErrorLine(what + " (" + SystemReason(errno) + ")");
+    return 1;
+}
+
+} // namespace
 
 int RunPipeline(const CliOptions& options) {
     RunReport report;
     report.message = PrintErrorLine;
-    if (options.verbose || StandardErrorIsTerminal())
+    if (options.verbose || (!options.quiet && StandardErrorIsTerminal()))
         report.progress = [](const std::string& text) {
             std::fprintf(stderr, "%s\n", text.c_str());
             std::fflush(stderr);
@@ -20,7 +32,25 @@ int RunPipeline(const CliOptions& options) {
             std::fprintf(stderr, "lumivert-cli: time of %s\n", text.c_str());
             std::fflush(stderr);
         };
-    return RunOnePicture(options, options.input, options.output, report) ? 0 : 1;
+    StandardStreamFiles streams;
+    std::string input = options.input;
+    if (input == standardStreamName) {
+        input = streams.InputFile();
+        if (input.empty()) return Failure("cannot read standard input");
+        report.shownNames.emplace(input, standardStreamName);
+    }
+    CliOptions run = options;
+    std::string output = options.output;
+    if (output == standardStreamName) {
+        run.format = OutputFormatFor(options, output).format;
+        output = streams.OutputFile();
+        if (output.empty()) return Failure("cannot make a file for standard output");
+        report.shownNames.emplace(output, standardStreamName);
+    }
+    if (!RunOnePicture(run, input, output, report)) return 1;
+    if (options.output == standardStreamName && !streams.SendOutput())
+        return Failure("cannot write standard output");
+    return 0;
 }
 
 void PrintEffectList() {

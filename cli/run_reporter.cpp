@@ -71,5 +71,7 @@ void RunReporter::Message(const std::string& utf8) const {
 }
 
 const std::string& RunReporter::Shown(const std::string& path) const {
-    return !hiddenPath.empty() && path == hiddenPath ? shownPath : path;
+    const std::string& file = !hiddenPath.empty() && path == hiddenPath ? shownPath : path;
+    const auto named = report.shownNames.find(file);
+    return named == report.shownNames.end() ? file : named->second;
 }

@@ -50,6 +50,7 @@ Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* des
 struct PictureOutput {
     PictureFormat format = PictureFormat::png;
     int32_t quality = defaultPictureQuality; // 1..100, lossy formats only
+    bool lossless = false;                   // WebP and JPEG XL
     double dpiX = 0.0;                       // 0: none known
     double dpiY = 0.0;
     std::vector<uint8_t> iccProfile;

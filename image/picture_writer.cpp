@@ -15,6 +15,7 @@ Result WritePicture(const char* path, const OutputFormat& output, const Picture&
     PictureOutput encoding;
     encoding.format = output.format;
     encoding.quality = output.quality;
+    encoding.lossless = output.lossless;
     encoding.dpiX = picture.targetDpiX;
     encoding.dpiY = picture.targetDpiY;
     encoding.iccProfile = picture.targetIccProfile;

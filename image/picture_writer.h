@@ -13,6 +13,7 @@ struct OutputFormat {
     PictureFormat format = PictureFormat::bmp;
     int32_t quality = defaultPictureQuality; // lossy formats
     bool stripMetadata = false; // EXIF, XMP and IPTC; the colour profile stays
+    bool lossless = false;      // WebP and JPEG XL: every pixel kept
 };
 
 // The region of the save mode (as WriteBmp takes it) to path; every failure is reported.

@@ -8,6 +8,10 @@ namespace {
 // Literals are the program's CP932; what the batch shows is UTF-8.
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
+ProgressStyle Style(bool bar, bool verbose, int columns) {
+    return ProgressStyle{bar, verbose, false, [columns] { return columns; }};
+}
+
 struct Screen {
     std::string written;
     double now = 0;
@@ -41,7 +45,7 @@ std::vector<std::string> TerminalLines(const std::string& text) {
 TEST(BatchProgressTest, WithoutATerminalOnlyMessagesAndWithVerboseALinePerPicture) {
     for (const bool verbose : {false, true}) {
         Screen screen;
-        BatchProgress progress = screen.Progress(2, {false, verbose, 80});
+        BatchProgress progress = screen.Progress(2, Style(false, verbose, 80));
         progress.Started("a.bmp");
         progress.Started("bad.bmp");
         progress.Message(Utf8(u8"bad.bmp は Bitmap ファイルではありません。"));
@@ -59,7 +63,7 @@ TEST(BatchProgressTest, WithoutATerminalOnlyMessagesAndWithVerboseALinePerPictur
 
 TEST(BatchProgressTest, BarIsRedrawnInPlaceBelowTheMessages) {
     Screen screen;
-    BatchProgress progress = screen.Progress(4, {true, false, 70});
+    BatchProgress progress = screen.Progress(4, Style(true, false, 70));
     progress.Started("photos/a.bmp");
     EXPECT_EQ(TerminalLines(screen.written),
               std::vector<std::string>{"[.................] 0/4 photos/a.bmp  0:00 elapsed"});
@@ -81,7 +85,7 @@ TEST(BatchProgressTest, BarIsRedrawnInPlaceBelowTheMessages) {
 
 TEST(BatchProgressTest, LongNamesAreCutFromTheFrontToFitTheTerminal) {
     Screen screen;
-    BatchProgress progress = screen.Progress(1, {true, false, 50});
+    BatchProgress progress = screen.Progress(1, Style(true, false, 50));
     progress.Started(Utf8(u8"とても長い名前の写真フォルダ/その中のまた長い名前の夜景.bmp"));
     const std::string bar = TerminalLines(screen.written).back();
     // A wide character that would end on the last column leaves it empty instead.
@@ -96,7 +100,7 @@ TEST(BatchProgressTest, EveryBarFitsEvenANarrowTerminal) {
     for (const int columns : {20, 35, 50, 51, 120}) {
         std::vector<std::string> writes;
         double now = 0;
-        BatchProgress progress(200, {true, false, columns}, [&](const std::string& text) { writes.push_back(text); },
+        BatchProgress progress(200, Style(true, false, columns), [&](const std::string& text) { writes.push_back(text); },
                                [&] { return now; });
         for (int k = 0; k < 200; ++k) {
             const std::string name = Utf8(u8"写真/") + std::string(size_t(k % 40), 'x') + ".bmp";
@@ -111,6 +115,27 @@ TEST(BatchProgressTest, EveryBarFitsEvenANarrowTerminal) {
             }
         }
     }
+}
+
+// The width is read at every drawing: a terminal made narrower mid-run gets no line too wide.
+TEST(BatchProgressTest, ShrinkingTerminalGetsNoLineWiderThanItself) {
+    int columns = 120;
+    std::vector<std::pair<int, std::string>> writes; // the width when written, the text
+    double now = 0;
+    BatchProgress progress(60, ProgressStyle{true, false, false, [&] { return columns; }},
+                           [&](const std::string& text) { writes.emplace_back(columns, text); },
+                           [&] { return now; });
+    for (int k = 0; k < 60; ++k) {
+        const std::string name = Utf8(u8"写真/") + std::string(size_t(k), 'x') + ".bmp";
+        progress.Started(name);
+        now = 11.0 * k;
+        if (k % 7 == 0) progress.Message(name + ": a message");
+        progress.Finished(name, "out.bmp", true);
+        columns = std::max(20, columns - 2);
+    }
+    for (const auto& [width, text] : writes)
+        for (const std::string& line : TerminalLines(text))
+            if (!line.starts_with("lumivert-cli: ")) EXPECT_LE(DisplayColumns(line), width - 1) << text;
 }
 
 TEST(BatchProgressTest, ClockAndColumns) {

@@ -23,7 +23,7 @@ struct Recorder {
     std::map<std::string, int> runs;
     BatchProgress progress;
     explicit Recorder(int total)
-        : progress(total, {false, true, 80}, [this](const std::string& text) { shown += text; }, [] { return 0.0; }) {}
+        : progress(total, ProgressStyle{false, true}, [this](const std::string& text) { shown += text; }, [] { return 0.0; }) {}
 };
 
 TEST(BatchRunTest, EveryPictureRunsOnceAndAFailureStopsOnlyItself) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "image/picture_file.h"
@@ -17,6 +18,9 @@ std::string Quoted(const std::string& arg) {
     for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
 }
+
+// Literals are the program's CP932; what the command line prints is UTF-8.
+std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
@@ -118,6 +122,86 @@ TEST_F(CliConventionsTest, BatchKeepsEachInputsFormat) {
         EXPECT_EQ(written.formatName, e.format) << e.name;
         EXPECT_EQ(written.width, e.width) << e.name;
     }
+}
+
+// Standard input to standard output, in a pipeline of two runs: the same file as with names.
+TEST_F(CliConventionsTest, DashReadsStandardInputAndWritesStandardOutput) {
+    const std::string png = Picture("a.png", 90, 60);
+    const std::string piped = ScratchPath("piped.bmp"), named = ScratchPath("named.bmp");
+    ASSERT_EQ(Shell("cat " + Quoted(png) + " | " + Command({"-", "-", "--format", "png", "--effect", "3"}) + " | " +
+                    Command({"-", piped})),
+              0)
+        << err;
+    const std::string between = ScratchPath("between.png");
+    ASSERT_EQ(Run({png, between, "--effect", "3"}), 0) << err;
+    ASSERT_EQ(Run({between, named}), 0) << err;
+    EXPECT_EQ(ReadWholeFile(piped), ReadWholeFile(named));
+    // PNG without --format.
+    ASSERT_EQ(Shell(Command({png, "-"}) + " >" + Quoted(ScratchPath("out"))), 0) << err;
+    EXPECT_EQ(InfoOf(ScratchPath("out")).formatName, "PNG");
+    // A message names standard input as "-".
+    EXPECT_EQ(Shell("echo nothing | " + Command({"-", ScratchPath("never.bmp")})), 1);
+    EXPECT_EQ(err, "lumivert-cli: - " + Utf8(u8"は読み込めない画像形式です。\n"));
+    EXPECT_EQ(Run({png, "-", "--output-dir", ScratchPath("out-dir")}), 2);
+    EXPECT_FALSE(std::filesystem::exists(ScratchPath("out-dir")));
+}
+
+TEST_F(CliConventionsTest, SkipExistingLeavesAnExistingOutputsBytes) {
+    const std::string a = Picture("a.bmp", 64, 40), b = Picture("b.bmp", 64, 40);
+    const std::string out = ScratchPath("out");
+    std::filesystem::create_directories(out);
+    WriteWholeFile(out + "/a.bmp", {'o', 'l', 'd'});
+    ASSERT_EQ(Run({a, b, "--output-dir", out, "--skip-existing"}), 0) << err;
+    EXPECT_EQ(ReadWholeFile(out + "/a.bmp"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+    EXPECT_EQ(InfoOf(out + "/b.bmp").width, 64);
+    EXPECT_EQ(err, "lumivert-cli: 1 written, 0 failed, 1 skipped\n");
+    // Without it the old file is replaced; --quiet leaves only errors.
+    ASSERT_EQ(Run({a, b, "--output-dir", out, "-q"}), 0) << err;
+    EXPECT_EQ(InfoOf(out + "/a.bmp").width, 64);
+    EXPECT_EQ(err, "");
+}
+
+TEST_F(CliConventionsTest, ConfigFileGivesTheFileOfTheSameOptions) {
+    const std::string input = Picture("in.bmp", 100, 70);
+    WriteWholeFile(ScratchPath("looks.ini"), [] {
+        const std::string text = "# a look kept for later\n"
+                                 "effect = [3, \"6:inverse\"]\n"
+                                 "lightness = 620\n"
+                                 "hue = 100\n"
+                                 "multiply = true\n"
+                                 "save-mode = internal\n";
+        return std::vector<uint8_t>(text.begin(), text.end());
+    }());
+    ASSERT_EQ(Run({"--config", ScratchPath("looks.ini"), input, ScratchPath("config.bmp")}), 0) << err;
+    ASSERT_EQ(Run({"--effect", "3", "--effect", "6:inverse", "--lightness", "620", "--hue", "100", "--multiply",
+                   "--save-mode", "internal", input, ScratchPath("options.bmp")}),
+              0)
+        << err;
+    EXPECT_EQ(ReadWholeFile(ScratchPath("config.bmp")), ReadWholeFile(ScratchPath("options.bmp")));
+    // The command line overrides the file.
+    ASSERT_EQ(Run({"--config", ScratchPath("looks.ini"), "--hue", "300", input, ScratchPath("other.bmp")}), 0);
+    EXPECT_NE(ReadWholeFile(ScratchPath("other.bmp")), ReadWholeFile(ScratchPath("options.bmp")));
+}
+
+TEST_F(CliConventionsTest, JobsDefaultToTheProcessorsThisProcessMayUse) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one processor";
+    std::vector<std::string> args;
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) args.push_back(Picture(name, 64, 64));
+    args.insert(args.end(), {"-v", "--output-dir", ScratchPath("out")});
+    ASSERT_EQ(Shell("taskset -c 0-1 " + Command(args)), 0) << err;
+    EXPECT_TRUE(err.starts_with("lumivert-cli: 3 pictures, 2 at once\n")) << err;
+    ASSERT_EQ(Shell("taskset -c 0 " + Command(args)), 0) << err;
+    EXPECT_TRUE(err.starts_with("lumivert-cli: 3 pictures, 1 at once\n")) << err;
+}
+
+TEST_F(CliConventionsTest, LosslessWebpKeepsEveryPixel) {
+    const std::string input = Picture("in.bmp", 80, 50);
+    ASSERT_EQ(Run({input, ScratchPath("out.png"), "--effect", "3"}), 0) << err;
+    ASSERT_EQ(Run({input, ScratchPath("out.webp"), "--effect", "3", "--lossless"}), 0) << err;
+    ASSERT_EQ(Run({input, ScratchPath("lossy.webp"), "--effect", "3"}), 0) << err;
+    const DecodedPicture png = DecodeFile(ScratchPath("out.png"), 128);
+    EXPECT_EQ(DecodeFile(ScratchPath("out.webp"), 128).pixels, png.pixels);
+    EXPECT_NE(DecodeFile(ScratchPath("lossy.webp"), 128).pixels, png.pixels);
 }
 
 } // namespace

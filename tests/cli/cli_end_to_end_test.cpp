@@ -403,10 +403,14 @@ TEST_F(CliTest, TimingsNameEveryStageOnce) {
 TEST_F(CliTest, HelpAndVersionGoToStandardOutput) {
     const CliResult version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "lumivert-cli 1.3\n");
+    EXPECT_EQ(version.out, "lumivert-cli 1.3.0\nMIT License, Copyright (c) 2026 Lumivert developers\n");
     const CliResult help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--save-mode"), std::string::npos);
+    EXPECT_TRUE(help.out.starts_with("Usage:\n  lumivert-cli [OPTIONS] INPUT OUTPUT\n")) << help.out;
+    for (const char* part : {"--save-mode", "Save modes:\n  trimmed ", "\n  internal ", "\n  visible ", "Examples:\n"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_EQ(help.err, "");
 }
 
