@@ -1,26 +1,34 @@
 #pragma once
-// The output appears whole or not at all: it is written under a fresh name beside it first
-// and then moved into place. What is not a plain file is never replaced.
+// The output appears whole or not at all: it is written to a fresh file beside it first and
+// then moved into place. What is not a plain file is never replaced.
 #include <cstdint>
 #include <string>
 
+#include "cli/temporary_file.h"
+#include "cli/temporary_registry.h"
+
 // A fresh temporary for an output, created empty and held open until it replaces the
-// output or is removed (removed when dropped). Its name is:
+// output or is removed (removed when dropped). It is:
 // - for an existing FIFO or device: the output itself, written in place;
 // - for a symbolic link: a temporary beside the link's final target, which it later replaces;
+// - where the system makes files without a name (Linux's O_TMPFILE), one in the output's
+//   folder, named only as it replaces the output: nothing of it outlives the process;
 // - otherwise ".lumivert-PID-N.tmp" in the output's folder (short, so it fits wherever the
-//   output's name does), registered so a SIGINT or SIGTERM removes it. A leftover of a killed
-//   run is removed by a later run writing to that folder once no process of that PID is
-//   running.
+//   output's name does), locked while it is held and in registry (when given) so that an
+//   interrupt removes it. A leftover of a killed run is removed by a later run writing to
+//   that folder (cli/atomic_output_leftovers.h).
+// A replacement gets the replaced file's permissions, and its owner where the process may
+// give it.
 class TemporaryOutput {
 public:
-    explicit TemporaryOutput(const std::string& output);
+    TemporaryOutput(const std::string& output, TemporaryRegistry* registry);
     ~TemporaryOutput();
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
 
     // False when the output exists and the user may not write it.
-    bool Usable() const { return !name.empty(); }
+    bool Usable() const { return usable; }
+    // The temporary's name; empty while it has none.
     const std::string& Name() const { return name; }
     // The path for the writers to open. On Linux it is the file held open: once an interrupt
     // has removed the name, a writer opening it only reaches that file and never makes another.
@@ -39,12 +47,18 @@ public:
     void Remove();
 
 private:
-    void Close();
+    // A fresh name in the folder, registered; Created::yes once make has made it.
+    template <typename Make> Created TakeFreshName(Make make);
+    bool NameAndReplace();
+    void Forget(const std::string& temporary);
 
     std::string output;
+    std::string folder;
     std::string name;
     std::string writePath;
-    int descriptor = -1;
+    TemporaryRegistry* registry;
+    HeldFile file = noFile;
+    bool usable = false;
     bool inPlace = false;
     bool replaces = false;
     bool settled = false;

@@ -30,7 +30,7 @@ void WriteStandardError(const std::string& text) {
 
 } // namespace
 
-int RunBatch(const CliOptions& options) {
+int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
     const BatchPlan plan = PlanBatch(options.batchInputs, options.outputDir, options.format);
     for (const std::string& refusal : plan.refusals) PrintErrorLine(refusal);
     if (!plan.refusals.empty()) return usageErrorStatus;
@@ -65,7 +65,7 @@ int RunBatch(const CliOptions& options) {
                         timed.timing = [&](const std::string& text) {
                             progress.Message(PathToUtf8(picture.input) + ": time of " + text);
                         };
-                    return RunOnePicture(options, picture.input, picture.output, timed);
+                    return RunOnePicture(options, picture.input, picture.output, timed, &temporaries);
                 },
                 progress);
     progress.End();

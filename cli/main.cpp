@@ -1,5 +1,6 @@
 // lumivert-cli: the engine as a batch tool.
 #include "cli/batch.h"
+#include "cli/interrupt_cleanup.h"
 #include "cli/options.h"
 #include "cli/run.h"
 
@@ -10,5 +11,7 @@ int main(int argc, char** argv) {
         PrintEffectList();
         return 0;
     }
-    return options.outputDir.empty() ? RunPipeline(options) : RunBatch(options);
+    TemporaryRegistry temporaries;
+    const InterruptCleanup cleanup(temporaries);
+    return options.outputDir.empty() ? RunPipeline(options, temporaries) : RunBatch(options, temporaries);
 }

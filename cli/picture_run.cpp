@@ -96,18 +96,18 @@ bool BuildVisibleView(const CliOptions& options, const Picture& picture, bool st
     return true;
 }
 
-// The files read, for the check that neither was cut under its mapping meanwhile.
+// The files read, for the check that neither was cut meanwhile.
 struct InputPaths {
     const std::string& target;
     const std::string& background; // empty for none
 };
 
 // Writes output through a fresh temporary file that replaces it at the end, unless an input
-// file was cut under its mapping meanwhile. fileBytes is the size of the file write makes,
-// where known (else 0).
+// file was cut meanwhile. fileBytes is the size of the file write makes, where known (else 0).
 bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
-                 uint64_t fileBytes, const Picture& picture, const InputPaths& inputs, RunReporter& reporter) {
-    TemporaryOutput temporary(output);
+                 uint64_t fileBytes, const Picture& picture, const InputPaths& inputs, TemporaryRegistry* temporaries,
+                 RunReporter& reporter) {
+    TemporaryOutput temporary(output, temporaries);
     if (!temporary.Usable()) {
         reporter.Failure(Result(WriteError::writeProtected, output, 0, EACCES));
         return false;
@@ -116,8 +116,8 @@ bool WriteOutput(const std::string& output, const std::function<Result(const cha
     reporter.ShowPathAs(temporary.WritePath(), output);
     // Dropping the temporary removes it.
     if (!write(temporary.WritePath().c_str()) ||
-        !RowsStillWhole(picture.targetMapping, inputs.target.c_str(), reporter) ||
-        !RowsStillWhole(picture.backgroundMapping, inputs.background.c_str(), reporter))
+        !FileStillWhole(picture.targetFileBytes, inputs.target.c_str(), reporter) ||
+        !FileStillWhole(picture.backgroundFileBytes, inputs.background.c_str(), reporter))
         return false;
     if (!temporary.ReplaceOutput()) {
         reporter.Message("cannot replace " + PathToUtf8(output) + " (" + SystemReason(errno) + ")");
@@ -129,7 +129,7 @@ bool WriteOutput(const std::string& output, const std::function<Result(const cha
 } // namespace
 
 bool RunOnePicture(const CliOptions& options, const std::string& input, const std::string& output,
-                   const RunReport& report) {
+                   const RunReport& report, TemporaryRegistry* temporaries) {
     RunReporter reporter(report);
     StageClock clock(report);
     Settings stored = DefaultSettings();
@@ -138,8 +138,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const RunSettings run = ChooseValues(options, stored);
 
     Picture picture;
-    // The inputs stay unwritten while they are mapped: the output goes to a fresh temporary.
-    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, PictureRows::mappedWherePossible))
+    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter))
         return false;
     clock.Lap("read");
     // With an effect to come, its forward row pass makes the plane a block at a time, each
@@ -152,7 +151,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         brightness.emplace(picture, reporter);
     }
     if (!options.background.empty()) {
-        if (!ReadBackground(options.background.c_str(), picture, reporter, PictureRows::mappedWherePossible))
+        if (!ReadBackground(options.background.c_str(), picture, reporter))
             return false;
         clock.Lap("read background");
     }
@@ -188,7 +187,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
             [&](const char* path) {
                 return WriteRenderedBmp(path, picture, renderer, options.saveMode, reporter, rowsLeft.get());
             },
-            RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, reporter);
+            RenderedBmpFileBytes(picture, options.saveMode), picture, inputs, temporaries, reporter);
         if (written) clock.Lap("render and write");
         return written;
     }
@@ -206,7 +205,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
             return WritePicture(path, format, picture, showsView ? &visible.view : nullptr, options.saveMode,
                                 reporter);
         },
-        0, picture, inputs, reporter);
+        0, picture, inputs, temporaries, reporter);
     if (written) clock.Lap("write");
     return written;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include "cli/options.h"
+#include "cli/temporary_registry.h"
 // What one picture's run says on the way, as UTF-8 lines without the "lumivert-cli: " prefix.
 struct RunReport {
     std::function<void(const std::string&)> message;  // an error about this picture
@@ -11,6 +12,7 @@ struct RunReport {
     std::map<std::string, std::string> shownNames;    // files messages name otherwise ("-")
 };
 // Reads input, applies the options, writes output atomically. True when written.
-// Safe to call from several threads at once; touches no global record.
-bool RunOnePicture(const CliOptions& options, const std::string& input,
-                   const std::string& output, const RunReport& report);
+// Safe to call from several threads at once; touches no global record. A named temporary
+// goes into temporaries (when given) while it is written.
+bool RunOnePicture(const CliOptions& options, const std::string& input, const std::string& output,
+                   const RunReport& report, TemporaryRegistry* temporaries = nullptr);

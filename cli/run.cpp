@@ -19,7 +19,7 @@ int Failure(const std::string& what) {
 
 } // namespace
 
-int RunPipeline(const CliOptions& options) {
+int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
     RunReport report;
     report.message = PrintErrorLine;
     if (options.verbose || (!options.quiet && StandardErrorIsTerminal()))
@@ -47,7 +47,7 @@ int RunPipeline(const CliOptions& options) {
         if (output.empty()) return Failure("cannot make a file for standard output");
         report.shownNames.emplace(output, standardStreamName);
     }
-    if (!RunOnePicture(run, input, output, report)) return 1;
+    if (!RunOnePicture(run, input, output, report, &temporaries)) return 1;
     if (options.output == standardStreamName && !streams.SendOutput())
         return Failure("cannot write standard output");
     return 0;

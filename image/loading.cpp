@@ -1,31 +1,18 @@
 #include "image/loading.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 
-#include "image/mapped_rows.h"
-
 namespace {
 
-// A 24-bit BMP laid out as the work area is mapped in place of the buffer pixels.
-bool MapInPlace(PictureInput& input, int32_t n, uint8_t*& pixels, PixelMapping& mapping) {
-    const int64_t at = RowsInPlaceAt(input.bmp, n);
-    if (at < 0) return false;
-    uint8_t* rows = MapRows(fileno(input.bmp.file), uint64_t(at), ColourBufferBytes(n), mapping);
-    if (!rows) return false;
-    ReleaseBuffer(pixels);
-    pixels = rows;
-    input.bmp.Close();
-    input.file.Close();
-    return true;
-}
-
-// The opened file's pixels, mapped where rows allow it and its layout does, under the
-// progress text naming the file.
-Result ReadPixels(PictureInput& input, const char* path, const char* progressFormat, int32_t n, uint8_t*& pixels,
-                  PixelMapping& mapping, PictureRows rows, ProgressReporter& reporter) {
+// The opened file's pixels under the progress text naming the file; fileBytes gets the size
+// of a BMP file the own reader reads.
+Result ReadPixels(PictureInput& input, const char* path, const char* progressFormat, int32_t n, uint8_t* pixels,
+                  uint64_t& fileBytes, ProgressReporter& reporter) {
     const AnnouncedStep step(reporter, progressFormat, path);
-    if (rows == PictureRows::mappedWherePossible && MapInPlace(input, n, pixels, mapping)) return {};
+    fileBytes = input.bmp.IsOpen() && input.bmp.size > 0 ? uint64_t(input.bmp.size) : 0;
     return DecodePictureInput(input, path, n, pixels, reporter);
 }
 
@@ -60,7 +47,8 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, P
 }
 
 Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
-    ReleasePixels(picture.backgroundPixels, picture.backgroundMapping);
+    ReleaseBuffer(picture.backgroundPixels);
+    picture.backgroundFileBytes = 0;
     {
         const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::allocating));
         picture.backgroundPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(picture.workSize));
@@ -69,38 +57,41 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
     return Failed(reporter, Result(MemoryError::exhausted));
 }
 
-Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
-                        PictureRows rows) {
-    const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingTarget), picture.workSize, picture.targetPixels,
-                                   picture.targetMapping, rows, reporter);
+Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
+    const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingTarget), picture.workSize,
+                                   picture.targetPixels, picture.targetFileBytes, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
 }
 
-Result RowsStillWhole(const PixelMapping& mapping, const char* path, ProgressReporter& reporter) {
-    if (RowsCut(mapping)) return Failed(reporter, Result(ReadError::dataCut, path));
+Result FileStillWhole(uint64_t fileBytes, const char* path, ProgressReporter& reporter) {
+    struct stat status {};
+    if (fileBytes > 0 && (stat(path, &status) != 0 || uint64_t(status.st_size) < fileBytes))
+        return Failed(reporter, Result(ReadError::dataCut, path));
     return {};
 }
 
-Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
-                            PictureRows rows) {
+Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
     const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingBackground), picture.workSize,
-                                   picture.backgroundPixels, picture.backgroundMapping, rows, reporter);
-    if (!read) ReleasePixels(picture.backgroundPixels, picture.backgroundMapping);
+                                   picture.backgroundPixels, picture.backgroundFileBytes, reporter);
+    if (!read) {
+        ReleaseBuffer(picture.backgroundPixels);
+        picture.backgroundFileBytes = 0;
+    }
     return read;
 }
 
-Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter, PictureRows rows) {
+Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (n == 0) n = ChooseWorkSize(std::max(input.header.width, input.header.height));
     if (Result prepared = PrepareTarget(picture, input.header, n, reporter); !prepared) return prepared;
-    return ReadTargetPixels(input, path, picture, reporter, rows);
+    return ReadTargetPixels(input, path, picture, reporter);
 }
 
-Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter, PictureRows rows) {
+Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (Result prepared = PrepareBackground(picture, reporter); !prepared) return prepared;
-    return ReadBackgroundPixels(input, path, picture, reporter, rows);
+    return ReadBackgroundPixels(input, path, picture, reporter);
 }

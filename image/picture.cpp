@@ -1,7 +1,6 @@
 #include "image/picture.h"
 
 #include "image/buffer_pages.h"
-#include "image/mapped_rows.h"
 
 #include <cstdlib>
 #include <utility>
@@ -27,10 +26,10 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     ReleaseAll();
     workPlane = std::exchange(other.workPlane, nullptr);
     targetPixels = std::exchange(other.targetPixels, nullptr);
-    targetMapping = std::exchange(other.targetMapping, PixelMapping{});
+    targetFileBytes = std::exchange(other.targetFileBytes, 0);
     renderedPixels = std::exchange(other.renderedPixels, nullptr);
     backgroundPixels = std::exchange(other.backgroundPixels, nullptr);
-    backgroundMapping = std::exchange(other.backgroundMapping, PixelMapping{});
+    backgroundFileBytes = std::exchange(other.backgroundFileBytes, 0);
     workSize = other.workSize;
     sourceWidth = other.sourceWidth;
     sourceHeight = other.sourceHeight;
@@ -43,16 +42,9 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     return *this;
 }
 
-void ReleasePixels(uint8_t*& pixels, PixelMapping& mapping) {
-    if (mapping.base) {
-        UnmapRows(mapping);
-        pixels = nullptr;
-    }
-    ReleaseBuffer(pixels);
-}
-
 void Picture::ReleaseTarget() {
-    ReleasePixels(targetPixels, targetMapping);
+    ReleaseBuffer(targetPixels);
+    targetFileBytes = 0;
     ReleaseBuffer(renderedPixels);
     ReleaseBuffer(workPlane);
 }
@@ -61,5 +53,6 @@ void Picture::ReleasePlane() { ReleaseBuffer(workPlane); }
 
 void Picture::ReleaseAll() {
     ReleaseTarget();
-    ReleasePixels(backgroundPixels, backgroundMapping);
+    ReleaseBuffer(backgroundPixels);
+    backgroundFileBytes = 0;
 }

@@ -7,23 +7,14 @@
 
 #include "image/picture_metadata.h"
 
-// A file's pages mapped in place of a buffer (image/mapped_rows.h); base is null for none.
-struct PixelMapping {
-    void* base = nullptr;
-    size_t bytes = 0;
-    int slot = -1;
-    int descriptor = -1; // the file, kept open to ask its size
-    uint64_t end = 0;    // the file offset just past the mapped rows
-};
-
 struct Picture {
     // Absent buffers are null. Every N x N buffer stores the bottom row first.
     float* workPlane = nullptr;          // N*N floats
     uint8_t* targetPixels = nullptr;     // N rows of 3N bytes (B, G, R)
-    PixelMapping targetMapping;          // where targetPixels lie when mapped from the file
+    uint64_t targetFileBytes = 0;        // the size of the BMP file read into it; 0: another format
     uint8_t* renderedPixels = nullptr;   // N rows of RenderStride(N) bytes
     uint8_t* backgroundPixels = nullptr; // as targetPixels
-    PixelMapping backgroundMapping;
+    uint64_t backgroundFileBytes = 0;
 
     int32_t workSize = 0;
     int32_t sourceWidth = 0;
@@ -72,5 +63,3 @@ template <typename T> void ReleaseBuffer(T*& buffer) {
     buffer = nullptr;
 }
 template <typename T> T* AllocateBuffer(size_t bytes) { return static_cast<T*>(AllocateZeroed(bytes)); }
-// Releases pixels whether they were allocated or lie in mapping.
-void ReleasePixels(uint8_t*& pixels, PixelMapping& mapping);

@@ -3,8 +3,6 @@
 
 #include <cstdio>
 #include <cstdint>
-#include <mutex>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -20,50 +18,51 @@ namespace {
 
 class AtomicOutputTest : public EngineTest {};
 
-TEST_F(AtomicOutputTest, ThreadsGetDistinctTemporariesAndLeaveOnlyTheirOutputs) {
+TEST_F(AtomicOutputTest, ThreadsLeaveOnlyTheirOutputsEachWithItsOwnBytes) {
     constexpr int threadCount = 8, filesPerThread = 40;
-    std::mutex namesMutex;
-    std::set<std::string> temporaries, outputs;
+    TemporaryRegistry registry;
     std::vector<std::thread> threads;
     for (int t = 0; t < threadCount; ++t)
         threads.emplace_back([&, t] {
             for (int i = 0; i < filesPerThread; ++i) {
-                const std::string output = ScratchPath(std::to_string(t) + "-" + std::to_string(i) + ".bmp");
-                TemporaryOutput temporary(output);
+                TemporaryOutput temporary(ScratchPath(std::to_string(t) + "-" + std::to_string(i) + ".bmp"), &registry);
                 WriteWholeFile(temporary.WritePath(), {uint8_t(t), uint8_t(i)});
-                const bool kept = i % 2 == 0;
                 // Of the others, half are removed and half dropped, which removes them too.
-                if (kept) temporary.ReplaceOutput();
+                if (i % 2 == 0) EXPECT_TRUE(temporary.ReplaceOutput());
                 else if (i % 4 == 1) temporary.Remove();
-                std::lock_guard lock(namesMutex);
-                temporaries.insert(temporary.Name());
-                if (kept) outputs.insert(output);
             }
         });
     for (std::thread& thread : threads) thread.join();
-    EXPECT_EQ(temporaries.size(), size_t(threadCount * filesPerThread));
-    std::set<std::string> present;
-    for (const auto& entry : std::filesystem::directory_iterator(scratch)) present.insert(entry.path().string());
-    EXPECT_EQ(present, outputs);
-    for (const std::string& output : outputs) {
-        const std::string name = std::filesystem::path(output).stem().string();
+    size_t present = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(scratch)) {
+        const std::string name = entry.path().stem().string();
         const int t = std::stoi(name), i = std::stoi(name.substr(name.find('-') + 1));
-        EXPECT_EQ(ReadWholeFile(output), (std::vector<uint8_t>{uint8_t(t), uint8_t(i)})) << output;
+        EXPECT_EQ(i % 2, 0) << name;
+        EXPECT_EQ(ReadWholeFile(entry.path().string()), (std::vector<uint8_t>{uint8_t(t), uint8_t(i)})) << name;
+        ++present;
     }
+    EXPECT_EQ(present, size_t(threadCount * filesPerThread / 2));
 }
 
 #ifdef __linux__
-// An interrupt removes the temporary's name while a writer may still be about to open it: the
-// writer then reaches the file already made, and no new one stays behind.
-TEST_F(AtomicOutputTest, WriterAfterTheNameWasRemovedLeavesNoFile) {
+// Until it replaces the output the temporary has no name, or one an interrupt may remove
+// while a writer is about to open it: the writer then reaches the file already made, and no
+// new one stays behind.
+TEST_F(AtomicOutputTest, WriterReachesTheHeldFileAndLeavesNoOtherName) {
     const std::string output = ScratchPath("out.bmp");
-    TemporaryOutput temporary(output);
-    ASSERT_EQ(std::remove(temporary.Name().c_str()), 0);
+    TemporaryOutput temporary(output, nullptr);
+    if (!temporary.Name().empty()) {
+        ASSERT_EQ(std::remove(temporary.Name().c_str()), 0);
+    }
     std::FILE* file = std::fopen(temporary.WritePath().c_str(), "wb");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(std::fputs("BM", file), 1);
     EXPECT_EQ(std::fclose(file), 0);
     EXPECT_TRUE(std::filesystem::is_empty(scratch));
+    if (temporary.Name().empty()) {
+        ASSERT_TRUE(temporary.ReplaceOutput());
+        EXPECT_EQ(ReadWholeFile(output), (std::vector<uint8_t>{'B', 'M'}));
+    }
 }
 
 // A new output's space is reserved beyond the file's end (the writer still finds it empty); a
@@ -83,12 +82,32 @@ TEST_F(AtomicOutputTest, SpaceIsReservedForANewOutputOnly) {
     const std::string replaced = ScratchPath("old.bmp");
     WriteWholeFile(replaced, {1, 2, 3});
     for (const bool replacing : {false, true}) {
-        TemporaryOutput temporary(replacing ? replaced : ScratchPath("new.bmp"));
+        TemporaryOutput temporary(replacing ? replaced : ScratchPath("new.bmp"), nullptr);
         temporary.ReserveForNewOutput(bytes);
-        EXPECT_EQ(std::filesystem::file_size(temporary.Name()), 0u);
-        if (replacing) EXPECT_EQ(blocksOf(temporary.Name()), 0u);
-        else EXPECT_GE(blocksOf(temporary.Name()), bytes);
+        EXPECT_EQ(std::filesystem::file_size(temporary.WritePath()), 0u);
+        if (replacing) EXPECT_EQ(blocksOf(temporary.WritePath()), 0u);
+        else EXPECT_GE(blocksOf(temporary.WritePath()), bytes);
     }
+}
+
+// Root replacing another user's file gives the new one that user and group, and its mode.
+TEST_F(AtomicOutputTest, ReplacementKeepsTheOwnerAndPermissionsOfTheReplacedFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    constexpr uid_t nobody = 65534;
+    constexpr gid_t nogroup = 65534;
+    const std::string output = ScratchPath("theirs.bmp");
+    WriteWholeFile(output, {'o', 'l', 'd'});
+    ASSERT_EQ(chown(output.c_str(), nobody, nogroup), 0);
+    ASSERT_EQ(chmod(output.c_str(), 0640), 0);
+    TemporaryOutput temporary(output, nullptr);
+    WriteWholeFile(temporary.WritePath(), {'n', 'e', 'w'});
+    ASSERT_TRUE(temporary.ReplaceOutput());
+    struct stat status {};
+    ASSERT_EQ(stat(output.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(status.st_gid, nogroup);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(ReadWholeFile(output), (std::vector<uint8_t>{'n', 'e', 'w'}));
 }
 #endif
 

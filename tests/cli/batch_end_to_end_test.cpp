@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/open_files.h"
 #include "support/test_support.h"
 
 extern char** environ;
@@ -223,14 +224,6 @@ TEST_F(BatchCliTest, OnATerminalABarGivesWayToTheSummary) {
     EXPECT_TRUE(shown.ends_with("\r" + std::string(49, ' ') + "\rlumivert-cli: 2 written, 0 failed\r\n")) << shown;
 }
 
-// Whether a temporary is there right now (none is before the folder is).
-bool TemporaryIn(const std::string& folder) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-        if (entry->path().extension() == ".tmp") return true;
-    return false;
-}
-
 // Interrupted in the middle, while a picture is being written if the timing allows: each
 // output is whole or absent, and no temporary file stays.
 TEST_F(BatchCliTest, InterruptLeavesNoTemporaryFile) {
@@ -253,7 +246,7 @@ TEST_F(BatchCliTest, InterruptLeavesNoTemporaryFile) {
             siginfo_t ended{};
             return waitid(P_PID, id_t(pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
         };
-        while (!TemporaryIn(out) && running()) std::this_thread::yield();
+        while (!WritingInto(pid, out, {}) && running()) std::this_thread::yield();
         kill(pid, signal);
         const int status = Finish(pid);
         EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err;

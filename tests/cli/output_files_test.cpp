@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/open_files.h"
 #include "support/test_support.h"
 
 namespace {
@@ -233,13 +234,9 @@ TEST_F(OutputFilesTest, InterruptedWriteLeavesTheOldOutput) {
         const pid_t pid = Start({"--size", longWriteSize, "--save-mode", "internal", input, output});
         // Signalled once the temporary holds part of the picture.
         bool writing = false;
-        while (!writing && waitpid(pid, nullptr, WNOHANG) == 0) {
-            for (const std::string& name : OtherNames(scratch, {"in.bmp", "err.txt", "out.bmp"})) {
-                std::error_code gone;
-                writing = writing || std::filesystem::file_size(ScratchPath(name), gone) > 0;
-            }
-            if (!writing) usleep(1000);
-        }
+        while (!(writing = WritingInto(pid, scratch, {"in.bmp", "err.txt", "out.bmp"})) &&
+               waitpid(pid, nullptr, WNOHANG) == 0)
+            usleep(1000);
         ASSERT_TRUE(writing) << "the run ended before it wrote: " << Err();
         kill(pid, signal_number);
         const int status = Wait(pid);
@@ -249,27 +246,37 @@ TEST_F(OutputFilesTest, InterruptedWriteLeavesTheOldOutput) {
     }
 }
 
-// SIGKILL cannot be caught: the next run writing to the folder removes what it left, but not
-// the temporary of a run still going.
-TEST_F(OutputFilesTest, LaterRunRemovesTheLeftoverOfAKilledRun) {
-    const std::vector<std::string> known{"in.bmp", "err.txt", "out.bmp"};
+// SIGKILL cannot be caught: the killed run leaves no temporary, or one whose lock ended with
+// it, which the next run writing to the folder removes; a user's file named like one stays.
+TEST_F(OutputFilesTest, KilledRunLeavesNothingALaterRunKeeps) {
+    const std::string usersOwn = ".lumivert-" + std::to_string(getpid()) + "-0.tmp.bmp";
+    WriteWholeFile(ScratchPath(usersOwn), {'u'});
+    const std::vector<std::string> known{"in.bmp", "err.txt", "out.bmp", usersOwn};
     const std::string output = ScratchPath("out.bmp");
     const pid_t pid = Start({"--size", longWriteSize, "--save-mode", "internal", input, output});
-    std::vector<std::string> left;
-    while (left.empty() && waitpid(pid, nullptr, WNOHANG) == 0) {
-        left = OtherNames(scratch, known);
-        usleep(1000);
-    }
-    ASSERT_EQ(left.size(), 1u) << Err();
+    while (!WritingInto(pid, scratch, known) && waitpid(pid, nullptr, WNOHANG) == 0) usleep(1000);
     kill(pid, SIGKILL);
     Wait(pid);
-    ASSERT_EQ(OtherNames(scratch, known), left);
-    // The test itself is running, so its name must stay.
-    const std::string running = ".lumivert-" + std::to_string(getpid()) + "-0.tmp";
-    WriteWholeFile(ScratchPath(running), {'x'});
 
     EXPECT_EQ(Run({input, output}), 0) << Err();
-    EXPECT_EQ(OtherNames(scratch, known), std::vector<std::string>{running});
+    EXPECT_EQ(OtherNames(scratch, known), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(ScratchPath(usersOwn)));
+}
+
+// Root replacing a user's file leaves it theirs, with its permissions.
+TEST_F(OutputFilesTest, ReplacedFileKeepsItsOwner) {
+    if (getuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    const std::string output = ScratchPath("theirs.bmp");
+    WriteWholeFile(output, {'o', 'l', 'd'});
+    ASSERT_EQ(chown(output.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(chmod(output.c_str(), 0604), 0);
+    EXPECT_EQ(Run({input, output}), 0) << Err();
+    struct stat st;
+    ASSERT_EQ(stat(output.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, nobody);
+    EXPECT_EQ(st.st_gid, nobody);
+    EXPECT_EQ(st.st_mode & 0777, 0604u);
+    EXPECT_EQ(ReadWholeFile(output), Expected());
 }
 
 } // namespace
