@@ -31,10 +31,18 @@ int MakeFolder(const std::string& path) {
 
 std::string MakeOutputFolder(const std::string& dir) {
     if (IsFolder(dir)) return {};
-    // Parents first; a drive ("C:") is no folder to make, and the last attempt says what failed.
-    for (const size_t at : SeparatorPositions(dir))
-        if (at > 0) MakeFolder(dir.substr(0, at));
-    const int error = MakeFolder(dir);
+    // Parents first. The first one that cannot be made says why: past it every attempt only
+    // finds a parent missing. A drive's letter ("C" of "C:") is no folder to make.
+    int error = 0;
+    for (const size_t at : SeparatorPositions(dir)) {
+        if (at == 0 || dir[at] == ':') continue;
+        const std::string parent = dir.substr(0, at);
+        if (const int failed = MakeFolder(parent); failed && !IsFolder(parent)) {
+            error = failed;
+            break;
+        }
+    }
+    if (!error) error = MakeFolder(dir);
     if (IsFolder(dir)) return {};
     const std::string why = error ? std::strerror(error) : "it is not a folder";
     return "cannot make the output folder " + PathToUtf8(dir) + ": " + why;
