@@ -32,10 +32,17 @@ std::string LeftoverName(pid_t pid, int n) { return ".lumivert-" + std::to_strin
 class LockerInOtherNamespace {
 public:
     explicit LockerInOtherNamespace(const std::string& path) {
-        int ready[2];
-        if (pipe(ready) != 0) return;
+        // The starter tells the holder's PID, the holder that it holds the lock.
+        int told[2], ready[2];
+        if (pipe(told) != 0) return;
+        if (pipe(ready) != 0) {
+            close(told[0]);
+            close(told[1]);
+            return;
+        }
         starter = fork();
         if (starter == 0) {
+            close(told[0]);
             close(ready[0]);
             if (unshare(CLONE_NEWPID) != 0) _exit(1);
             const pid_t holder = fork();
@@ -49,15 +56,17 @@ public:
                 for (;;) pause();
             }
             // The holder's PID as this namespace sees it, for the test to end it.
-            if (holder < 0 || write(ready[1], &holder, sizeof holder) != sizeof holder) _exit(1);
+            if (holder < 0 || write(told[1], &holder, sizeof holder) != sizeof holder) _exit(1);
             waitpid(holder, nullptr, 0);
             _exit(0);
         }
+        close(told[1]);
         close(ready[1]);
-        if (starter > 0 && read(ready[0], &holder, sizeof holder) == sizeof holder) {
+        if (starter > 0 && read(told[0], &holder, sizeof holder) == sizeof holder) {
             char yes = 0;
             holding = read(ready[0], &yes, 1) == 1;
         }
+        close(told[0]);
         close(ready[0]);
     }
     ~LockerInOtherNamespace() {
