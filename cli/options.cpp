@@ -285,9 +285,8 @@ OutputFormat OutputFormatFor(const CliOptions& options, const std::string& outpu
         chosen.format = *options.format;
     } else if (output == standardStreamName) {
         chosen.format = PictureFormat::png;
-    } else if (const std::optional<PictureFormat> named = FormatFromExtension(output);
-               named && PlatformWritesFormat(*named)) {
-        chosen.format = *named;
+    } else {
+        chosen.format = WrittenFormatOf(output);
     }
     chosen.lossless = options.lossless;
     return chosen;

@@ -13,6 +13,7 @@
 #include "cli/messages.h"
 #include "cli/run_reporter.h"
 #include "cli/stage_clock.h"
+#include "engine/visible_view.h"
 #include "image/bmp_writer.h"
 #include "image/picture_writer.h"
 #include "image/brightness.h"
@@ -20,7 +21,6 @@
 #include "core/non_negative_remainder.h"
 #include "image/render.h"
 #include "engine/slider_values.h"
-#include "engine/view_geometry.h"
 #include "engine/effect.h"
 #include "transform/effect_kernels.h"
 
@@ -71,28 +71,16 @@ RunSettings ChooseValues(const CliOptions& options, const Settings& stored) {
     return run;
 }
 
-// The view the visible mode writes: centred on the work area as a new picture is, then zoomed.
-struct VisibleView {
-    std::vector<uint8_t> pixels;
-    View view;
-};
-
-bool BuildVisibleView(const CliOptions& options, const Picture& picture, bool strict, VisibleView& visible,
-                      const RunReporter& reporter) {
+// The view of the visible mode; a view too large for memory is reported.
+bool ViewOfOptions(const CliOptions& options, const Picture& picture, bool strict, VisibleView& visible,
+                   const RunReporter& reporter) {
     try {
-        visible.pixels.assign(ViewRowBytes(options.viewWidth) * size_t(options.viewHeight), 0);
+        BuildVisibleView(picture, options.viewWidth, options.viewHeight, options.zoom, strict, visible);
     } catch (const std::bad_alloc&) {
         reporter.Message("not enough memory for a view of " + std::to_string(options.viewWidth) + "x" +
                          std::to_string(options.viewHeight));
         return false;
     }
-    View& view = visible.view;
-    view.viewPixels = visible.pixels.data();
-    view.viewWidth = options.viewWidth;
-    view.viewHeight = options.viewHeight;
-    CentreView(view, picture.workSize);
-    if (options.zoom) ZoomView(view, picture.workSize, options.zoom);
-    BuildView(picture, view, strict);
     return true;
 }
 
@@ -197,7 +185,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
 
     VisibleView visible;
     const bool showsView = options.saveMode == saveVisible;
-    if (showsView && !BuildVisibleView(options, picture, run.strictReduction, visible, reporter)) return false;
+    if (showsView && !ViewOfOptions(options, picture, run.strictReduction, visible, reporter)) return false;
     if (showsView) clock.Lap("view");
     const bool written = WriteOutput(
         output,

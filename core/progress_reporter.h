@@ -15,6 +15,9 @@ public:
     virtual void ArrowCursor() {}
     virtual void Status(const char* /*text*/) {}
     virtual void Failure(const Result& /*result*/) {}
+    // Whether whoever follows the run asked it to stop: a step of several stages checks
+    // between them and returns early, its work left half done.
+    virtual bool StopRequested() const { return false; }
 };
 
 // Reports a failure and hands it on: return Failed(reporter, Result(...)).

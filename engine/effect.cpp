@@ -43,21 +43,28 @@ void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressR
 
 namespace {
 
-// The effect up to the inverse transform. True where the column passes applied the kernel
-// and ran the inverse columns too, so only the inverse row pass is left.
-bool EffectBeforeInverse(const FftPlan& plan, float* plane, const KernelChoice& choice, ProgressReporter& reporter,
-                         const RowMaker* rows) {
+// How far the effect got before its inverse transform.
+enum class BeforeInverse {
+    spectrumFiltered, // the kernel stage has run: the whole inverse transform is left
+    rowsLeft,         // the column passes applied the kernel and ran the inverse columns too
+    stopped,          // the reporter asked to stop
+};
+
+BeforeInverse EffectBeforeInverse(const FftPlan& plan, float* plane, const KernelChoice& choice,
+                                  ProgressReporter& reporter, const RowMaker* rows) {
     const std::optional<SpectrumFactors> factors = ColumnPassFactors(choice, plan.n);
     Forward(plan, plane, reporter, rows, factors.has_value());
+    if (reporter.StopRequested()) return BeforeInverse::stopped;
     if (!factors) {
         ApplyKernelStage(plane, plan.n, choice, reporter);
-        return false;
+    } else {
+        // The kernel applied to each column block between its two transforms: the same steps
+        // and bits, without storing the spectrum and reading it back twice.
+        const AnnouncedStep step(reporter, KernelProgressText(EffectName(choice.kind)).c_str());
+        FilteredColumnsFft2D(plan, plane, *factors);
     }
-    // The kernel applied to each column block between its two transforms: the same steps
-    // and bits, without storing the spectrum and reading it back twice.
-    const AnnouncedStep step(reporter, KernelProgressText(EffectName(choice.kind)).c_str());
-    FilteredColumnsFft2D(plan, plane, *factors);
-    return true;
+    if (reporter.StopRequested()) return BeforeInverse::stopped;
+    return factors ? BeforeInverse::rowsLeft : BeforeInverse::spectrumFiltered;
 }
 
 } // namespace
@@ -67,9 +74,10 @@ bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& 
     if (!picture.Loaded()) return false;
     const int n = picture.workSize;
     const FftPlan plan = MakeFftPlan(n);
-    const bool fused =
+    const BeforeInverse reached =
         EffectBeforeInverse(plan, picture.workPlane, KernelChoice{kind, forward, n, &random}, reporter, rows);
-    Inverse(plan, picture.workPlane, reporter, fused);
+    if (reached == BeforeInverse::stopped) return false;
+    Inverse(plan, picture.workPlane, reporter, reached == BeforeInverse::rowsLeft);
     return true;
 }
 
@@ -79,9 +87,10 @@ std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32
     if (!picture.Loaded()) return nullptr;
     const int n = picture.workSize;
     FftPlan plan = MakeFftPlan(n);
-    const bool fused =
+    const BeforeInverse reached =
         EffectBeforeInverse(plan, picture.workPlane, KernelChoice{kind, forward, n, &random}, reporter, rows);
+    if (reached == BeforeInverse::stopped) return nullptr;
     // Announced as the whole inverse transform; its row pass is the caller's.
     const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
-    return InverseFft2DWithRowsLeft(std::move(plan), picture.workPlane, fused);
+    return InverseFft2DWithRowsLeft(std::move(plan), picture.workPlane, reached == BeforeInverse::rowsLeft);
 }

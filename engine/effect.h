@@ -19,13 +19,15 @@ void InverseTransform(float* plane, int n, ProgressReporter& reporter);
 void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter);
 
 // The whole effect of kind and direction on the picture's plane, drawing from random.
-// False (nothing touched) when the picture has no target. With rows, the plane is made by them
-// as the forward transform's row pass reaches each block (see image/brightness.h).
+// False (nothing touched) when the picture has no target, and false when the reporter asked to
+// stop between its stages (the plane then is neither the old one nor the new). With rows, the
+// plane is made by them as the forward transform's row pass reaches each block (see
+// image/brightness.h).
 bool ApplyEffect(Picture& picture, int32_t kind, bool forward, RandomGenerator& random,
                  ProgressReporter& reporter, const RowMaker* rows = nullptr);
 
 // ApplyEffect with the inverse transform's row pass left to the rows returned, for a caller
-// that reads the plane once, in its own order. Null (nothing touched) without a target.
+// that reads the plane once, in its own order. Null without a target or when stopped.
 std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32_t kind, bool forward,
                                                          RandomGenerator& random, ProgressReporter& reporter,
                                                          const RowMaker* rows = nullptr);

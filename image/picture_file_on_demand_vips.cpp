@@ -11,23 +11,30 @@
 
 namespace {
 
-// The module from the folders the dynamic linker searches for the program itself, its run
-// path first. Asked by name, dlopen would search those of its caller, which a sanitizer's
-// runtime replaces.
-void* OpenModule() {
-    void* program = dlopen(nullptr, RTLD_NOW);
+// The module from the folders the dynamic linker searches for object, its run path first.
+// Asked by name, dlopen would search those of its caller, which a sanitizer's runtime replaces.
+void* OpenModuleFor(void* object) {
     Dl_serinfo size;
-    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0) return nullptr;
+    if (!object || dlinfo(object, RTLD_DI_SERINFOSIZE, &size) != 0) return nullptr;
     std::vector<std::byte> storage(size.dls_size);
     auto* folders = reinterpret_cast<Dl_serinfo*>(storage.data());
     *folders = size;
-    if (dlinfo(program, RTLD_DI_SERINFOSIZE, folders) != 0 || dlinfo(program, RTLD_DI_SERINFO, folders) != 0)
+    if (dlinfo(object, RTLD_DI_SERINFOSIZE, folders) != 0 || dlinfo(object, RTLD_DI_SERINFO, folders) != 0)
         return nullptr;
     for (unsigned int i = 0; i < folders->dls_cnt; ++i) {
         const std::string path = std::string(folders->dls_serpath[i].dls_name) + "/" + pictureFileModuleName;
         if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
     }
     return nullptr;
+}
+
+// The program's folders first; then, where this code lies in a shared library (liblumivert),
+// that library's, so a program linking it finds the module installed beside it.
+void* OpenModule() {
+    if (void* module = OpenModuleFor(dlopen(nullptr, RTLD_NOW))) return module;
+    Dl_info self;
+    if (!dladdr(reinterpret_cast<void*>(&OpenModule), &self) || !self.dli_fname || !*self.dli_fname) return nullptr;
+    return OpenModuleFor(dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD));
 }
 
 // Null where the module cannot be opened. Never closed: libvips cannot be unloaded.

@@ -4,6 +4,13 @@
 #include "image/picture_file.h"
 #include "image/save_region.h"
 
+#include <optional>
+
+PictureFormat WrittenFormatOf(const std::string& path) {
+    const std::optional<PictureFormat> named = FormatFromExtension(path);
+    return named && PlatformWritesFormat(*named) ? *named : PictureFormat::bmp;
+}
+
 Result WritePicture(const char* path, const OutputFormat& output, const Picture& picture,
                     const View* view, int32_t mode, ProgressReporter& reporter) {
     if (output.format == PictureFormat::bmp) return WriteBmp(path, picture, view, mode, reporter);

@@ -3,6 +3,7 @@
 // format by the platform's encoder, upright, with the target's resolution, colour profile and
 // metadata.
 #include <cstdint>
+#include <string>
 
 #include "core/progress_reporter.h"
 #include "image/picture.h"
@@ -15,6 +16,10 @@ struct OutputFormat {
     bool stripMetadata = false; // EXIF, XMP and IPTC; the colour profile stays
     bool lossless = false;      // WebP and JPEG XL: every pixel kept
 };
+
+// The format a name is written in when none is asked for: its extension's where this build
+// writes it, else BMP.
+PictureFormat WrittenFormatOf(const std::string& path);
 
 // The region of the save mode (as WriteBmp takes it) to path; every failure is reported.
 Result WritePicture(const char* path, const OutputFormat& output, const Picture& picture,

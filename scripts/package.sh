@@ -5,7 +5,9 @@
 #                                        (Japanese and English) with the window's screenshot,
 #                                        and the licence (scripts/windows-zip.sh)
 #   lumivert-cli_<version>_amd64.deb     the command line for Debian 12 (apt install ./FILE)
-# SOURCE_DATE_EPOCH (default: the last commit's time) stamps both, so a second run gives the
+#   liblumivert1_<version>_amd64.deb     the C API's library, and liblumivert-dev_... to build
+#                                        against it
+# SOURCE_DATE_EPOCH (default: the last commit's time) stamps them all, so a second run gives the
 # same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,5 +28,7 @@ scripts/windows-zip.sh "$release/windows" "$release/native/parameter.ini" dist
 version="$(sed -n 's/^project(Lumivert VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 rm -rf "$release/deb"
 cpack --config "$release/native/CPackConfig.cmake" -B "$release/deb"
-cp "$release/deb/lumivert-cli_${version}_amd64.deb" dist/
-echo "dist/lumivert-cli_${version}_amd64.deb"
+for package in lumivert-cli liblumivert1 liblumivert-dev; do
+  cp "$release/deb/${package}_${version}_amd64.deb" dist/
+  echo "dist/${package}_${version}_amd64.deb"
+done

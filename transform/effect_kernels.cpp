@@ -6,16 +6,7 @@
 #include "transform/kernel_formulas.h"
 
 const char* const effectNames[effectCount] = {
-    "No'1 ノーマル1",  "No'2 ノーマル2",   "No'3 星",          "No'4 ライト1",
-    "No'5 ライト2",    "No'6 十字1",       "No'7 十字2",       "No'8 十字3",
-    "No'9 十字4",      "No'10 キラキラ",   "No'11 銀河1",      "No'12 銀河2",
-    "No'13 ランダム1", "No'14 ランダム2",  "No'15 ランダム3",  "No'16 霞1",
-    "No'17 霞2",       "No'18 横",         "No'19 縦",         "No'20 氷",
-    "No'21 輪郭1",     "No'22 輪郭2",      "No'23 輪郭3",      "No'24 メタリック1",
-    "No'25 メタリック2", "No'26 波源1",    "No'27 波源2",      "No'28 コンパス1",
-    "No'29 コンパス2", "No'30 コンパス3",  "No'31 プルルン",   "No'32 ブルルン",
-    "No'33 ムニュムニュ", "No'34 メッシュ1", "No'35 メッシュ2", "No'36 花火",
-    "No'37 印鑑",      "No'38 日食",       "No'39 焼け付き",   "No'40 めらめら",
+#include "transform/effect_names.inc"
 };
 
 const int32_t effectOrder[effectCount] = {
