@@ -12,4 +12,5 @@ void RunDragDropChecks();       // one and two dropped files, dragging the pictu
 void RunSliderPresetChecks();    // slider thumbs, typed values, presets C and F
 void RunZoomScrollChecks();      // zoom buttons and dialog, scroll bars by line and by thumb
 void RunSaveMessageChecks();     // the messages of the save path, a cancelled save
+void RunRightReleaseDropChecks(); // a file dropped after each big button's right release
 void RunFormatChecks();          // PNG and JPEG opened, dropped and saved, against lumivert-cli

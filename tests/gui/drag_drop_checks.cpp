@@ -75,25 +75,6 @@ void CheckDrag(const ProgramRun& run, const std::string& square) {
         Check(SameBytes(ReadFileBytes(still), ReadFileBytes(dragged)), "a drag started on the checkerboard shifts nothing");
 }
 
-// The drop takes rightButtonCommand as the last big-button release left it; cancelling the
-// resize dialog keeps the picture shown before (the dragged one).
-void CheckDropAfterRightRelease(const ProgramRun& run, const std::string& wide) {
-    ReleaseBigButton(run, zoomInIndex, true);
-    HWND zoom = WaitForProgramWindow(run, "#32770", "拡大縮小");
-    if (!zoom) return;
-    AnswerDialog(zoom, IDCANCEL);
-    WaitUntilIdle(run);
-    DropFiles(run, {wide});
-    HWND resize = WaitForProgramWindow(run, "#32770", "ﾘｻｲｽﾞ");
-    Check(resize != nullptr, "after a right release a dropped file opens \"ﾘｻｲｽﾞ\"");
-    if (resize) AnswerDialog(resize, IDCANCEL);
-    WaitUntilIdle(run);
-    const std::string kept = InTestFolder("kept.bmp");
-    if (SaveThroughDialogs(run, kept))
-        Check(SameBytes(ReadFileBytes(kept), ReadFileBytes(InTestFolder("dragged.bmp"))),
-              "cancelling \"ﾘｻｲｽﾞ\" keeps the picture: kept.bmp equals dragged.bmp");
-}
-
 } // namespace
 
 void RunDragDropChecks() {
@@ -104,7 +85,6 @@ void RunDragDropChecks() {
     if (!StartAndFindMainWindow(run)) return;
     CheckDrops(run, wide, square);
     CheckDrag(run, square);
-    CheckDropAfterRightRelease(run, wide);
     CheckEqual(CloseProgram(run), 0, "exit code");
     const auto bytes = ReadFileBytes(SettingsPath());
     Check(bytes.size() == sizeof(Settings) && reinterpret_cast<const Settings*>(bytes.data())->lastOpenDirectory[0] == 0,

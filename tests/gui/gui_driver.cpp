@@ -19,6 +19,7 @@ constexpr Group groups[] = {
     {"toggles", RunToggleChecks},         {"placement", RunPlacementChecks},    {"open-dialog", RunOpenDialogChecks},
     {"effect-save", RunEffectSaveChecks},
     {"drag-drop", RunDragDropChecks},
+    {"right-release-drops", RunRightReleaseDropChecks},
     {"sliders-presets", RunSliderPresetChecks},
     {"zoom-scroll", RunZoomScrollChecks},
     {"save-messages", RunSaveMessageChecks},

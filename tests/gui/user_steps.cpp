@@ -130,6 +130,19 @@ void DropFiles(const ProgramRun& run, const std::vector<std::string>& paths) {
     VirtualFreeEx(run.process, remote, 0, MEM_RELEASE);
 }
 
+HWND DropFilesUntilLoaded(const ProgramRun& run, const std::vector<std::string>& paths, const char* dialogCaption) {
+    // A marker the load must replace with "完了".
+    SendMessageA(StatusBar(run), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("-"));
+    DropFiles(run, paths);
+    HWND dialog = nullptr;
+    WaitUntil([&] {
+        dialog = FindProgramWindow(run, "#32770", dialogCaption);
+        return dialog || TextOf(StatusBar(run)) == "完了";
+    });
+    WaitUntilIdle(run);
+    return dialog;
+}
+
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton) {
     ClickControl(run, BigButton(run.mainWindow, index), rightButton);
 }

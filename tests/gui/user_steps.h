@@ -15,6 +15,9 @@ std::string WritePatternPictureAs(const std::string& name, int width, int height
 
 // Drops the files on the main window from inside the program, as Explorer would.
 void DropFiles(const ProgramRun& run, const std::vector<std::string>& paths);
+// Drops them and waits until the load has ended ("完了") or a dialog with this caption has
+// opened instead: that dialog, or null.
+HWND DropFilesUntilLoaded(const ProgramRun& run, const std::vector<std::string>& paths, const char* dialogCaption);
 
 // Presses a mouse button on a client point of the window and waits until the window holds the
 // pointer (a button, a thumb or a dragged picture took the press); true when it does.

@@ -102,6 +102,8 @@ void Release(HWND window, BigButtonRecord& record, bool rightButton) {
     ReleaseCapture();
     workspace.rightButtonCommand = rightButton ? 1 : 0;
     SendMessageA(handles.mainWindow, WM_COMMAND, WPARAM(record.command & 0xFFFF), 0);
+    // The right button's meaning ends with its command: a file dropped next is loaded plainly.
+    workspace.rightButtonCommand = 0;
 }
 
 } // namespace
