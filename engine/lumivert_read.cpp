@@ -57,7 +57,7 @@ template <class Read> lumivert_error ReadBackgroundBy(lumivert_context& context,
     if (reporter.Ask()) return LUMIVERT_ERROR_CANCELLED;
     const Result result = read(reporter);
     if (reporter.StopRequested()) {
-        ReleasePixels(context.picture.backgroundPixels, context.picture.backgroundMapping);
+        ReleaseBuffer(context.picture.backgroundPixels);
         return LUMIVERT_ERROR_CANCELLED;
     }
     return ErrorOf(result);
