@@ -9,9 +9,7 @@
 #include <thread>
 #include <vector>
 
-#ifdef __linux__
-#include <sched.h>
-#endif
+#include "core/available_cores.h"
 
 namespace {
 
@@ -100,16 +98,6 @@ thread_local bool WorkerPool::insideCall = false;
 WorkerPool& Pool() {
     static WorkerPool* pool = new WorkerPool;
     return *pool;
-}
-
-// The cores this process may run on: a run pinned with taskset gets one worker per core it
-// was given, not one per core of the machine.
-int AvailableCores() {
-#ifdef __linux__
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
-#endif
-    return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 } // namespace

@@ -4,10 +4,8 @@
 
 #include "core/parallel.h"
 
-#ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -18,7 +16,7 @@ constexpr size_t smallest = size_t(16) << 20;
 } // namespace
 
 void MapPagesForWriting(void* begin, size_t bytes) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+#ifdef MADV_POPULATE_WRITE
     // The pages the range only shares are mapped too, their values kept.
     static const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
     const uintptr_t first = uintptr_t(begin) & ~(page - 1), end = uintptr_t(begin) + bytes;
@@ -30,7 +28,6 @@ void MapPagesForWriting(void* begin, size_t bytes) {
 }
 
 void GivePagesBackInParallel(void* buffer, size_t bytes) {
-#ifdef __linux__
     const uintptr_t first = (uintptr_t(buffer) + piece - 1) & ~(piece - 1);
     const uintptr_t end = (uintptr_t(buffer) + bytes) & ~(piece - 1);
     if (!buffer || bytes < smallest || end <= first || WorkersOfACallNow() < 2) return;
@@ -38,8 +35,4 @@ void GivePagesBackInParallel(void* buffer, size_t bytes) {
         madvise(reinterpret_cast<void*>(first + uintptr_t(begin) * piece), size_t(stop - begin) * piece,
                 MADV_DONTNEED);
     });
-#else
-    (void)buffer;
-    (void)bytes;
-#endif
 }

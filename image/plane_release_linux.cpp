@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#ifdef __linux__
 #include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -14,7 +12,6 @@ constexpr uintptr_t hugePage = uintptr_t(1) << 21;
 
 PlaneRelease::PlaneRelease(float* plane, int32_t n)
     : rowsStart(uintptr_t(plane)), rowBytes(sizeof(float) * size_t(n)) {
-#ifdef __linux__
     // Only whole huge pages: giving back part of one would split it.
     firstPage = (rowsStart + hugePage - 1) & ~(hugePage - 1);
     const uintptr_t end = (rowsStart + rowBytes * size_t(n)) & ~(hugePage - 1);
@@ -24,9 +21,6 @@ PlaneRelease::PlaneRelease(float* plane, int32_t n)
         const Pages pages = PagesOfRow(row);
         for (int32_t page = pages.first; page <= pages.last; ++page) ++rowsLeft[size_t(page)];
     }
-#else
-    (void)n;
-#endif
 }
 
 PlaneRelease::Pages PlaneRelease::PagesOfRow(int32_t row) const {
@@ -39,13 +33,9 @@ PlaneRelease::Pages PlaneRelease::PagesOfRow(int32_t row) const {
 }
 
 void PlaneRelease::RowRendered(int32_t row) {
-#ifdef __linux__
     if (rowsLeft.empty()) return;
     const Pages pages = PagesOfRow(row);
     for (int32_t page = pages.first; page <= pages.last; ++page)
         if (--rowsLeft[size_t(page)] == 0)
             madvise(reinterpret_cast<void*>(firstPage + size_t(page) * hugePage), hugePage, MADV_DONTNEED);
-#else
-    (void)row;
-#endif
 }
