@@ -3,10 +3,8 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
-#ifdef _WIN32
-#include <direct.h>
-#endif
 
+#include "cli/make_folder.h"
 #include "cli/messages.h"
 #include "cli/path_parts.h"
 
@@ -18,14 +16,7 @@ bool IsFolder(const std::string& path) {
 }
 
 // 0 when made or already there, else errno.
-int MakeFolder(const std::string& path) {
-#ifdef _WIN32
-    const int made = _mkdir(path.c_str());
-#else
-    const int made = mkdir(path.c_str(), 0777);
-#endif
-    return made == 0 || errno == EEXIST ? 0 : errno;
-}
+int MakeFolderOrFindIt(const std::string& path) { return MakeFolder(path) == 0 || errno == EEXIST ? 0 : errno; }
 
 } // namespace
 
@@ -37,12 +28,12 @@ std::string MakeOutputFolder(const std::string& dir) {
     for (const size_t at : SeparatorPositions(dir)) {
         if (at == 0 || dir[at] == ':') continue;
         const std::string parent = dir.substr(0, at);
-        if (const int failed = MakeFolder(parent); failed && !IsFolder(parent)) {
+        if (const int failed = MakeFolderOrFindIt(parent); failed && !IsFolder(parent)) {
             error = failed;
             break;
         }
     }
-    if (!error) error = MakeFolder(dir);
+    if (!error) error = MakeFolderOrFindIt(dir);
     if (IsFolder(dir)) return {};
     const std::string why = error ? std::strerror(error) : "it is not a folder";
     return "cannot make the output folder " + PathToUtf8(dir) + ": " + why;

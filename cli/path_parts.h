@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-constexpr char folderSeparator = '\\';
-#else
-constexpr char folderSeparator = '/';
-#endif
+// '\\' on Windows, '/' elsewhere.
+extern const char folderSeparator;
 
 // Where the separators between components are, in order (a drive's ':' counts as one).
 std::vector<size_t> SeparatorPositions(const std::string& path);

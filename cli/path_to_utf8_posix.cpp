@@ -1,0 +1,3 @@
+#include "cli/messages.h"
+
+std::string PathToUtf8(const std::string& path) { return path; }
