@@ -1,41 +1,17 @@
 #include "image/bmp_writer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <vector>
 
-#ifdef __unix__
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "image/block_pipeline.h"
+#include "image/output_file.h"
 #include "core/little_endian.h"
 #include "image/save_region.h"
 #include "transform/inverse_rows_left.h"
 
 namespace {
-
-// path opened to be written from its start. An empty file is left as it is: on ext4 cutting
-// a file to nothing marks it to be sent to disk at its close, which held the close of a
-// fresh 192 MiB temporary for about 70 ms; the command line's temporaries are empty.
-std::FILE* OpenForWriting(const char* path) {
-#ifdef __unix__
-    const int descriptor = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) return nullptr;
-    struct stat status {};
-    const bool emptied = fstat(descriptor, &status) == 0 &&
-                         (!S_ISREG(status.st_mode) || status.st_size == 0 || ftruncate(descriptor, 0) == 0);
-    std::FILE* file = emptied ? fdopen(descriptor, "wb") : nullptr;
-    if (!file) close(descriptor);
-    return file;
-#else
-    return std::fopen(path, "wb");
-#endif
-}
 
 // The work area's part that WriteRenderedBmp writes in mode (internal or trimmed).
 TrimmedRegion RenderedRegion(const Picture& picture, int32_t mode) {
@@ -87,13 +63,11 @@ bool WritePixels(std::FILE* file, const SaveRegion& region) {
 template <class WritePixelsTo>
 Result WriteFile(const char* path, const Picture& picture, int32_t width, int32_t height,
                  const WritePixelsTo& writePixels, ProgressReporter& reporter) {
-    std::FILE* file = OpenForWriting(path);
-    if (!file) return Failed(reporter, OutputOpenFailure(path, errno));
     const uint32_t imageBytes = uint32_t(BmpRowBytes(width) * size_t(height));
-    const bool written = WriteHeaders(file, picture, width, height, imageBytes) && writePixels(file);
-    // Buffered bytes reach the disk only at the close, so a full disk may show only there.
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) return Failed(reporter, Result(WriteError::writeFailed, path, 0, errno));
+    const Result written = WriteOutputFile(path, [&](std::FILE* file) {
+        return WriteHeaders(file, picture, width, height, imageBytes) && writePixels(file);
+    });
+    if (!written) return Failed(reporter, written);
     return {};
 }
 

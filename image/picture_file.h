@@ -57,8 +57,8 @@ struct PictureOutput {
     PictureMetadata metadata; // written where the format holds it, the orientation upright
 };
 
-// Writes the rows upright at path in the output's format (never BMP: that is the program's
-// own writer). A failed write leaves path with what was written, as the BMP writer does: path
+// Writes the rows upright at path in the output's format (never BMP, PNG or TIFF: the
+// program's own writers). A failed write leaves path with what was written, as the BMP writer does: path
 // may be a device or a FIFO, so only whoever chose it may remove anything. Failures:
 // WriteError::writeProtected, writeFailed, formatNotWritable; MemoryError::exhausted.
 Result EncodePicture(const std::string& path, const SaveRegion& rows,

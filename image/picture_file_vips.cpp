@@ -299,16 +299,16 @@ int Save(VipsImage* image, const std::string& path, const PictureOutput& output)
     const char* p = path.c_str();
     const int q = output.quality;
     switch (output.format) {
-    case PictureFormat::png: return vips_pngsave(image, p, nullptr);
     case PictureFormat::jpeg: return vips_jpegsave(image, p, "Q", q, nullptr);
-    case PictureFormat::tiff: return vips_tiffsave(image, p, nullptr);
     case PictureFormat::webp: return vips_webpsave(image, p, "Q", q, "lossless", output.lossless, nullptr);
     case PictureFormat::heic:
         return vips_heifsave(image, p, "Q", q, "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC, nullptr);
     case PictureFormat::avif:
         return vips_heifsave(image, p, "Q", q, "compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1, nullptr);
     case PictureFormat::jxl: return vips_jxlsave(image, p, "Q", q, "lossless", output.lossless, nullptr);
-    case PictureFormat::bmp: break;
+    case PictureFormat::bmp:
+    case PictureFormat::png:
+    case PictureFormat::tiff: break; // the program's own writers
     }
     return -1;
 }

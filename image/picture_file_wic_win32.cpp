@@ -315,9 +315,7 @@ namespace {
 
 const GUID* ContainerOf(PictureFormat format) {
     switch (format) {
-    case PictureFormat::png: return &GUID_ContainerFormatPng;
     case PictureFormat::jpeg: return &GUID_ContainerFormatJpeg;
-    case PictureFormat::tiff: return &GUID_ContainerFormatTiff;
     default: return nullptr;
     }
 }
@@ -363,8 +361,10 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const S
 
 } // namespace
 
+// BMP, PNG and TIFF by the program's own writers.
 bool PlatformWritesFormat(PictureFormat format) {
-    return format == PictureFormat::bmp || ContainerOf(format) != nullptr;
+    return format == PictureFormat::bmp || format == PictureFormat::png || format == PictureFormat::tiff ||
+           ContainerOf(format) != nullptr;
 }
 
 Result EncodePicture(const std::string& path, const SaveRegion& rows, const PictureOutput& output) {

@@ -1,6 +1,7 @@
 #include "image/picture_input.h"
 
 #include "image/picture_route.h"
+#include "image/png_resolution.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
     if (route != PictureRoute::ownBmp) {
         const Result opened = OpenPicture(input.file, path, input.platform);
         if (opened) {
+            // Both platforms' decoders make up a resolution for a PNG without one.
+            if (input.platform.info.formatName == "PNG" && !PngDeclaresResolution(path))
+                input.platform.info.dpiX = input.platform.info.dpiY = 0.0;
             input.header = HeaderOf(input.platform.info);
             return {};
         }

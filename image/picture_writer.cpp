@@ -2,7 +2,17 @@
 
 #include "image/bmp_writer.h"
 #include "image/picture_file.h"
+#include "image/png_writer.h"
 #include "image/save_region.h"
+#include "image/tiff_writer.h"
+
+Result EncodeRows(const char* path, const SaveRegion& rows, const PictureOutput& output) {
+    switch (output.format) {
+    case PictureFormat::png: return WritePng(path, rows, output);
+    case PictureFormat::tiff: return WriteTiff(path, rows, output);
+    default: return EncodePicture(path, rows, output);
+    }
+}
 
 #include <optional>
 
@@ -27,6 +37,6 @@ Result WritePicture(const char* path, const OutputFormat& output, const Picture&
     encoding.dpiY = picture.targetDpiY;
     encoding.iccProfile = picture.targetIccProfile;
     if (!output.stripMetadata) encoding.metadata = picture.targetMetadata;
-    if (Result written = EncodePicture(path, region, encoding); !written) return Failed(reporter, written);
+    if (Result written = EncodeRows(path, region, encoding); !written) return Failed(reporter, written);
     return {};
 }

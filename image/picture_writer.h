@@ -7,7 +7,9 @@
 
 #include "core/progress_reporter.h"
 #include "image/picture.h"
+#include "image/picture_file.h"
 #include "image/picture_format.h"
+#include "image/save_region.h"
 #include "image/view.h"
 
 struct OutputFormat {
@@ -20,6 +22,10 @@ struct OutputFormat {
 // The format a name is written in when none is asked for: its extension's where this build
 // writes it, else BMP.
 PictureFormat WrittenFormatOf(const std::string& path);
+
+// The rows in output's format (never BMP): PNG and TIFF by the program's own writers, so every
+// platform writes the same bytes, the other formats by the platform's encoder.
+Result EncodeRows(const char* path, const SaveRegion& rows, const PictureOutput& output);
 
 // The region of the save mode (as WriteBmp takes it) to path; every failure is reported.
 Result WritePicture(const char* path, const OutputFormat& output, const Picture& picture,

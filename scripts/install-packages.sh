@@ -6,10 +6,11 @@
 set -euo pipefail
 
 # libvips reads and writes the pictures on Linux; dpkg-dev gives CPack the Debian package's
-# dependencies, help2man its manual page, and lintian checks it; zip packs the Windows release.
+# dependencies, help2man its manual page, and lintian checks it; zip packs the Windows release;
+# zlib (natively and for MinGW) compresses the own PNG writer's rows.
 build_packages=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libfftw3-dev
-  libvips-dev dpkg-dev python3 help2man lintian zip)
-windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  libvips-dev zlib1g-dev dpkg-dev python3 help2man lintian zip)
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev
   wine wine64 fonts-wine xvfb xauth x11-utils x11-apps xdotool imagemagick fonts-ipafont-gothic locales
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libfreetype6 libfontconfig1)
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "image/picture_file.h"
+#include "image/picture_writer.h"
 #include "image/picture.h"
 #include "core/result_messages.h"
 #include "support/picture_decoding.h"
@@ -72,7 +73,7 @@ TEST_F(PictureEncodeTest, RoundTripPerFormat) {
         const std::string path = ScratchPath("result.tmp");
         PictureOutput output;
         output.format = c.format;
-        ASSERT_TRUE(EncodePicture(path, rows, output));
+        ASSERT_TRUE(EncodeRows(path.c_str(), rows, output));
         const DecodedPicture d = DecodeFile(path, 64);
         ASSERT_TRUE(d.result) << d.result.code;
         EXPECT_EQ(d.info.formatName, c.readAs);
@@ -95,7 +96,7 @@ TEST_F(PictureEncodeTest, ProfileAndResolutionAreCarried) {
         SCOPED_TRACE(FormatDisplayName(format));
         output.format = format;
         const std::string path = ScratchPath("profiled");
-        ASSERT_TRUE(EncodePicture(path, rows, output));
+        ASSERT_TRUE(EncodeRows(path.c_str(), rows, output));
         const DecodedPicture d = DecodeFile(path, 4);
         ASSERT_TRUE(d.result);
         EXPECT_EQ(d.info.iccProfile, output.iccProfile);
@@ -104,7 +105,7 @@ TEST_F(PictureEncodeTest, ProfileAndResolutionAreCarried) {
     }
 }
 
-// The output is written upright with no orientation tag, so a turned phone picture saved
+// The output is written upright (a TIFF with orientation 1), so a turned phone picture saved
 // again reads back as it was shown.
 TEST_F(PictureEncodeTest, TurnedInputIsWrittenUprightWithoutTag) {
     FixturePicture stored;
@@ -124,7 +125,7 @@ TEST_F(PictureEncodeTest, TurnedInputIsWrittenUprightWithoutTag) {
     PictureOutput output;
     output.format = PictureFormat::tiff;
     const std::string path = ScratchPath("saved.tif");
-    ASSERT_TRUE(EncodePicture(path, rows, output));
+    ASSERT_TRUE(EncodeRows(path.c_str(), rows, output));
     const DecodedPicture out = DecodeFile(path, 4);
     ASSERT_TRUE(out.result);
     EXPECT_EQ(out.info.width, 2);
@@ -150,7 +151,7 @@ TEST_F(PictureEncodeTest, FailuresLeaveNothing) {
     Render(2, 2);
     PictureOutput output;
     const std::string nowhere = ScratchPath("missing/result.png");
-    const Result noFolder = EncodePicture(nowhere, rows, output);
+    const Result noFolder = EncodeRows(nowhere.c_str(), rows, output);
     EXPECT_TRUE(noFolder.Is(WriteError::folderMissing));
     EXPECT_EQ(noFolder.systemError, ENOENT);
 

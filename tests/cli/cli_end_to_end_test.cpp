@@ -522,7 +522,7 @@ TEST_F(CliTest, InputsOfEveryFormatGiveTheFileTheirBmpGives) {
 }
 
 // The dynamic linker's own account of the files it opens: libvips comes with the first
-// picture that is not a BMP, and a run on BMP files never maps it.
+// picture it reads or writes (a JPEG here), and a run on BMP files never maps it.
 TEST_F(CliTest, LibvipsIsOpenedOnlyForAPictureBeyondBmp) {
     const std::string traced = "LD_DEBUG=files";
     const CliResult bmp = Run({input, ScratchPath("out.bmp")}, traced);
@@ -530,10 +530,10 @@ TEST_F(CliTest, LibvipsIsOpenedOnlyForAPictureBeyondBmp) {
     EXPECT_EQ(bmp.err.find("libvips"), std::string::npos);
     EXPECT_EQ(bmp.err.find("liblumivert-picture-formats"), std::string::npos);
 
-    const CliResult png = Run({input, ScratchPath("out.png")}, traced);
-    ASSERT_EQ(png.status, 0) << png.err;
-    EXPECT_NE(png.err.find("liblumivert-picture-formats.so"), std::string::npos);
-    EXPECT_NE(png.err.find("libvips.so"), std::string::npos);
+    const CliResult jpeg = Run({input, ScratchPath("out.jpg")}, traced);
+    ASSERT_EQ(jpeg.status, 0) << jpeg.err;
+    EXPECT_NE(jpeg.err.find("liblumivert-picture-formats.so"), std::string::npos);
+    EXPECT_NE(jpeg.err.find("libvips.so"), std::string::npos);
 }
 
 } // namespace

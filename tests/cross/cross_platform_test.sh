@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # lumivert-cli.exe (WIC, under Wine) against the native lumivert-cli (libvips) on the same
-# pictures: identical files from PNG and TIFF inputs; from a JPEG, whose decoders may differ,
-# the largest channel difference is printed.
+# pictures: identical files from PNG and TIFF inputs, and from a PNG without a resolution
+# identical BMP, PNG and TIFF files; from a JPEG, whose decoders may differ, the largest
+# channel difference is printed.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -31,12 +32,12 @@ done
 
 windows_path() { printf 'Z:%s' "$(printf '%s' "$1" | tr / '\\')"; }
 failures=0
-run_both() { # input, output stem, options...
-  local input="$1" stem="$2"
+run_both() { # input, output stem, options...; OUTPUT_EXTENSION (default bmp) names the format
+  local input="$1" stem="$2" extension="${OUTPUT_EXTENSION:-bmp}"
   shift 2
-  "$native" "$pictures/$input" "$pictures/$stem-linux.bmp" "$@"
-  lumivert_wine "$exe" "$(windows_path "$pictures/$input")" "$(windows_path "$pictures/$stem-windows.bmp")" "$@" \
-    2>/dev/null
+  "$native" "$pictures/$input" "$pictures/$stem-linux.$extension" "$@"
+  lumivert_wine "$exe" "$(windows_path "$pictures/$input")" "$(windows_path "$pictures/$stem-windows.$extension")" \
+    "$@" 2>/dev/null
 }
 
 for input in pattern.png pattern16.png pattern.tif; do
@@ -51,6 +52,16 @@ for input in pattern.png pattern16.png pattern.tif; do
       failures=$((failures + 1))
     fi
   done
+done
+
+for extension in bmp png tif; do
+  OUTPUT_EXTENSION="$extension" run_both plain.png "plain-$extension" --effect 3
+  if cmp -s "$pictures/plain-$extension-linux.$extension" "$pictures/plain-$extension-windows.$extension"; then
+    echo "ok   a PNG without a resolution to .$extension: identical on Linux and Windows"
+  else
+    echo "FAIL a PNG without a resolution to .$extension: the two files differ"
+    failures=$((failures + 1))
+  fi
 done
 
 run_both pattern.jpg jpeg --save-mode trimmed

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the pictures both command lines read: a 24-bit BMP pattern and a 16-bit RGB PNG.
+"""Writes the pictures both command lines read: a 24-bit BMP pattern, a 16-bit RGB PNG and an
+8-bit RGB PNG without a resolution.
 
 Usage: make_cross_fixtures.py FOLDER
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
@@ -54,10 +55,23 @@ def write_png16(path):
                   + png_chunk(b"IDAT", zlib.compress(bytes(raw))) + png_chunk(b"IEND", b""))
 
 
+def write_png8_without_resolution(path):
+    raw = bytearray()
+    for y in range(HEIGHT):
+        raw.append(0)
+        for x in range(WIDTH):
+            raw += bytes(colour(x, y))
+    ihdr = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + png_chunk(b"IDAT", zlib.compress(bytes(raw)))
+                  + png_chunk(b"IEND", b""))
+
+
 def main():
     folder = sys.argv[1]
     write_bmp(os.path.join(folder, "pattern.bmp"))
     write_png16(os.path.join(folder, "pattern16.png"))
+    write_png8_without_resolution(os.path.join(folder, "plain.png"))
 
 
 if __name__ == "__main__":

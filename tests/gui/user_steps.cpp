@@ -5,6 +5,7 @@
 
 #include "checks.h"
 #include "image/picture_file.h"
+#include "image/picture_writer.h"
 #include "main_window_controls.h"
 #include "window/layout.h"
 #include "window/main_window_win32.h"
@@ -106,7 +107,7 @@ std::string WritePatternPictureAs(const std::string& name, int width, int height
     output.format = FormatFromExtension(name).value_or(PictureFormat::png);
     output.dpiX = output.dpiY = 2835 * 0.0254;
     const SaveRegion region{rows.data(), size_t(PatternRowBytes(width)), width, height, true};
-    Check(EncodePicture(path, region, output).ok(), name + " written");
+    Check(EncodeRows(path.c_str(), region, output).ok(), name + " written");
     return path;
 }
 
