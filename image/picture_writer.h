@@ -1,7 +1,7 @@
 #pragma once
-// Writing the composite in a chosen format: BMP by the program's own writer, every other
-// format by the platform's encoder, upright, with the target's resolution, colour profile and
-// metadata.
+// Writing the composite in a chosen format: BMP, PNG and TIFF by the program's own writers,
+// every other format by the platform's encoder; upright, with the target's resolution, colour
+// profile and metadata.
 #include <cstdint>
 #include <string>
 
