@@ -1,7 +1,7 @@
 #pragma once
 // A file a load reads, opened once by the program and read only through that opening: the
-// look at its first bytes, the program's own BMP reader, the platform's decoder and the mapped
-// rows all read this one file, so the file looked at is the file decoded, and no library ever
+// look at its first bytes, the program's own BMP reader and the platform's decoder all read
+// this one file, so the file looked at is the file decoded, and no library ever
 // parses its name. Only a regular file is taken, refused before a byte is read: a FIFO would
 // wait for a writer, a device such as /dev/zero would never end.
 #include <cstddef>

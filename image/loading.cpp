@@ -1,9 +1,9 @@
 #include "image/loading.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
+
+#include "core/file_size.h"
 
 namespace {
 
@@ -65,8 +65,7 @@ Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture,
 }
 
 Result FileStillWhole(uint64_t fileBytes, const char* path, ProgressReporter& reporter) {
-    struct stat status {};
-    if (fileBytes > 0 && (stat(path, &status) != 0 || uint64_t(status.st_size) < fileBytes))
+    if (fileBytes > 0 && FileSizeNow(path) < int64_t(fileBytes))
         return Failed(reporter, Result(ReadError::dataCut, path));
     return {};
 }
