@@ -17,6 +17,7 @@
 #include "image/picture_region.h"
 #include "image/picture_rules.h"
 #include "image/picture_signature.h"
+#include "image/tiff_directory.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -168,20 +169,23 @@ std::string FormatNameOf(const InputFile& file, IWICBitmapDecoder* decoder) {
     return "WIC";
 }
 
-// Every WIC decoder but TIFF's, which hands over strips and tiles as it goes, holds the whole
-// frame before giving any row; a progressive JPEG's coefficients besides. Wine's JPEG and PNG
-// decoders decode it as soon as the file is opened: a 152-byte JPEG declaring 30000 x 30000
-// grey pixels took 0.9 GB there, so those two are measured from their headers first.
+// Every WIC decoder but TIFF's holds the whole frame before giving any row; a progressive
+// JPEG's coefficients besides. Wine's JPEG and PNG decoders decode it as soon as the file is
+// opened: a 152-byte JPEG declaring 30000 x 30000 grey pixels took 0.9 GB there, so those two
+// are measured from their headers first.
 int64_t WholeFrameBytes(const DecodeShape& shape) {
     const int64_t samples = shape.width * shape.height * shape.bands;
     return samples * shape.bytesPerSample + (shape.formatName == "JPEG" && shape.interlaced ? samples * 2 : 0);
 }
 
+// TIFF's decoder holds one strip or tile at a time: a 1.1 MB TIFF of one 20000 x 20000 strip
+// took 1.3 GB under Wine.
 bool FrameOverBudget(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, IWICBitmapFrameDecode* frame,
-                     const std::string& formatName, UINT width, UINT height) {
+                     const std::string& formatName, UINT width, UINT height, std::FILE* file) {
     GUID container;
-    if (FAILED(decoder->GetContainerFormat(&container)) || IsEqualGUID(container, GUID_ContainerFormatTiff))
-        return false;
+    if (FAILED(decoder->GetContainerFormat(&container))) return false;
+    if (IsEqualGUID(container, GUID_ContainerFormatTiff))
+        return TiffBlockBytes(ReadTiffDirectory(file)) > decodeBudgetBytes;
     GUID format;
     ComPtr<IWICComponentInfo> info;
     ComPtr<IWICPixelFormatInfo> pixelInfo;
@@ -234,7 +238,7 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
         height == 0)
         return DamagedPicture(path, formatName);
     if (TooManyPixels(width, height)) return Result(ReadError::tooManyPixels, path);
-    if (FrameOverBudget(factory.Get(), decoder.Get(), frame.Get(), formatName, width, height))
+    if (FrameOverBudget(factory.Get(), decoder.Get(), frame.Get(), formatName, width, height, file.File()))
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(formatName));
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);

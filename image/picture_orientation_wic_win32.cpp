@@ -4,14 +4,14 @@
 
 #include <initializer_list>
 
-#include "image/tiff_orientation.h"
+#include "image/tiff_directory.h"
 
 using Microsoft::WRL::ComPtr;
 
 int32_t OrientationOf(IWICBitmapDecoder* decoder, IWICBitmapFrameDecode* frame, std::FILE* file) {
     GUID container;
     if (SUCCEEDED(decoder->GetContainerFormat(&container)) && IsEqualGUID(container, GUID_ContainerFormatTiff))
-        return TiffOrientation(file);
+        return ReadTiffDirectory(file).orientation;
     ComPtr<IWICMetadataQueryReader> reader;
     if (FAILED(frame->GetMetadataQueryReader(&reader))) return 1;
     for (const wchar_t* name : {L"System.Photo.Orientation", L"/app1/ifd/{ushort=274}", L"/ifd/{ushort=274}"}) {

@@ -64,6 +64,7 @@ done <<'TABLE'
 tiff-strip-offsets-count.tif|1|は TIFF ファイルですが、データが壊れています。
 tiff-unknown-tag-and-byte-counts.tif|0|
 tiff-60000-pages.tif|0|
+tiff-one-strip-of-15000x15000.tif|1|は TIFF ファイルですが、展開に必要なメモリが許容範囲
 gif-empty-frame.gif|1|は GIF ファイルですが、データが壊れています。
 pattern.webp|1|は読み込めない画像形式です。
 jpeg-64x64.jpg|0|

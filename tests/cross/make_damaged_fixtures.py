@@ -2,9 +2,9 @@
 """Writes damaged and hostile pictures for the Windows command line's decoders.
 
 Usage: make_damaged_fixtures.py FOLDER
-TIFF directories Wine's metadata query crashed on, a GIF whose frame is empty, a JPEG and a
-PNG declaring far more pixels than they hold, a JPEG cut before its end marker, and a
-bit-fields BMP with impossible masks.
+TIFF directories Wine's metadata query crashed on, a TIFF whose one strip decodes to more
+than the decode budget, a GIF whose frame is empty, a JPEG and a PNG declaring far more pixels
+than they hold, a JPEG cut before its end marker, and a bit-fields BMP with impossible masks.
 """
 import os
 import struct
@@ -14,18 +14,21 @@ import zlib
 TIFF_WIDTH, TIFF_HEIGHT = 16, 8
 
 
-def tiff(pages=1, change=None):
-    """An uncompressed RGB TIFF, little-endian; change(tag, type, count, value) may alter entries."""
-    pixels = b"".join(bytes((x * 16 % 256, y * 32 % 256, 128))
-                      for y in range(TIFF_HEIGHT) for x in range(TIFF_WIDTH))
+def tiff(pages=1, change=None, width=TIFF_WIDTH, height=TIFF_HEIGHT, deflated_strip=None):
+    """An RGB TIFF of one strip, little-endian, uncompressed or the given Deflate strip;
+    change(tag, type, count, value) may alter entries."""
+    if deflated_strip is None:
+        strip = b"".join(bytes((x * 16 % 256, y * 32 % 256, 128)) for y in range(height) for x in range(width))
+    else:
+        strip = deflated_strip
     out = bytearray(b"II*\x00\x00\x00\x00\x00")
-    pixels_at = len(out)
-    out += pixels
+    strip_at = len(out)
+    out += strip
     bits_at = len(out)
     out += struct.pack("<HHH", 8, 8, 8)
-    entries = [(256, 3, 1, TIFF_WIDTH), (257, 3, 1, TIFF_HEIGHT), (258, 3, 3, bits_at), (259, 3, 1, 1),
-               (262, 3, 1, 2), (273, 4, 1, pixels_at), (277, 3, 1, 3), (278, 3, 1, TIFF_HEIGHT),
-               (279, 4, 1, len(pixels))]
+    entries = [(256, 3, 1, width), (257, 3, 1, height), (258, 3, 3, bits_at),
+               (259, 3, 1, 1 if deflated_strip is None else 8), (262, 3, 1, 2), (273, 4, 1, strip_at),
+               (277, 3, 1, 3), (278, 3, 1, height), (279, 4, 1, len(strip))]
     if change:
         entries = [change(*entry) for entry in entries]
     struct.pack_into("<I", out, 4, len(out))
@@ -38,6 +41,13 @@ def tiff(pages=1, change=None):
             out += struct.pack("<HHI", tag, kind, count) + packed_value
         out += struct.pack("<I", following)
     return bytes(out)
+
+
+def black_strip(width, height):
+    """width x height black RGB pixels, deflated: a megabyte that decodes to hundreds."""
+    deflate = zlib.compressobj(6)
+    row = bytes(3 * width)
+    return b"".join(deflate.compress(row) for _ in range(height)) + deflate.flush()
 
 
 def strip_offsets_count_all_ones(tag, kind, count, value):
@@ -97,6 +107,8 @@ def main():
         "tiff-strip-offsets-count.tif": tiff(change=strip_offsets_count_all_ones),
         "tiff-unknown-tag-and-byte-counts.tif": tiff(change=unknown_compression_tag_and_byte_counts),
         "tiff-60000-pages.tif": tiff(pages=60000),
+        "tiff-one-strip-of-15000x15000.tif": tiff(width=15000, height=15000,
+                                                  deflated_strip=black_strip(15000, 15000)),
         "gif-empty-frame.gif": gif_with_empty_frame(),
         "jpeg-64x64.jpg": grey_jpeg(64, 64, 64),
         "jpeg-cut-before-end-marker.jpg": grey_jpeg(64, 64, 64, end_marker=False),

@@ -1,0 +1,106 @@
+#include "image/tiff_directory.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr size_t entryBytes = 12;
+// Offsets stay within a 32-bit long with the largest directory past them.
+constexpr uint32_t lastOffset = 0x7FF00000;
+
+enum Tag : uint32_t {
+    imageWidth = 256,
+    imageLength = 257,
+    bitsPerSampleTag = 258,
+    orientationTag = 274,
+    samplesPerPixelTag = 277,
+    rowsPerStripTag = 278,
+    tileWidthTag = 322,
+    tileLengthTag = 323,
+};
+constexpr uint32_t shortType = 3, longType = 4;
+
+struct ByteOrder {
+    bool bigEndian = false;
+    uint32_t U16(const uint8_t* b) const {
+        return bigEndian ? uint32_t(b[0]) << 8 | b[1] : uint32_t(b[1]) << 8 | b[0];
+    }
+    uint32_t U32(const uint8_t* b) const {
+        return bigEndian ? U16(b) << 16 | U16(b + 2) : U16(b + 2) << 16 | U16(b);
+    }
+};
+
+bool ReadAt(std::FILE* file, long offset, uint8_t* bytes, size_t count) {
+    return offset >= 0 && std::fseek(file, offset, SEEK_SET) == 0 && std::fread(bytes, 1, count, file) == count;
+}
+
+// An entry's first value, SHORT or LONG, inline or where its offset points; 0 for any other.
+uint32_t FirstValue(std::FILE* file, const ByteOrder& order, const uint8_t* entry) {
+    const uint32_t type = order.U16(entry + 2), count = order.U32(entry + 4);
+    const uint32_t size = type == shortType ? 2 : type == longType ? 4 : 0;
+    if (size == 0 || count == 0) return 0;
+    const uint8_t* value = entry + 8;
+    uint8_t stored[4];
+    if (count > 4 / size) {
+        const uint32_t offset = order.U32(entry + 8);
+        if (offset > lastOffset || !ReadAt(file, long(offset), stored, size)) return 0;
+        value = stored;
+    }
+    return size == 2 ? order.U16(value) : order.U32(value);
+}
+
+void Take(TiffDirectory& directory, uint32_t tag, uint32_t value) {
+    switch (tag) {
+    case imageWidth: directory.width = value; break;
+    case imageLength: directory.height = value; break;
+    case bitsPerSampleTag: directory.bitsPerSample = value; break;
+    case orientationTag: directory.orientation = value >= 1 && value <= 8 ? int32_t(value) : 1; break;
+    case samplesPerPixelTag: directory.samplesPerPixel = value; break;
+    case rowsPerStripTag: directory.rowsPerStrip = value; break;
+    case tileWidthTag: directory.tileWidth = value; break;
+    case tileLengthTag: directory.tileLength = value; break;
+    default: break;
+    }
+}
+
+TiffDirectory DirectoryFromStart(std::FILE* file) {
+    TiffDirectory directory;
+    uint8_t header[8];
+    if (!ReadAt(file, 0, header, sizeof header)) return directory;
+    ByteOrder order;
+    if (header[0] == 'M' && header[1] == 'M')
+        order.bigEndian = true;
+    else if (header[0] != 'I' || header[1] != 'I')
+        return directory;
+    if (order.U16(header + 2) != 42) return directory;
+    const uint32_t start = order.U32(header + 4);
+    uint8_t countBytes[2];
+    if (start > lastOffset || !ReadAt(file, long(start), countBytes, 2)) return directory;
+    const uint32_t count = order.U16(countBytes);
+    // Entries are read one by one: a declared count costs nothing past the file's end.
+    for (uint32_t i = 0; i < count; ++i) {
+        uint8_t entry[entryBytes];
+        if (!ReadAt(file, long(start) + 2 + long(i * entryBytes), entry, entryBytes)) break;
+        const uint32_t tag = order.U16(entry);
+        if (tag == orientationTag && (order.U16(entry + 2) != shortType || order.U32(entry + 4) != 1)) continue;
+        Take(directory, tag, FirstValue(file, order, entry));
+    }
+    return directory;
+}
+
+} // namespace
+
+TiffDirectory ReadTiffDirectory(std::FILE* file) {
+    const long position = std::ftell(file);
+    const TiffDirectory directory = DirectoryFromStart(file);
+    std::fseek(file, position, SEEK_SET);
+    return directory;
+}
+
+int64_t TiffBlockBytes(const TiffDirectory& d) {
+    const int64_t pixelBytes = int64_t(d.samplesPerPixel) * ((d.bitsPerSample + 7) / 8);
+    if (d.tileWidth > 0 && d.tileLength > 0) return int64_t(d.tileWidth) * d.tileLength * pixelBytes;
+    const uint32_t rows = d.rowsPerStrip == 0 ? d.height : std::min(d.rowsPerStrip, d.height);
+    return int64_t(d.width) * rows * pixelBytes;
+}

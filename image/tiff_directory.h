@@ -1,0 +1,20 @@
+#pragma once
+// The fields of a TIFF's first directory the program decides by, read with a bounded number
+// of bytes whatever the directory declares.
+#include <cstdint>
+#include <cstdio>
+
+struct TiffDirectory {
+    int32_t orientation = 1; // 1 to 8; 1 where the tag is missing or out of range
+    uint32_t width = 0, height = 0;
+    uint32_t samplesPerPixel = 1, bitsPerSample = 1; // the first sample's
+    uint32_t rowsPerStrip = 0;                        // 0: one strip of the whole picture
+    uint32_t tileWidth = 0, tileLength = 0;           // 0: stored in strips
+};
+
+// The defaults for a BigTIFF or a file that is not a TIFF. file: the program's opening of
+// the picture, left where it was.
+TiffDirectory ReadTiffDirectory(std::FILE* file);
+
+// The bytes one strip or tile takes decoded: what a decoder reading them whole holds at once.
+int64_t TiffBlockBytes(const TiffDirectory& directory);
