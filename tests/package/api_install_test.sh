@@ -3,10 +3,11 @@
 # pkg-config and once with find_package(Lumivert), and checks that both write what
 # lumivert-cli writes for the same options, byte for byte; and that the library shows only
 # its C API.
-# Usage: api_install_test.sh BUILD_DIR SOURCE_DIR
+# Usage: api_install_test.sh BUILD_DIR SOURCE_DIR [LINK_FLAGS]
 set -euo pipefail
 build="$1"
 source="$2"
+link_flags="${3:-}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
@@ -31,9 +32,9 @@ awk '/^```c$/ {inside = 1; next} inside && /^```$/ {exit} inside' "$source/READM
 [ -s "$work/example/glow.c" ] || fail "no C example in README.md"
 
 export PKG_CONFIG_PATH="$root/usr/lib/$multiarch/pkgconfig"
-# shellcheck disable=SC2046
+# shellcheck disable=SC2046,SC2086
 cc -std=c99 -Wall -Wextra -Werror -o "$work/glow-pkg-config" "$work/example/glow.c" \
-  $(pkg-config --cflags --libs lumivert) || fail "build with pkg-config"
+  $(pkg-config --cflags --libs lumivert) $link_flags || fail "build with pkg-config"
 
 cat >"$work/example/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
@@ -42,7 +43,8 @@ find_package(Lumivert 1 REQUIRED)
 add_executable(glow glow.c)
 target_link_libraries(glow PRIVATE Lumivert::lumivert)
 CMAKE
-cmake -S "$work/example" -B "$work/example-build" -DCMAKE_PREFIX_PATH="$root/usr" >"$work/cmake.log" 2>&1 ||
+cmake -S "$work/example" -B "$work/example-build" -DCMAKE_PREFIX_PATH="$root/usr" \
+  -DCMAKE_EXE_LINKER_FLAGS="$link_flags" >"$work/cmake.log" 2>&1 ||
   { cat "$work/cmake.log"; fail "configure with find_package"; }
 cmake --build "$work/example-build" >>"$work/cmake.log" 2>&1 || { cat "$work/cmake.log"; fail "build with find_package"; }
 
