@@ -8,7 +8,7 @@ namespace {
 int64_t HeldBytesPerPixel(const DecodeShape& s) {
     const int64_t samples = int64_t(s.bands) * s.bytesPerSample;
     const std::string& f = s.formatName;
-    if (f == "GIF") return 4; // the frame as R, G, B, A whatever its palette
+    if (f == "GIF") return 8; // the decoder's canvas and the frame, R, G, B, A whatever the palette
     if (f == "PNG") return s.interlaced ? samples : 0;
     if (f == "JPEG") return s.interlaced ? int64_t(s.bands) * 2 : 0; // a 16-bit coefficient a sample
     if (f == "WebP") return 4 + samples;                              // libwebp's ARGB frame, then ours

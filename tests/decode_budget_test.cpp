@@ -46,7 +46,7 @@ TEST_F(DecodeBudgetTest, HeaderOnlyBombsAreRefusedJustAboveTheBudget) {
         {"WebP", "bomb.webp", LosslessWebpHeader, 16383, 5120},          // 4 + 4
         {"JPEG XL", "bomb.jxl", JpegXlHeader, 16384, 2730},              // 3 x 4 + 3
         {"GIF", "bomb.gif", [](uint32_t w, uint32_t h) { return GifHeader(uint16_t(w), uint16_t(h)); },
-         16384, 10240},                                                   // 4
+         16384, 5120},                                                    // 4 + 4
         {"JPEG", "bomb.jpg",
          [&](uint32_t w, uint32_t h) { return ProgressiveJpegHeader(jpegScratch, uint16_t(w), uint16_t(h)); },
          16384, 6826},                                                    // 3 x 2
