@@ -6,31 +6,14 @@
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
-native="$1"
-windows_build="$2"
-work="$3"
-exe="$windows_build/cli/lumivert-cli.exe"
-if [ ! -f "$exe" ]; then
-  echo "skipped: $exe has not been built"
-  exit 77
-fi
-source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-# shellcheck source=../../scripts/wine-env.sh
-source "$source_dir/scripts/wine-env.sh"
-lumivert_wine_env "$work"
-trap lumivert_wine_stop EXIT
-lumivert_prefix_prepare
-
-pictures="$work/cross-platform"
-rm -rf "$pictures"
-mkdir -p "$pictures"
+# shellcheck source=tests/cross/windows_cli_setup.sh
+source "$(dirname "$0")/windows_cli_setup.sh" "$@" cross-platform
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" "$pictures"
 # The PNG, TIFF and JPEG inputs come from the pattern through the native command line.
 for name in pattern.png pattern.tif pattern.jpg; do
   "$native" "$pictures/pattern.bmp" "$pictures/$name" --save-mode trimmed
 done
 
-windows_path() { printf 'Z:%s' "$(printf '%s' "$1" | tr / '\\')"; }
 failures=0
 run_both() { # input, output stem, options...; OUTPUT_EXTENSION (default bmp) names the format
   local input="$1" stem="$2" extension="${OUTPUT_EXTENSION:-bmp}"

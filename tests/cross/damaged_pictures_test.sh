@@ -5,30 +5,13 @@
 # Usage: damaged_pictures_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
-native="$1"
-windows_build="$2"
-work="$3"
-exe="$windows_build/cli/lumivert-cli.exe"
-if [ ! -f "$exe" ]; then
-  echo "skipped: $exe has not been built"
-  exit 77
-fi
-source_dir="$(cd "$(dirname "$0")/../.." && pwd)"
-# shellcheck source=../../scripts/wine-env.sh
-source "$source_dir/scripts/wine-env.sh"
-lumivert_wine_env "$work"
-trap lumivert_wine_stop EXIT
-lumivert_prefix_prepare
-
-pictures="$work/damaged-pictures"
-rm -rf "$pictures"
-mkdir -p "$pictures"
+# shellcheck source=tests/cross/windows_cli_setup.sh
+source "$(dirname "$0")/windows_cli_setup.sh" "$@" damaged-pictures
 python3 "$source_dir/tests/cross/make_damaged_fixtures.py" "$pictures"
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" "$pictures"
 # Wine has no WebP codec: the file is a real WebP all the same.
 "$native" "$pictures/pattern.bmp" "$pictures/pattern.webp" --save-mode trimmed
 
-windows_path() { printf 'Z:%s' "$(printf '%s' "$1" | tr / '\\')"; }
 # The largest resident size the program may reach on any of these pictures; a 30000 x 30000
 # frame held whole is 900 MB.
 largest_kib=$((256 * 1024))
