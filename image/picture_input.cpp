@@ -1,6 +1,7 @@
 #include "image/picture_input.h"
 
 #include "image/picture_route.h"
+#include "image/picture_rules.h"
 #include "image/png_resolution.h"
 
 namespace {
@@ -43,11 +44,14 @@ PictureHeader HeaderOf(PictureInfo& info) {
 Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter& reporter) {
     if (Result opened = OpenInputFile(path, input.file); !opened) return Failed(reporter, opened);
     const PictureRoute route = RoutePicture(input.file.Head(), input.file.HeadBytes());
+    if (route == PictureRoute::damagedBitFields) return Failed(reporter, DamagedPicture(path, "BMP"));
     if (route != PictureRoute::ownBmp) {
+        // Both platforms' decoders make up a resolution for a PNG without one; the file is
+        // asked before a decoder reads it.
+        const bool declaresResolution = PngDeclaresResolution(input.file.File());
         const Result opened = OpenPicture(input.file, path, input.platform);
         if (opened) {
-            // Both platforms' decoders make up a resolution for a PNG without one.
-            if (input.platform.info.formatName == "PNG" && !PngDeclaresResolution(path))
+            if (input.platform.info.formatName == "PNG" && !declaresResolution)
                 input.platform.info.dpiX = input.platform.info.dpiY = 0.0;
             input.header = HeaderOf(input.platform.info);
             return {};

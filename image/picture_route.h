@@ -8,6 +8,8 @@ enum class PictureRoute {
     bmpVariant, // a BMP the own reader refuses only for its variant: the platform decoder,
                 // and the own reader (for its message) where the platform has none for it
     platform,   // anything else: the platform decoder
+    damagedBitFields, // a bit-fields BMP whose masks describe no pixel: refused as a damaged
+                      // BMP on every platform, whatever its decoder would make of it
 };
 
 // From the file's first bytes (InputFile's head).

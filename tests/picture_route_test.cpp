@@ -72,6 +72,54 @@ TEST_F(PictureRouteTest, RouteByContent) {
     for (const Case& c : cases) EXPECT_EQ(RoutePicture(c.bytes.data(), c.bytes.size()), c.route) << c.name;
 }
 
+// Masks that describe no pixel are refused before any decoder sees them: one decoder reads
+// such a file as black, another refuses it.
+TEST_F(PictureRouteTest, BitFieldMasksThatDescribeNoPixelAreDamaged) {
+    const auto masks = [](std::initializer_list<uint32_t> values) {
+        std::vector<uint8_t> bytes;
+        for (const uint32_t v : values)
+            for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        uint16_t bitCount;
+        uint32_t compression;
+        std::vector<uint8_t> masks;
+        PictureRoute route;
+    } cases[] = {
+        {"5-6-5", 16, 3, masks({0xF800, 0x07E0, 0x001F}), PictureRoute::bmpVariant},
+        {"8-8-8 and alpha", 32, 6, masks({0xFF0000, 0xFF00, 0xFF, 0xFF000000}), PictureRoute::bmpVariant},
+        {"no alpha", 32, 6, masks({0xFF0000, 0xFF00, 0xFF, 0}), PictureRoute::bmpVariant},
+        {"all zero", 16, 3, masks({0, 0, 0}), PictureRoute::damagedBitFields},
+        {"one zero", 32, 3, masks({0xFF0000, 0, 0xFF}), PictureRoute::damagedBitFields},
+        {"overlapping", 16, 3, masks({0xF800, 0xFFFF, 0x001F}), PictureRoute::damagedBitFields},
+        {"gaps", 32, 3, masks({0xF0F000, 0xFF00, 0xFF}), PictureRoute::damagedBitFields},
+        {"past the pixel", 16, 3, masks({0x1F0000, 0x07E0, 0x001F}), PictureRoute::damagedBitFields},
+        {"alpha over red", 32, 6, masks({0xFF0000, 0xFF00, 0xFF, 0xFFFF0000}), PictureRoute::damagedBitFields},
+        {"masks cut off", 16, 3, masks({0, 0}), PictureRoute::bmpVariant},
+    };
+    for (const Case& c : cases) {
+        BmpFields bmp = RedBlue();
+        bmp.bitCount = c.bitCount;
+        bmp.compression = c.compression;
+        bmp.palette = c.masks; // the bytes right after the header
+        bmp.pixels.clear();
+        const std::vector<uint8_t> bytes = MakeBmp(bmp);
+        EXPECT_EQ(RoutePicture(bytes.data(), bytes.size()), c.route) << c.name;
+    }
+    BmpFields zero = RedBlue();
+    zero.bitCount = 16;
+    zero.compression = 3;
+    zero.palette = masks({0, 0, 0});
+    const std::string path = ScratchPath("masks.bmp");
+    WriteWholeFile(path, MakeBmp(zero));
+    Picture picture;
+    EXPECT_FALSE(ReadTarget(path.c_str(), 0, picture, SeamReporter()));
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+              std::vector<std::string>{TextWithPath("%s は BMP ファイルですが、データが壊れています。", path.c_str())});
+}
+
 TEST_F(PictureRouteTest, PngNamedBmpOpensAsPng) {
     const std::string path = ScratchPath("photo.bmp");
     SaveFixture(Fixture16(1, 1, 3, {65535, 0, 0}), ScratchPath("photo.png"));
