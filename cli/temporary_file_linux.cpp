@@ -11,12 +11,13 @@
 
 namespace {
 
-// The whole file, as an open file's own lock: it ends when the last descriptor of that open
-// goes, so a killed run's temporary is free to take. Record locks rather than flock: they
-// are what Wine's LockFileEx sets, and what NFS carries to other machines.
-bool LockAtOnce(int descriptor, short type) {
+// The whole file for writing, as an open file's own lock: it ends when the last descriptor of
+// that open goes, so a killed run's temporary is free to take. Record locks rather than flock:
+// they are what Wine's LockFileEx sets (a read lock where its handle only reads, which a write
+// lock meets too), and what NFS carries to other machines.
+bool LockAtOnce(int descriptor) {
     struct flock lock {};
-    lock.l_type = type;
+    lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     return fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
@@ -79,7 +80,7 @@ HeldFile CreateUnnamed(const std::string& folder, const OutputKind& kind) {
         close(descriptor);
         return noFile;
     }
-    LockAtOnce(descriptor, F_WRLCK);
+    LockAtOnce(descriptor);
     MakeLike(descriptor, kind);
     return descriptor;
 }
@@ -89,7 +90,7 @@ Created CreateNamed(const std::string& path, const OutputKind& kind, HeldFile& f
     if (descriptor < 0) return errno == EEXIST ? Created::nameTaken : Created::failed;
     // A cleanup that found the file before the lock removes it: that name is lost, take another.
     struct stat held {}, named {};
-    const bool locked = LockAtOnce(descriptor, F_WRLCK) || !HeldByOther();
+    const bool locked = LockAtOnce(descriptor) || !HeldByOther();
     if (!locked || fstat(descriptor, &held) != 0 || lstat(path.c_str(), &named) != 0 || !SameFile(held, named)) {
         close(descriptor);
         return Created::nameTaken;
@@ -129,9 +130,10 @@ void RemoveIfUnheld(const std::string& folder, const std::string& name) {
     struct stat named {}, held {};
     // Only plain files are opened: opening a device can act on it.
     if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Opened for writing, as the lock needs, but nothing written; one this user may not write stays.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) return;
-    if (fstat(descriptor, &held) == 0 && SameFile(held, named) && LockAtOnce(descriptor, F_RDLCK))
+    if (fstat(descriptor, &held) == 0 && SameFile(held, named) && LockAtOnce(descriptor))
         unlink(path.c_str());
     close(descriptor);
 }

@@ -101,9 +101,19 @@ TEST_F(LeftoverCleanupTest, RemovesOnlyUnlockedFilesNamedExactlyAsTemporaries) {
     // A temporary this process holds, as a thread of a live run does.
     HeldFile held = noFile;
     ASSERT_EQ(CreateNamed(folder + LeftoverName(dead, 11), OutputKind{}, held), Created::yes);
+    // One a run under Wine holds: its LockFileEx on a handle that only reads is a read lock
+    // on one byte far past the end.
+    WriteWholeFile(folder + LeftoverName(dead, 12), {'w'});
+    const int wine = open((folder + LeftoverName(dead, 12)).c_str(), O_RDONLY);
+    struct flock farByte {};
+    farByte.l_type = F_RDLCK;
+    farByte.l_start = 0x7FFFFFFFFFFFFFFE;
+    farByte.l_len = 1;
+    ASSERT_EQ(fcntl(wine, F_OFD_SETLK, &farByte), 0);
 
     RemoveLeftoverTemporaries(folder);
     CloseHeld(held);
+    close(wine);
 
     EXPECT_FALSE(std::filesystem::exists(folder + leftover));
     for (const std::string& name : resembling) EXPECT_TRUE(std::filesystem::exists(folder + name)) << name;
@@ -111,6 +121,7 @@ TEST_F(LeftoverCleanupTest, RemovesOnlyUnlockedFilesNamedExactlyAsTemporaries) {
     EXPECT_TRUE(std::filesystem::is_symlink(folder + LeftoverName(dead, 10)));
     EXPECT_TRUE(std::filesystem::exists(folder + "target"));
     EXPECT_TRUE(std::filesystem::exists(folder + LeftoverName(dead, 11)));
+    EXPECT_TRUE(std::filesystem::exists(folder + LeftoverName(dead, 12)));
 }
 
 TEST_F(LeftoverCleanupTest, LiveTemporaryOfAnotherPidNamespaceStays) {
