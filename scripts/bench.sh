@@ -3,7 +3,7 @@
 # the one-thread figures pinned to one core, then the every-core figures unpinned.
 #   scripts/bench.sh [lumivert_bench options, e.g. --benchmark_filter='N=8192' --path=sse2]
 #   scripts/bench.sh --whole [whole_run.py options, e.g. --runs 5 --sizes 8192]
-# LUMIVERT_BENCH_CPU chooses the core of the pinned runs (default 3).
+# LUMIVERT_BENCH_CPU chooses the core of the pinned runs (default 3), LUMIVERT_PEERS the peer's folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -16,8 +16,9 @@ build=$(cd "$build" && pwd)
 
 if [ "${1:-}" = --whole ]; then
   shift
-  # The peer and the big pictures sit beside the repository (CI clones it with shared/ beside it).
-  peers=$root/../shared/peers
+  # The peer and the big pictures sit beside the repository (CI clones it with shared/ beside it);
+  # LUMIVERT_PEERS names them elsewhere, as for a worktree.
+  peers=${LUMIVERT_PEERS:-$root/../shared/peers}
   whole=$build/whole
   mkdir -p "$whole"
   [ -x "$whole/peer_fftw" ] || sh "$peers/build.sh" "$whole" >/dev/null
