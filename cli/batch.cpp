@@ -61,6 +61,7 @@ int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
     RunPictures(pictures, jobs,
                 [&](const BatchPicture& picture, const RunReport& report) {
                     RunReport timed = report;
+                    timed.language = options.language;
                     if (options.timings)
                         timed.timing = [&](const std::string& text) {
                             progress.Message(PathToUtf8(picture.input) + ": time of " + text);

@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     CliOptions options;
     if (const auto status = ParseCommandLine(argc, argv, options)) return *status;
     if (options.action == CliAction::listEffects) {
-        PrintEffectList();
+        PrintEffectList(options.language);
         return 0;
     }
     TemporaryRegistry temporaries;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/help_text.h"
+#include "cli/language.h"
 #include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
@@ -227,6 +228,12 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     app.add_flag("-q,--quiet", options.quiet, "Print errors only: no progress, bar or summary");
     app.add_flag("-v,--verbose", options.verbose, "Show the progress texts even when not on a terminal");
     app.add_flag("--timings", options.timings, "Print the time of each stage on standard error");
+    std::string languageText;
+    app.add_option("--lang", languageText,
+                   "Language of the messages, progress texts and effect names (default: the user's, Japanese "
+                   "for a Japanese locale, else English)")
+        ->type_name("ja|en")
+        ->check(Checked([](const std::string& t) { return LanguageFromName(t).has_value(); }, "ja or en"));
 
     try {
         app.parse(argc, argv);
@@ -239,6 +246,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     }
 
     if (options.quiet && options.verbose) return UsageError("--quiet and --verbose exclude each other");
+    options.language = languageText.empty() ? UserLanguage() : *LanguageFromName(languageText);
     if (listEffects) {
         options.action = CliAction::listEffects;
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "engine/slider_values.h"
 #include "image/picture_format.h"
 #include "image/picture_writer.h"
@@ -48,6 +49,7 @@ struct CliOptions {
     bool quiet = false; // errors only
     bool verbose = false;
     bool timings = false;
+    Language language = Language::japanese; // --lang, else the user's
 };
 
 // The name that stands for standard input as INPUT and for standard output as OUTPUT.

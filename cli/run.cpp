@@ -22,6 +22,7 @@ int Failure(const std::string& what) {
 int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
     RunReport report;
     report.message = PrintErrorLine;
+    report.language = options.language;
     if (options.verbose || (!options.quiet && StandardErrorIsTerminal()))
         report.progress = [](const std::string& text) {
             std::fprintf(stderr, "%s\n", text.c_str());
@@ -53,7 +54,7 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
     return 0;
 }
 
-void PrintEffectList() {
+void PrintEffectList(Language language) {
     for (int p = 0; p < effectCount; ++p)
-        std::printf("%d\t%s\n", p + 1, Cp932ToUtf8(effectNames[p]).c_str());
+        std::printf("%d\t%s\n", p + 1, Cp932ToUtf8(EffectName(effectOrder[p], language)).c_str());
 }

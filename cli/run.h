@@ -8,4 +8,4 @@
 int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries);
 
 // Forty lines "N<TAB>name" on standard output, in list order.
-void PrintEffectList();
+void PrintEffectList(Language language);

@@ -5,8 +5,10 @@
 #include "cli/cp932.h"
 #include "cli/messages.h"
 #include "core/input_file.h"
+#include "core/progress_texts.h"
 #include "core/result_messages.h"
 #include "core/text_with_path.h"
+#include "transform/effect_kernels.h"
 
 namespace {
 
@@ -46,20 +48,30 @@ std::string ProgramsLine(const ResultMessage& message, const std::string& path) 
     return path + ": not enough memory";
 }
 
+// The progress text in the language: the engine announces its steps in Japanese.
+std::string TextIn(const char* japanese, Language language) {
+    if (language == Language::japanese) return japanese;
+    if (const std::optional<ProgressText> text = ProgressTextFromJapanese(japanese))
+        return ProgressTextOf(*text, language);
+    for (const int32_t kind : effectOrder)
+        if (KernelProgressText(EffectName(kind)) == japanese) return KernelProgressText(EffectName(kind, language), language);
+    return japanese;
+}
+
 } // namespace
 
-std::string FailureLine(const Result& result, const std::string& shownPath) {
-    const std::string line = ProgramsLine(MessageOf(result), PathToUtf8(shownPath));
+std::string FailureLine(const Result& result, const std::string& shownPath, Language language) {
+    const std::string line = ProgramsLine(MessageOf(result, language), PathToUtf8(shownPath));
     return result.systemError ? line + " (" + ReasonOf(result.systemError) + ")" : line;
 }
 
 void RunReporter::Progress(const char* format, const char* path) {
     if (!report.progress) return;
     const std::string shown = PathToUtf8(Shown(path ? path : ""));
-    report.progress(TextWithPath(Cp932ToUtf8(format ? format : "").c_str(), shown.c_str()));
+    report.progress(TextWithPath(Cp932ToUtf8(TextIn(format ? format : "", report.language)).c_str(), shown.c_str()));
 }
 
-void RunReporter::Failure(const Result& result) { Message(FailureLine(result, Shown(result.path))); }
+void RunReporter::Failure(const Result& result) { Message(FailureLine(result, Shown(result.path), report.language)); }
 
 void RunReporter::ShowPathAs(const std::string& path, const std::string& shown) {
     hiddenPath = path;

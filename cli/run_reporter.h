@@ -27,4 +27,4 @@ private:
 
 // The line of a failure naming shownPath: the program's own text with the path in place, or
 // prefixed with "PATH: " where the text has none.
-std::string FailureLine(const Result& result, const std::string& shownPath);
+std::string FailureLine(const Result& result, const std::string& shownPath, Language language = Language::japanese);

@@ -5,11 +5,11 @@
 namespace {
 
 struct Entry {
-    ProgressText text;
-    const char* japanese;
+    ProgressText id;
+    const char* text;
 };
 
-constexpr Entry progressTable[] = {
+constexpr Entry japaneseTable[] = {
     {ProgressText::readingTarget, "変換対象画像として %s を読み込んでいます。"},
     {ProgressText::readingBackground, "背景画像として %s を読み込んでいます。"},
     {ProgressText::allocating, "メモリを割り当てています。"},
@@ -21,16 +21,34 @@ constexpr Entry progressTable[] = {
     {ProgressText::done, "完了"},
 };
 
+constexpr Entry englishTable[] = {
+    {ProgressText::readingTarget, "Reading %s as the target picture."},
+    {ProgressText::readingBackground, "Reading %s as the background picture."},
+    {ProgressText::allocating, "Allocating memory."},
+    {ProgressText::brightness, "Making the target's brightness plane."},
+    {ProgressText::forwardTransform, "Running the FFT."},
+    {ProgressText::kernel, "Computing %s"},
+    {ProgressText::inverseTransform, "Running the inverse FFT."},
+    {ProgressText::rendering, "Rendering the display buffer."},
+    {ProgressText::done, "Done"},
+};
+
 } // namespace
 
-const char* ProgressTextOf(ProgressText text) {
-    for (const Entry& entry : progressTable)
-        if (entry.text == text) return entry.japanese;
+const char* ProgressTextOf(ProgressText text, Language language) {
+    for (const Entry& entry : language == Language::japanese ? japaneseTable : englishTable)
+        if (entry.id == text) return entry.text;
     return "";
 }
 
-std::string KernelProgressText(const char* effectName) {
-    std::string text = ProgressTextOf(ProgressText::kernel);
+std::optional<ProgressText> ProgressTextFromJapanese(const char* japanese) {
+    for (const Entry& entry : japaneseTable)
+        if (std::strcmp(entry.text, japanese) == 0) return entry.id;
+    return std::nullopt;
+}
+
+std::string KernelProgressText(const char* effectName, Language language) {
+    std::string text = ProgressTextOf(ProgressText::kernel, language);
     text.replace(text.find("%s"), 2, effectName);
     return text;
 }

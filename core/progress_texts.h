@@ -1,6 +1,9 @@
 #pragma once
 // The texts of the engine's long steps, beside the table of its failure messages.
+#include <optional>
 #include <string>
+
+#include "core/language.h"
 
 enum class ProgressText {
     readingTarget,     // "%s": the file
@@ -14,8 +17,11 @@ enum class ProgressText {
     done, // every long step ends with it
 };
 
-// CP932.
-const char* ProgressTextOf(ProgressText text);
+// Japanese in CP932, or English.
+const char* ProgressTextOf(ProgressText text, Language language = Language::japanese);
+
+// Which text a Japanese one is; none for a text not in the table (the kernel's, its name filled in).
+std::optional<ProgressText> ProgressTextFromJapanese(const char* japanese);
 
 // The kernel step's text: the effect's name is program text, not a path, so it is put in here.
-std::string KernelProgressText(const char* effectName);
+std::string KernelProgressText(const char* effectName, Language language = Language::japanese);

@@ -63,6 +63,58 @@ constexpr Entry messageTable[] = {
     {uint16_t(MemoryError::exhausted), Kind::beep, ""},
 };
 
+struct Translation {
+    uint16_t code;
+    const char* text;
+};
+
+// The same codes in English; the kinds are the Japanese table's.
+constexpr Translation englishTable[] = {
+    {uint16_t(ReadError::cannotOpen), "Cannot open %s."},
+    {uint16_t(ReadError::fileHeaderCut), "The file header of %s is cut short."},
+    {uint16_t(ReadError::notBitmap), "%s is not a bitmap file."},
+    {uint16_t(ReadError::headerCut), "The header of %s is cut short."},
+    {uint16_t(ReadError::notWindowsBitmap), "%s is not a Windows bitmap file."},
+    {uint16_t(ReadError::compressed), "%s is not uncompressed."},
+    {uint16_t(ReadError::sizeOutOfRange), "The picture size of %s is beyond the range allowed (1x1 to 8192x8192)."},
+    {uint16_t(ReadError::unsupportedBitCount), "bitcount=%d: this picture format is not supported."},
+    {uint16_t(ReadError::tooManyMonochromeColours), "%s is a monochrome file but has more than 2 colours."},
+    {uint16_t(ReadError::tooManySixteenColours), "%s is a 16-colour file but has more than 16 colours."},
+    {uint16_t(ReadError::tooMany256Colours), "%s is a 256-colour file but has more than 256 colours."},
+    {uint16_t(ReadError::paletteCut), "The palette of %s is cut short."},
+    {uint16_t(ReadError::dataCut), "The data of %s is cut short."},
+    {uint16_t(ReadError::rowBufferFailed), "Could not allocate tmp."},
+    {uint16_t(ReadError::unknownFormat), "%s is in a picture format that cannot be read."},
+    {uint16_t(ReadError::damagedPicture), "%s is a {format} file, but its data is damaged."},
+    {uint16_t(ReadError::tooManyPixels), "%s has more pixels than allowed (2147483648 pixels)."},
+    {uint16_t(ReadError::wholeFrameTooLarge),
+     "%s is a {format} file, but decoding it needs more memory than allowed (671088640 bytes)."},
+    {uint16_t(ReadError::formatLibraryMissing),
+     "The picture format library needed to read %s (liblumivert-picture-formats.so) cannot be opened."},
+    {uint16_t(WriteError::writeProtected), "%s is write-protected."},
+    {uint16_t(WriteError::writeFailed), "Something went wrong while writing %s."},
+    {uint16_t(WriteError::noView), ""},
+    {uint16_t(WriteError::nothingToWrite), ""},
+    {uint16_t(WriteError::declined), ""},
+    {uint16_t(WriteError::formatNotWritable), "%s cannot be saved in the {format} format."},
+    {uint16_t(WriteError::formatLibraryMissing),
+     "The picture format library needed to write %s (liblumivert-picture-formats.so) cannot be opened."},
+    {uint16_t(WriteError::folderMissing), "The folder to save %s in does not exist."},
+    {uint16_t(SettingsError::notFound), "Not Found"},
+    {uint16_t(SettingsError::dataError), "Data Error"},
+    {uint16_t(SettingsError::writeError), "Write Error"},
+    {uint16_t(SettingsError::diskQuotaError), "Disk Quota Error"},
+    {uint16_t(MemoryError::exhausted), ""},
+};
+
+// The text of an entry in the language; "" where the language has none.
+const char* TextIn(const Entry& entry, Language language) {
+    if (language == Language::japanese) return entry.text;
+    for (const Translation& translation : englishTable)
+        if (translation.code == entry.code) return translation.text;
+    return "";
+}
+
 bool HoldsPath(const char* text) {
     for (const char* p = text; p[0] && p[1]; ++p)
         if (p[0] == '%' && p[1] == 's') return true;
@@ -71,13 +123,23 @@ bool HoldsPath(const char* text) {
 
 } // namespace
 
-ResultMessage MessageOf(const Result& result) {
+std::vector<uint16_t> MessageCodes(Language language) {
+    std::vector<uint16_t> codes;
+    if (language == Language::japanese)
+        for (const Entry& entry : messageTable) codes.push_back(entry.code);
+    else
+        for (const Translation& translation : englishTable) codes.push_back(translation.code);
+    return codes;
+}
+
+ResultMessage MessageOf(const Result& result, Language language) {
     for (const Entry& entry : messageTable) {
         if (entry.code != result.code) continue;
-        ResultMessage message{entry.kind, entry.text, entry.kind == Kind::errorBox && HoldsPath(entry.text)};
+        const char* const format = TextIn(entry, language);
+        ResultMessage message{entry.kind, format, entry.kind == Kind::errorBox && HoldsPath(format)};
         if (result.Is(ReadError::unsupportedBitCount)) {
             char text[96];
-            std::snprintf(text, sizeof text, entry.text, int(result.number));
+            std::snprintf(text, sizeof text, format, int(result.number));
             message.text = text;
         }
         if (const size_t at = message.text.find(formatPlace); at != std::string::npos)

@@ -1,6 +1,8 @@
 // The command line's defaults and conventions, run through the real binary.
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -202,6 +204,65 @@ TEST_F(CliConventionsTest, LosslessWebpKeepsEveryPixel) {
     const DecodedPicture png = DecodeFile(ScratchPath("out.png"), 128);
     EXPECT_EQ(DecodeFile(ScratchPath("out.webp"), 128).pixels, png.pixels);
     EXPECT_NE(DecodeFile(ScratchPath("lossy.webp"), 128).pixels, png.pixels);
+}
+
+// Each failure with its message and the system's reason, in the language the locale or --lang
+// chooses; the Japanese lines are the program's texts as they always were.
+TEST_F(CliConventionsTest, MessagesTableInBothLanguages) {
+    const std::string picture = Picture("in.bmp", 64, 64);
+    const std::string folder = ScratchPath("folder.bmp");
+    std::filesystem::create_directory(folder);
+    const std::string fifo = ScratchPath("fifo.bmp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string nowhere = ScratchPath("missing/out.bmp");
+    struct Failure {
+        std::vector<std::string> files;
+        std::string japanese;
+        std::string english;
+    };
+    const Failure failures[] = {
+        {{picture, nowhere}, nowhere + Utf8(u8" の保存先のフォルダがありません。 (No such file or directory)"),
+         "The folder to save " + nowhere + " in does not exist. (No such file or directory)"},
+        {{folder, ScratchPath("out.bmp")}, folder + Utf8(u8" を開けません。 (Is a directory)"),
+         "Cannot open " + folder + ". (Is a directory)"},
+        {{fifo, ScratchPath("out.bmp")}, fifo + Utf8(u8" を開けません。 (it is a FIFO, not a regular file)"),
+         "Cannot open " + fifo + ". (it is a FIFO, not a regular file)"},
+    };
+    struct Choice {
+        const char* environment;
+        std::vector<std::string> options;
+        bool japanese;
+    };
+    const Choice choices[] = {
+        {"LANG=ja_JP.UTF-8", {}, true},
+        {"LANG=en_US.UTF-8", {}, false},
+        {"LANG=ja_JP.UTF-8", {"--lang", "en"}, false},
+        {"LANG=en_US.UTF-8", {"--lang", "ja"}, true},
+        {"LANG=en_US.UTF-8 LC_ALL=ja_JP.UTF-8", {}, true},
+        {"LANG=ja_JP.UTF-8 LC_MESSAGES=C", {}, false},
+    };
+    for (const Choice& choice : choices) {
+        for (const Failure& failure : failures) {
+            std::vector<std::string> args = failure.files;
+            args.insert(args.end(), choice.options.begin(), choice.options.end());
+            const std::string environment = std::string("env -u LC_ALL -u LC_MESSAGES ") + choice.environment + " ";
+            EXPECT_EQ(Shell(environment + Command(args)), 1) << choice.environment;
+            EXPECT_EQ(err, "lumivert-cli: " + (choice.japanese ? failure.japanese : failure.english) + "\n")
+                << choice.environment;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(ScratchPath("out.bmp")));
+}
+
+// The effect list in the language chosen, numbered as the window's.
+TEST_F(CliConventionsTest, EffectListInTheChosenLanguage) {
+    ASSERT_EQ(Shell(Command({"--list-effects", "--lang", "en"}) + " >" + Quoted(ScratchPath("en.txt"))), 0);
+    ASSERT_EQ(Shell(Command({"--list-effects", "--lang", "ja"}) + " >" + Quoted(ScratchPath("ja.txt"))), 0);
+    const std::string english = Text(ReadWholeFile(ScratchPath("en.txt")));
+    const std::string japanese = Text(ReadWholeFile(ScratchPath("ja.txt")));
+    EXPECT_NE(english.find("3\tNo.3 Star\n"), std::string::npos) << english;
+    EXPECT_NE(japanese.find("3\tNo'3 " + Utf8(u8"星") + "\n"), std::string::npos) << japanese;
+    EXPECT_EQ(std::count(english.begin(), english.end(), '\n'), 40);
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// The languages the program's texts exist in.
+enum class Language { japanese, english };
