@@ -1,0 +1,155 @@
+// The EXIF block made true of an upright output, and a PNG's own word on its resolution: the
+// fields changed in place, and damaged or hostile bytes passed over without reading past them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "image/exif_upright.h"
+#include "image/png_resolution.h"
+#include "support/test_support.h"
+
+namespace {
+
+// A TIFF structure of either byte order: IFD0 with the orientation and the EXIF directory's
+// offset, then that directory with the pixel sizes as SHORTs.
+class TiffBuilder {
+public:
+    explicit TiffBuilder(bool bigEndian) : big(bigEndian) {
+        bytes.assign(2, uint8_t(big ? 'M' : 'I'));
+        U16(42);
+        U32(8);
+    }
+    void U16(uint32_t v) {
+        bytes.push_back(uint8_t(big ? v >> 8 : v));
+        bytes.push_back(uint8_t(big ? v : v >> 8));
+    }
+    void U32(uint32_t v) {
+        if (big) { U16(v >> 16); U16(v & 0xFFFF); }
+        else { U16(v & 0xFFFF); U16(v >> 16); }
+    }
+    void Entry(uint16_t tag, uint16_t type, uint32_t value) {
+        U16(tag);
+        U16(type);
+        U32(1);
+        if (type == 3) { U16(value); U16(0); }
+        else U32(value);
+    }
+    std::vector<uint8_t> Camera(uint32_t orientation, uint32_t width, uint32_t height) {
+        U16(2);
+        Entry(0x0112, 3, orientation);
+        Entry(0x8769, 4, 8 + 2 + 24 + 4);
+        U32(0);
+        U16(2);
+        Entry(0xA002, 3, width);
+        Entry(0xA003, 3, height);
+        U32(0);
+        return bytes;
+    }
+    uint32_t Read16(const std::vector<uint8_t>& b, size_t at) const {
+        return big ? uint32_t(b[at]) << 8 | b[at + 1] : uint32_t(b[at + 1]) << 8 | b[at];
+    }
+    uint32_t Read32(const std::vector<uint8_t>& b, size_t at) const {
+        return big ? Read16(b, at) << 16 | Read16(b, at + 2) : Read16(b, at + 2) << 16 | Read16(b, at);
+    }
+    bool big;
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<uint8_t> WithHeader(const std::vector<uint8_t>& tiff) {
+    std::vector<uint8_t> block(6 + tiff.size());
+    const char header[] = "Exif";
+    std::copy(header, header + 4, block.begin());
+    std::copy(tiff.begin(), tiff.end(), block.begin() + 6);
+    return block;
+}
+
+TEST(ExifUprightTest, OrientationAndSizesChangedInPlace) {
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big-endian" : "little-endian");
+        TiffBuilder tiff(big);
+        const std::vector<uint8_t> block = WithHeader(tiff.Camera(6, 4000, 3000));
+        // A side beyond a SHORT turns its entry into a LONG.
+        const std::vector<uint8_t> upright = UprightExif(block, 90000, 120);
+        ASSERT_EQ(upright.size(), block.size());
+        const std::vector<uint8_t> t = ExifTiffStructure(upright);
+        EXPECT_EQ(tiff.Read16(t, 10 + 8), 1u);                   // orientation
+        EXPECT_EQ(tiff.Read16(t, 40 + 2), 4u);                   // width now a LONG
+        EXPECT_EQ(tiff.Read32(t, 40 + 8), 90000u);
+        EXPECT_EQ(tiff.Read16(t, 52 + 2), 3u);                   // height still a SHORT
+        EXPECT_EQ(tiff.Read16(t, 52 + 8), 120u);
+    }
+}
+
+// Each block is given back as it is: nothing this cannot follow is changed or read past.
+TEST(ExifUprightTest, DamagedBlocksComeBackUnchanged) {
+    TiffBuilder tiff(false);
+    const std::vector<uint8_t> whole = tiff.Camera(6, 10, 20);
+    std::vector<uint8_t> hugeCount = whole, farDirectory = whole, exifBeyond = whole, lowExif = whole;
+    hugeCount[8] = hugeCount[9] = 0xFF;                          // 65535 entries in IFD0
+    farDirectory[4] = farDirectory[7] = 0x7F;                    // IFD0 past the end
+    exifBeyond[10 + 12 + 8] = 0xF0;                              // EXIF directory past the end
+    lowExif[10 + 12 + 8] = 2;                                    // EXIF directory inside the header
+    lowExif[10 + 12 + 9] = 0;
+    const std::vector<std::vector<uint8_t>> blocks = {
+        {}, {'E', 'x', 'i', 'f', 0, 0}, {'I', 'I', 42}, std::vector<uint8_t>(whole.begin(), whole.begin() + 20),
+        hugeCount, farDirectory, {'M', 'M', 0, 43, 0, 0, 0, 8},
+    };
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(UprightExif(blocks[i], 1, 1), blocks[i]);
+    }
+    // A directory that cannot be followed leaves the one before it changed.
+    for (const std::vector<uint8_t>& block : {exifBeyond, lowExif}) {
+        const std::vector<uint8_t> upright = UprightExif(block, 1, 1);
+        EXPECT_EQ(tiff.Read16(upright, 10 + 8), 1u);
+        EXPECT_EQ(std::vector<uint8_t>(upright.begin() + 40, upright.end()),
+                  std::vector<uint8_t>(block.begin() + 40, block.end()));
+    }
+}
+
+class PngResolutionTest : public EngineTest {};
+
+std::vector<uint8_t> Chunk(const char* type, std::vector<uint8_t> data, uint32_t declared) {
+    std::vector<uint8_t> c;
+    for (int shift = 24; shift >= 0; shift -= 8) c.push_back(uint8_t(declared >> shift));
+    for (int i = 0; i < 4; ++i) c.push_back(uint8_t(type[i]));
+    for (uint8_t byte : data) c.push_back(byte);
+    c.resize(c.size() + 4); // the CRC is not read
+    return c;
+}
+
+TEST_F(PngResolutionTest, OnlyAPhysChunkInMetresBeforeTheDataCounts) {
+    const std::vector<uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    const std::vector<uint8_t> header = Chunk("IHDR", std::vector<uint8_t>(13), 13);
+    const std::vector<uint8_t> metres = Chunk("pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}, 9);
+    const std::vector<uint8_t> noUnit = Chunk("pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 0}, 9);
+    const std::vector<uint8_t> zero = Chunk("pHYs", {0, 0, 0, 0, 0, 0, 0x0B, 0x13, 1}, 9);
+    const std::vector<uint8_t> data = Chunk("IDAT", {1, 2}, 2);
+    const std::vector<uint8_t> huge = Chunk("tEXt", {}, 0xFFFFFFF0);
+    struct Case {
+        const char* name;
+        std::vector<std::vector<uint8_t>> parts;
+        bool declared;
+    } cases[] = {
+        {"pHYs before IDAT", {signature, header, metres, data}, true},
+        {"none", {signature, header, data}, false},
+        {"pHYs after IDAT", {signature, header, data, metres}, false},
+        {"pHYs without a unit", {signature, header, noUnit, data}, false},
+        {"pHYs of 0 pixels", {signature, header, zero, data}, false},
+        {"a chunk declaring 4 GB", {signature, header, huge, metres}, false},
+        {"cut inside pHYs", {signature, header, std::vector<uint8_t>(metres.begin(), metres.begin() + 12)}, false},
+        {"not a PNG", {{'B', 'M'}, metres}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> file;
+        for (const auto& part : c.parts) file.insert(file.end(), part.begin(), part.end());
+        const std::string path = ScratchPath("resolution.png");
+        WriteWholeFile(path, file);
+        EXPECT_EQ(PngDeclaresResolution(path), c.declared);
+    }
+    EXPECT_FALSE(PngDeclaresResolution(ScratchPath("missing.png")));
+}
+
+} // namespace
