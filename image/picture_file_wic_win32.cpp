@@ -13,6 +13,7 @@
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
+#include "image/jpeg_metadata.h"
 #include "image/picture_orientation_wic_win32.h"
 #include "image/picture_region.h"
 #include "image/picture_rules.h"
@@ -225,6 +226,8 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     if (const std::optional<DecodeShape> declared = DeclaredShape(file.File());
         declared && WholeFrameBytes(*declared) > decodeBudgetBytes)
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(declared->formatName));
+    // Read before WIC takes the file's position: Wine's decoder gives no EXIF of a JPEG.
+    PictureMetadata metadata = JpegMetadata(file.File());
     // The program's open file, never its name again.
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromFileHandle(ULONG_PTR(_get_osfhandle(file.Descriptor())), nullptr,
@@ -247,6 +250,7 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     info.formatName = formatName;
     if (FAILED(frame->GetResolution(&info.dpiX, &info.dpiY))) info.dpiX = info.dpiY = 0.0;
     info.iccProfile = RgbProfileOf(factory.Get(), frame.Get());
+    info.metadata = std::move(metadata);
     info.width = UprightWidth(int32_t(width), int32_t(height), platform->orientation);
     info.height = UprightHeight(int32_t(width), int32_t(height), platform->orientation);
     picture.platform = std::move(platform);

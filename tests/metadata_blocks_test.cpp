@@ -1,12 +1,17 @@
-// The EXIF block made true of an upright output, and a PNG's own word on its resolution: the
-// fields changed in place, and damaged or hostile bytes passed over without reading past them.
+// The EXIF block made true of an upright output, a JPEG's blocks and a PNG's resolution as the
+// files say them: the fields changed in place, the blocks as libvips reads them, and damaged
+// or hostile bytes passed over without reading past them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "image/exif_upright.h"
+#include "image/jpeg_metadata.h"
+#include "image/picture_file.h"
 #include "image/png_resolution.h"
+#include "support/picture_decoding.h"
+#include "support/picture_fixtures.h"
 #include "support/test_support.h"
 
 namespace {
@@ -147,9 +152,51 @@ TEST_F(PngResolutionTest, OnlyAPhysChunkInMetresBeforeTheDataCounts) {
         for (const auto& part : c.parts) file.insert(file.end(), part.begin(), part.end());
         const std::string path = ScratchPath("resolution.png");
         WriteWholeFile(path, file);
-        EXPECT_EQ(PngDeclaresResolution(path), c.declared);
+        std::FILE* opened = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(opened, nullptr);
+        std::fseek(opened, 3, SEEK_SET);
+        EXPECT_EQ(PngDeclaresResolution(opened), c.declared);
+        EXPECT_EQ(std::ftell(opened), 0) << "left at the start";
+        std::fclose(opened);
     }
-    EXPECT_FALSE(PngDeclaresResolution(ScratchPath("missing.png")));
+}
+
+class JpegMetadataTest : public EngineTest {};
+
+PictureMetadata JpegMetadataOf(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    EXPECT_NE(file, nullptr) << path;
+    if (!file) return {};
+    PictureMetadata metadata = JpegMetadata(file);
+    std::fclose(file);
+    return metadata;
+}
+
+// The blocks as libvips gives them on Linux, so both platforms carry the same bytes; a file cut
+// inside a segment keeps the blocks before it.
+TEST_F(JpegMetadataTest, BlocksAsLibvipsReadsThem) {
+    FixturePicture picture = RgbFixture(8, 8, [](int x, int y) { return Rgb{uint8_t(x), uint8_t(y), 9}; });
+    picture.metadata = {{"exif-ifd0-Make", "Camera"},
+                        {"xmp-data", "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"},
+                        {"iptc-data", std::string("Photoshop 3.0\0" "8BIM\x04\x04\0\0\0\0\0\x00", 27)}};
+    const std::string path = ScratchPath("camera.jpg");
+    SaveFixture(picture, path);
+    OpenedPictureFile opened;
+    ASSERT_TRUE(OpenPictureFile(path, opened));
+    const PictureMetadata read = JpegMetadataOf(path);
+    ASSERT_FALSE(read.exif.empty());
+    EXPECT_EQ(read.exif, opened.picture.info.metadata.exif);
+    EXPECT_EQ(read.xmp, opened.picture.info.metadata.xmp);
+    EXPECT_EQ(read.iptc, opened.picture.info.metadata.iptc);
+
+    std::vector<uint8_t> file = ReadWholeFile(path);
+    const size_t xmpAt = std::string(file.begin(), file.end()).find("http://ns.adobe.com/xap/1.0/");
+    ASSERT_NE(xmpAt, std::string::npos);
+    file.resize(xmpAt + 10);
+    WriteWholeFile(path, file);
+    const PictureMetadata cut = JpegMetadataOf(path);
+    EXPECT_EQ(cut.exif, read.exif);
+    EXPECT_TRUE(cut.xmp.empty());
 }
 
 } // namespace

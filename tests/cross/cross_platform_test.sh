@@ -2,7 +2,7 @@
 # lumivert-cli.exe (WIC, under Wine) against the native lumivert-cli (libvips) on the same
 # pictures: identical files from PNG and TIFF inputs, and from a PNG without a resolution
 # identical BMP, PNG and TIFF files; from a JPEG, whose decoders may differ, the largest
-# channel difference is printed.
+# channel difference is printed, and the EXIF and XMP of a JPEG reach a PNG on both.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -43,6 +43,17 @@ for extension in bmp png tif; do
     echo "ok   a PNG without a resolution to .$extension: identical on Linux and Windows"
   else
     echo "FAIL a PNG without a resolution to .$extension: the two files differ"
+    failures=$((failures + 1))
+  fi
+done
+
+python3 "$source_dir/tests/cross/make_cross_fixtures.py" --camera "$pictures/pattern.jpg" "$pictures/camera.jpg"
+OUTPUT_EXTENSION=png run_both camera.jpg camera
+for platform in linux windows; do
+  if grep -q "Cross Camera" "$pictures/camera-$platform.png" && grep -q "adobe:ns:meta" "$pictures/camera-$platform.png"; then
+    echo "ok   a JPEG's EXIF and XMP reach the PNG on $platform"
+  else
+    echo "FAIL a JPEG's EXIF and XMP are missing from the PNG on $platform"
     failures=$((failures + 1))
   fi
 done

@@ -2,7 +2,8 @@
 """Writes the pictures both command lines read: a 24-bit BMP pattern, a 16-bit RGB PNG and an
 8-bit RGB PNG without a resolution.
 
-Usage: make_cross_fixtures.py FOLDER
+Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OUTPUT to add
+an EXIF block and an XMP packet to a JPEG.
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
 """
 import os
@@ -67,7 +68,26 @@ def write_png8_without_resolution(path):
                   + png_chunk(b"IEND", b""))
 
 
+def add_camera_metadata(jpeg_path, path):
+    """The JPEG at jpeg_path with an EXIF block (camera, orientation 1) and an XMP packet."""
+    make = b"Cross Camera\0"
+    ifd = struct.pack("<H", 2) + struct.pack("<HHII", 0x010F, 2, len(make), 8 + 2 + 24 + 4) \
+        + struct.pack("<HHIHH", 0x0112, 3, 1, 1, 0) + struct.pack("<I", 0)
+    tiff = b"II*\0" + struct.pack("<I", 8) + ifd + make
+    xmp = b'<x:xmpmeta xmlns:x="adobe:ns:meta/"/>'
+    segments = b""
+    for payload in (b"Exif\0\0" + tiff, b"http://ns.adobe.com/xap/1.0/\0" + xmp):
+        segments += b"\xff\xe1" + struct.pack(">H", len(payload) + 2) + payload
+    with open(jpeg_path, "rb") as source:
+        jpeg = source.read()
+    with open(path, "wb") as out:
+        out.write(jpeg[:2] + segments + jpeg[2:])
+
+
 def main():
+    if len(sys.argv) == 4:
+        add_camera_metadata(sys.argv[2], sys.argv[3])
+        return
     folder = sys.argv[1]
     write_bmp(os.path.join(folder, "pattern.bmp"))
     write_png16(os.path.join(folder, "pattern16.png"))
