@@ -54,5 +54,7 @@ jpeg-64x64.jpg|0|
 jpeg-cut-before-end-marker.jpg|1|は JPEG ファイルですが、データが壊れています。
 jpeg-declaring-30000x30000.jpg|1|は JPEG ファイルですが、展開に必要なメモリが許容範囲
 png-declaring-30000x30000.png|1|は PNG ファイルですが、展開に必要なメモリが許容範囲
+bmp-bit-fields.bmp|0|
+bmp-overlapping-bit-fields.bmp|1|は BMP ファイルですが、データが壊れています。
 TABLE
 [ "$failures" -eq 0 ]

@@ -4,7 +4,8 @@
 Usage: make_damaged_fixtures.py FOLDER
 TIFF directories Wine's metadata query crashed on, a TIFF whose one strip decodes to more
 than the decode budget, a GIF whose frame is empty, a JPEG and a PNG declaring far more pixels
-than they hold, a JPEG cut before its end marker, and a bit-fields BMP with impossible masks.
+than they hold, a JPEG cut before its end marker, and bit-fields BMPs with possible and
+impossible masks.
 """
 import os
 import struct
@@ -92,10 +93,11 @@ def rgb_png_of_one_row(width, height):
             + png_chunk(b"IDAT", zlib.compress(bytes(1 + 3 * width))) + png_chunk(b"IEND", b""))
 
 
-def bit_fields_bmp_with_overlapping_masks():
+def bit_fields_bmp(red, green, blue):
+    """A 4 x 4 32-bit BMP with these colour masks and grey pixels."""
     width, height = 4, 4
-    masks = struct.pack("<III", 0xFFFFFFFF, 0xFFFFFFFF, 0)
-    rows = bytes(4 * width * height)
+    masks = struct.pack("<III", red, green, blue)
+    rows = bytes((0x80,)) * (4 * width * height)
     offset = 14 + 40 + len(masks)
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 3, len(rows), 2835, 2835, 0, 0)
     return b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset) + info + masks + rows
@@ -114,7 +116,8 @@ def main():
         "jpeg-cut-before-end-marker.jpg": grey_jpeg(64, 64, 64, end_marker=False),
         "jpeg-declaring-30000x30000.jpg": grey_jpeg(30000, 30000, 64),
         "png-declaring-30000x30000.png": rgb_png_of_one_row(30000, 30000),
-        "bmp-overlapping-bit-fields.bmp": bit_fields_bmp_with_overlapping_masks(),
+        "bmp-bit-fields.bmp": bit_fields_bmp(0xFF0000, 0xFF00, 0xFF),
+        "bmp-overlapping-bit-fields.bmp": bit_fields_bmp(0xFFFFFFFF, 0xFFFFFFFF, 0),
     }
     for name, data in pictures.items():
         with open(os.path.join(folder, name), "wb") as out:
