@@ -5,9 +5,14 @@ void InputFile::Close() {
     file = nullptr;
 }
 
+bool InputFile::ChangedSinceOpened() const {
+    FileStamp now;
+    return !StampOf(file, now) || now != stamp;
+}
+
 Result OpenInputFile(const char* path, InputFile& input) {
     input.Close();
-    if (const int32_t reason = OpenRegularFile(path, input.file, input.size); reason != 0)
+    if (const int32_t reason = OpenRegularFile(path, input.file, input.stamp); reason != 0)
         return Result(ReadError::cannotOpen, path, 0, reason);
     input.headBytes = std::fread(input.head, 1, sizeof input.head, input.file);
     if (!input.Rewind()) {

@@ -16,9 +16,13 @@ NotRegularFile KindOf(mode_t mode) {
     return NotRegularFile::other;
 }
 
+FileStamp StampOf(const struct stat& status) {
+    return FileStamp{int64_t(status.st_size), int64_t(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
 } // namespace
 
-int32_t OpenRegularFile(const char* path, std::FILE*& file, int64_t& size) {
+int32_t OpenRegularFile(const char* path, std::FILE*& file, FileStamp& stamp) {
     const int descriptor = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) return errno;
     struct stat status {};
@@ -31,9 +35,16 @@ int32_t OpenRegularFile(const char* path, std::FILE*& file, int64_t& size) {
     else if (fcntl(descriptor, F_SETFL, 0) != 0 || !(file = fdopen(descriptor, "rb")))
         reason = errno;
     if (reason == 0) {
-        size = int64_t(status.st_size);
+        stamp = StampOf(status);
         return 0;
     }
     close(descriptor);
     return reason;
+}
+
+bool StampOf(std::FILE* file, FileStamp& stamp) {
+    struct stat status {};
+    if (fstat(fileno(file), &status) != 0) return false;
+    stamp = StampOf(status);
+    return true;
 }

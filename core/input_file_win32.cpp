@@ -4,7 +4,13 @@
 
 #include <cerrno>
 
-int32_t OpenRegularFile(const char* path, std::FILE*& file, int64_t& size) {
+namespace {
+
+FileStamp StampOf(const struct _stat64& status) { return FileStamp{int64_t(status.st_size), int64_t(status.st_mtime)}; }
+
+} // namespace
+
+int32_t OpenRegularFile(const char* path, std::FILE*& file, FileStamp& stamp) {
     std::FILE* opened = std::fopen(path, "rb");
     if (!opened) return errno;
     struct _stat64 status {};
@@ -20,6 +26,13 @@ int32_t OpenRegularFile(const char* path, std::FILE*& file, int64_t& size) {
         return reason;
     }
     file = opened;
-    size = int64_t(status.st_size);
+    stamp = StampOf(status);
     return 0;
+}
+
+bool StampOf(std::FILE* file, FileStamp& stamp) {
+    struct _stat64 status {};
+    if (_fstat64(_fileno(file), &status) != 0) return false;
+    stamp = StampOf(status);
+    return true;
 }

@@ -38,6 +38,8 @@ constexpr Entry messageTable[] = {
      "%s は２５６色ファイルですが、色数が２５６色を超えています。"},
     {uint16_t(ReadError::paletteCut), Kind::errorBox, "%s のパレットデータが切れています。"},
     {uint16_t(ReadError::dataCut), Kind::errorBox, "%s はデータが途中で切れています。"},
+    // "%s changed while it was read."
+    {uint16_t(ReadError::changedWhileRead), Kind::errorBox, "%s は読み込み中に変更されました。"},
     {uint16_t(ReadError::rowBufferFailed), Kind::errorBox, "tmp の確保に失敗しました。"},
     {uint16_t(ReadError::unknownFormat), Kind::errorBox, "%s は読み込めない画像形式です。"},
     {uint16_t(ReadError::damagedPicture), Kind::errorBox, "%s は {format} ファイルですが、データが壊れています。"},

@@ -27,6 +27,7 @@ enum class ReadError : uint16_t {
     tooManyPixels,  // more than 2^31 pixels declared
     wholeFrameTooLarge, // number: the format's name; its decoder would hold more than the budget
     formatLibraryMissing, // the picture-format module of the Linux programs cannot be opened
+    changedWhileRead,     // its size or modification time moved between its opening and the end of its read
 };
 
 enum class WriteError : uint16_t {

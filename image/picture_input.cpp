@@ -66,15 +66,18 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
 
 Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, uint8_t* destination,
                           ProgressReporter& reporter) {
+    Result decoded;
     if (input.bmp.IsOpen()) {
-        const Result decoded = DecodeBmpPixels(input.bmp, path, n, destination, reporter);
+        decoded = DecodeBmpPixels(input.bmp, path, n, destination, reporter);
         input.bmp.Close();
-        input.file.Close();
-        return decoded;
+    } else {
+        decoded = DecodePictureRegion(input.platform, n, destination);
+        input.platform = OpenedPicture();
+        if (!decoded) Failed(reporter, decoded);
     }
-    const Result decoded = DecodePictureRegion(input.platform, n, destination);
-    input.platform = OpenedPicture();
+    // Written to while it was read, the file may have given old rows and new ones.
+    const bool changed = decoded && input.file.ChangedSinceOpened();
     input.file.Close();
-    if (!decoded) return Failed(reporter, decoded);
-    return {};
+    if (changed) return Failed(reporter, Result(ReadError::changedWhileRead, path));
+    return decoded;
 }

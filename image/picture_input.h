@@ -34,6 +34,7 @@ struct PictureInput {
 Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter& reporter);
 
 // The opened file's pixels into destination (N x N, zero-filled), centred; the file is
-// closed after. Rows placed before a failure stay.
+// closed after. Rows placed before a failure stay. A file written to while it was read is
+// refused (ReadError::changedWhileRead).
 Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, uint8_t* destination,
                           ProgressReporter& reporter);

@@ -1,6 +1,11 @@
 // Which reader a file goes to, by content: BMP files keep the program's own reader, the BMP
 // variants it refuses go to the platform, and a picture's name says nothing.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include "window/seam_reporter.h"
 #include "core/text_with_path.h"
@@ -195,6 +200,40 @@ TEST_F(PictureRouteTest, LoadsGoByContent) {
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
               (std::vector<std::string>{TextWithPath("%s は Windows の Bitmap ファイルではありません。", variant.c_str()),
                                         TextWithPath("%s は PNG ファイルですが、データが壊れています。", cut.c_str())}));
+}
+
+// Overwritten in place between its opening and the end of its read, a file may have given old
+// rows and new ones: it is refused whichever reader read it.
+TEST_F(PictureRouteTest, FileWrittenToWhileReadIsRefused) {
+    // Writes the file's own bytes over it when the read announces itself.
+    struct Overwriter final : ProgressReporter {
+        std::string path;
+        std::vector<Result> failures;
+        void Progress(const char* format, const char*) override {
+            if (std::strcmp(format, ProgressTextOf(ProgressText::readingTarget)) != 0) return;
+            const std::vector<uint8_t> bytes = ReadWholeFile(path);
+            std::FILE* file = std::fopen(path.c_str(), "r+b");
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+        }
+        void Failure(const Result& result) override { failures.push_back(result); }
+    };
+    SaveFixture(RgbFixture(8, 8, [](int x, int y) { return Rgb{uint8_t(x), uint8_t(y), 9}; }), ScratchPath("p.png"));
+    for (const std::string& path : {ScratchPath("p.png"), ScratchPath("p.bmp")}) {
+        SCOPED_TRACE(path);
+        if (path.ends_with(".bmp")) WriteWholeFile(path, MakeBmp(RedBlue()));
+        // Long ago, so the rewrite's time differs on any clock.
+        const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), longAgo, 0), 0);
+        Overwriter reporter;
+        reporter.path = path;
+        Picture picture;
+        const Result read = ReadTarget(path.c_str(), 0, picture, reporter);
+        EXPECT_TRUE(read.Is(ReadError::changedWhileRead)) << read.code;
+        ASSERT_EQ(reporter.failures.size(), 1u);
+        EXPECT_EQ(MessageOf(reporter.failures[0]).text, "%s は読み込み中に変更されました。");
+        EXPECT_FALSE(picture.Loaded());
+    }
 }
 
 } // namespace
