@@ -38,7 +38,6 @@ constexpr Entry messageTable[] = {
      "%s は２５６色ファイルですが、色数が２５６色を超えています。"},
     {uint16_t(ReadError::paletteCut), Kind::errorBox, "%s のパレットデータが切れています。"},
     {uint16_t(ReadError::dataCut), Kind::errorBox, "%s はデータが途中で切れています。"},
-    // "%s changed while it was read."
     {uint16_t(ReadError::changedWhileRead), Kind::errorBox, "%s は読み込み中に変更されました。"},
     {uint16_t(ReadError::rowBufferFailed), Kind::errorBox, "tmp の確保に失敗しました。"},
     {uint16_t(ReadError::unknownFormat), Kind::errorBox, "%s は読み込めない画像形式です。"},
@@ -85,6 +84,7 @@ constexpr Translation englishTable[] = {
     {uint16_t(ReadError::tooMany256Colours), "%s is a 256-colour file but has more than 256 colours."},
     {uint16_t(ReadError::paletteCut), "The palette of %s is cut short."},
     {uint16_t(ReadError::dataCut), "The data of %s is cut short."},
+    {uint16_t(ReadError::changedWhileRead), "%s changed while it was read."},
     {uint16_t(ReadError::rowBufferFailed), "Could not allocate tmp."},
     {uint16_t(ReadError::unknownFormat), "%s is in a picture format that cannot be read."},
     {uint16_t(ReadError::damagedPicture), "%s is a {format} file, but its data is damaged."},

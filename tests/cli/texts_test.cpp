@@ -48,6 +48,7 @@ TEST(TextsTest, EveryMessageIdHasBothLanguagesAndTheJapaneseAreTodaysTexts) {
          "%s is a 256-colour file but has more than 256 colours."},
         {Result(ReadError::paletteCut), "%s のパレットデータが切れています。", "The palette of %s is cut short."},
         {Result(ReadError::dataCut), "%s はデータが途中で切れています。", "The data of %s is cut short."},
+        {Result(ReadError::changedWhileRead), "%s は読み込み中に変更されました。", "%s changed while it was read."},
         {Result(ReadError::rowBufferFailed), "tmp の確保に失敗しました。", "Could not allocate tmp."},
         {Result(ReadError::unknownFormat), "%s は読み込めない画像形式です。",
          "%s is in a picture format that cannot be read."},
