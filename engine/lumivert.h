@@ -125,7 +125,8 @@ LUMIVERT_API lumivert_error lumivert_read_file(lumivert_context* context, const 
 LUMIVERT_API lumivert_error lumivert_read_memory(lumivert_context* context, const uint8_t* pixels,
                                                  int32_t width, int32_t height, size_t stride,
                                                  lumivert_layout layout);
-/* A background picture for the picture held, placed as the picture is. */
+/* A background picture for the picture held, placed as the picture is; on failure there is
+ * none. */
 LUMIVERT_API lumivert_error lumivert_read_background_file(lumivert_context* context, const char* path);
 LUMIVERT_API lumivert_error lumivert_read_background_memory(lumivert_context* context,
                                                             const uint8_t* pixels, int32_t width,

@@ -56,11 +56,9 @@ template <class Read> lumivert_error ReadBackgroundBy(lumivert_context& context,
     CallbackReporter reporter(context, LUMIVERT_STAGE_READ);
     if (reporter.Ask()) return LUMIVERT_ERROR_CANCELLED;
     const Result result = read(reporter);
-    if (reporter.StopRequested()) {
-        ReleaseBuffer(context.picture.backgroundPixels);
-        return LUMIVERT_ERROR_CANCELLED;
-    }
-    return ErrorOf(result);
+    const bool stopped = reporter.StopRequested();
+    if (stopped || !result) ReleaseBuffer(context.picture.backgroundPixels);
+    return stopped ? LUMIVERT_ERROR_CANCELLED : ErrorOf(result);
 }
 
 PictureHeader HeaderOfRows(int32_t width, int32_t height) {
@@ -78,7 +76,8 @@ lumivert_error lumivert_read_file(lumivert_context* context, const char* path) {
     if (!context || !path) return LUMIVERT_ERROR_ARGUMENT;
     return Guarded([&] {
         return ReadTargetBy(*context, [&](Picture& picture, ProgressReporter& reporter) {
-            return ReadTarget(path, context->workSize, picture, reporter);
+            if (Result read = ReadTarget(path, context->workSize, picture, reporter); !read) return read;
+            return FileStillWhole(picture.targetFileBytes, path, reporter);
         });
     });
 }
@@ -101,7 +100,8 @@ lumivert_error lumivert_read_background_file(lumivert_context* context, const ch
     if (!context || !path) return LUMIVERT_ERROR_ARGUMENT;
     return Guarded([&] {
         return ReadBackgroundBy(*context, [&](ProgressReporter& reporter) {
-            return ReadBackground(path, context->picture, reporter);
+            if (Result read = ReadBackground(path, context->picture, reporter); !read) return read;
+            return FileStillWhole(context->picture.backgroundFileBytes, path, reporter);
         });
     });
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -102,6 +103,36 @@ TEST(LumivertApiTest, RowsInMemoryAndTheSamePictureInAFileGiveOneResult) {
     ASSERT_EQ(file.size(), 54u + 50 * 272);
     for (int y = 0; y < 50; ++y)
         ASSERT_EQ(std::memcmp(&file[54 + size_t(49 - y) * 272], &rows[size_t(y) * 270], 270), 0) << y;
+}
+
+// Spots as the target with the background read by addBackground, effect 3, the background shown.
+std::vector<uint8_t> OverBackground(const std::function<lumivert_error(lumivert_context*)>& addBackground) {
+    const Rows rows = SpotPicture(90, 50, LUMIVERT_BGR);
+    Context context = Create();
+    EXPECT_EQ(lumivert_read_memory(context.get(), rows.bytes.data(), 90, 50, rows.stride, LUMIVERT_BGR), LUMIVERT_OK);
+    EXPECT_EQ(addBackground(context.get()), LUMIVERT_OK);
+    EXPECT_EQ(lumivert_apply_effect(context.get(), 3, LUMIVERT_FORWARD, nullptr), LUMIVERT_OK);
+    lumivert_values values = Glowing();
+    values.background_level = 255;
+    EXPECT_EQ(lumivert_render(context.get(), &values), LUMIVERT_OK);
+    return Composite(context.get(), LUMIVERT_SAVE_INTERNAL, LUMIVERT_BGR);
+}
+
+TEST(LumivertApiTest, ABackgroundFromAFileOrFromRowsShowsTheSame) {
+    const ScratchFolder folder;
+    WriteSpotBmp(folder.Path("spots.bmp"), 90, 50);
+    const std::string path = folder.Path("spots.bmp");
+    const Rows rgb = SpotPicture(90, 50, LUMIVERT_RGB);
+    const std::vector<uint8_t> fromFile =
+        OverBackground([&](lumivert_context* context) { return lumivert_read_background_file(context, path.c_str()); });
+    EXPECT_EQ(OverBackground([&](lumivert_context* context) {
+                  return lumivert_read_background_memory(context, rgb.bytes.data(), 90, 50, rgb.stride, LUMIVERT_RGB);
+              }),
+              fromFile);
+    EXPECT_NE(OverBackground([](lumivert_context*) { return LUMIVERT_OK; }), fromFile);
+
+    Context empty = Create();
+    EXPECT_EQ(lumivert_read_background_file(empty.get(), path.c_str()), LUMIVERT_ERROR_NO_PICTURE);
 }
 
 TEST(LumivertApiTest, RandomEffectsDrawFromTheStateGivenAndLeaveItWhereTheyStopped) {
