@@ -23,28 +23,27 @@ run_both() { # input, output stem, options...; OUTPUT_EXTENSION (default bmp) na
     "$@" 2>/dev/null
 }
 
+expect_identical() { # output stem, extension, what was run
+  if cmp -s "$pictures/$1-linux.$2" "$pictures/$1-windows.$2"; then
+    echo "ok   $3: identical on Linux and Windows"
+  else
+    echo "FAIL $3: the two files differ"
+    failures=$((failures + 1))
+  fi
+}
+
 for input in pattern.png pattern16.png pattern.tif; do
   for options in "--save-mode internal" "--effect 3 --save-mode trimmed" "--effect 12:inverse --size 512 --save-mode internal"; do
     stem="${input%.*}-${input##*.}-$(printf '%s' "$options" | tr -c 'a-z0-9' '_')"
     # shellcheck disable=SC2086
     run_both "$input" "$stem" $options
-    if cmp -s "$pictures/$stem-linux.bmp" "$pictures/$stem-windows.bmp"; then
-      echo "ok   $input $options: identical on Linux and Windows"
-    else
-      echo "FAIL $input $options: the two files differ"
-      failures=$((failures + 1))
-    fi
+    expect_identical "$stem" bmp "$input $options"
   done
 done
 
 for extension in bmp png tif; do
   OUTPUT_EXTENSION="$extension" run_both plain.png "plain-$extension" --effect 3
-  if cmp -s "$pictures/plain-$extension-linux.$extension" "$pictures/plain-$extension-windows.$extension"; then
-    echo "ok   a PNG without a resolution to .$extension: identical on Linux and Windows"
-  else
-    echo "FAIL a PNG without a resolution to .$extension: the two files differ"
-    failures=$((failures + 1))
-  fi
+  expect_identical "plain-$extension" "$extension" "a PNG without a resolution to .$extension"
 done
 
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" --camera "$pictures/pattern.jpg" "$pictures/camera.jpg"
