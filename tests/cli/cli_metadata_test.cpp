@@ -71,18 +71,23 @@ protected:
 TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
     struct Case {
         const char* output;
-        bool iptcHeld;
+        bool exifHeld;
+        bool iptcHeld; // as libvips reads it back: its TIFF reader gives the tag's count of LONGs
     };
-    for (const Case c : {Case{"out.jpg", true}, Case{"out.png", false}, Case{"out.webp", false}}) {
+    for (const Case c : {Case{"out.jpg", true, true}, Case{"out.png", true, false}, Case{"out.webp", true, false},
+                         Case{"out.tif", false, false}}) {
         SCOPED_TRACE(c.output);
         const std::string kept = Written(c.output);
-        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd0-Make"), camera)) << Field(kept, "exif-ifd0-Make");
-        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-DateTimeOriginal"), dateTaken));
+        if (c.exifHeld) {
+            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd0-Make"), camera)) << Field(kept, "exif-ifd0-Make");
+            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-DateTimeOriginal"), dateTaken));
+            // The sizes are the output's: the fixture's 48 x 32 turned upright.
+            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelXDimension"), "32"))
+                << Field(kept, "exif-ifd2-PixelXDimension");
+            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelYDimension"), "48"));
+        }
         const std::string orientation = Field(kept, "orientation");
         EXPECT_TRUE(orientation.empty() || orientation == "1") << "orientation " << orientation;
-        // The sizes are the output's: the fixture's 48 x 32 turned upright.
-        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelXDimension"), "32")) << Field(kept, "exif-ifd2-PixelXDimension");
-        EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelYDimension"), "48"));
         EXPECT_EQ(Field(kept, "xmp-data"), xmp);
         if (c.iptcHeld) {
             EXPECT_EQ(Field(kept, "iptc-data"), iptc);
