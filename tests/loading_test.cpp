@@ -16,11 +16,10 @@ struct Buffers {
     uint8_t* targetPixels;
     uint8_t* renderedPixels;
     uint8_t* backgroundPixels;
-    int32_t resizeWidth;
 };
 
 Buffers BuffersOf(const Workspace& w) {
-    return {w.workPlane, w.targetPixels, w.renderedPixels, w.backgroundPixels, w.resizeWidth};
+    return {w.workPlane, w.targetPixels, w.renderedPixels, w.backgroundPixels};
 }
 
 // Never black, and different for every pixel of pictures up to 1024 x 1024.
@@ -96,8 +95,6 @@ TEST_F(LoadingTest, TargetIsCentredAndTheViewReset) {
     EXPECT_EQ(workspace.sourceHeight, 480);
     EXPECT_EQ(workspace.targetXPelsPerMeter, 2835);
     EXPECT_EQ(workspace.targetYPelsPerMeter, 18);
-    EXPECT_EQ(workspace.resizeWidth, 1024);
-    EXPECT_EQ(workspace.resizeHeight, 1024);
     EXPECT_EQ(PictureLeft(1024, 640), 192);
     EXPECT_EQ(PictureBottom(1024, 480), 272);
     ExpectPlaced(workspace.targetPixels, 1024, 640, 480);
@@ -143,15 +140,9 @@ TEST_F(LoadingTest, RightClickResizeCropsAboutTheCentre) {
     workspace.rightButtonCommand = 1;
     headlessUi.resizeDialogResult = 1;
     headlessUi.resizeChoice = 256;
-    int offeredWidth = 0, offeredHeight = 0;
-    headlessUi.onEvent = [&](const UiEvent& event) {
-        if (event.kind == UiEventKind::resizeDialog)
-            offeredWidth = workspace.resizeWidth, offeredHeight = workspace.resizeHeight;
-    };
     ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
-    headlessUi.onEvent = nullptr;
-    EXPECT_EQ(offeredWidth, 640);
-    EXPECT_EQ(offeredHeight, 480);
+    EXPECT_EQ(headlessUi.resizeShownWidth, 640);
+    EXPECT_EQ(headlessUi.resizeShownHeight, 480);
     EXPECT_EQ(workspace.workSize, 256);
     EXPECT_EQ(workspace.sourceWidth, 640);
     // Work-area columns 0..255 and rows 0..255 hold picture columns 192..447, rows 112..367.
@@ -259,7 +250,6 @@ TEST_F(LoadingTest, HeaderFailureChangesNothing) {
     EXPECT_EQ(workspace.workSize, 128);
     EXPECT_EQ(workspace.sourceWidth, 100);
     EXPECT_EQ(workspace.targetPixels, before.targetPixels);
-    EXPECT_EQ(workspace.resizeWidth, before.resizeWidth);
 }
 
 TEST_F(LoadingTest, BackgroundIsCentredInTheCurrentWorkArea) {

@@ -303,7 +303,6 @@ TEST_F(ViewGeometryTest, DialogStepsAndStrictChoiceApply) {
     headlessUi.zoomChoice = -2;
     headlessUi.strictChoice = 1;
     ChangeZoom(+1);
-    EXPECT_EQ(workspace.zoomDialogStep, -2);
     EXPECT_EQ(workspace.zoomExponent, -2);
     EXPECT_EQ(settings.strictReduction, 1);
 }
@@ -317,7 +316,7 @@ TEST_F(ViewGeometryTest, CancelledZoomDialogChangesNothing) {
     headlessUi.zoomDialogResult = 0;
     ChangeZoom(-1);
     EXPECT_EQ(headlessUi.Count(UiEventKind::zoomDialog), 1);
-    EXPECT_EQ(workspace.zoomDialogStep, -1); // the direction is what the dialog opens with
+    EXPECT_EQ(headlessUi.zoomShown.step, -1); // the direction is what the dialog opens with
     EXPECT_EQ(workspace.zoomExponent, 0);
     EXPECT_EQ(workspace.viewX, 100);
     EXPECT_EQ(workspace.viewY, 50);

@@ -3,8 +3,15 @@
 #include <windows.h>
 
 // A dialog template of the program's resources, modal to the main window: 1 when the
-// dialog ended with 1 (OK), 0 otherwise (cancel, or it could not be shown).
-int RunModalDialog(int templateId, DLGPROC procedure);
+// dialog ended with 1 (OK), 0 otherwise (cancel, or it could not be shown). The procedure's
+// WM_INITDIALOG gets choice, the dialog's own record of what it shows and what was chosen.
+int RunModalDialog(int templateId, DLGPROC procedure, void* choice = nullptr);
+
+// The choice RunModalDialog was given, kept with the dialog at WM_INITDIALOG (KeepChoice).
+void KeepChoice(HWND dialog, LPARAM choice);
+template <class Choice> Choice& ChoiceOf(HWND dialog) {
+    return *reinterpret_cast<Choice*>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
 
 // The last checked button among the ids first..last, as the dialogs read their radio
 // buttons in id order; 0 when none is checked.

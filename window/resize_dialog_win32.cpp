@@ -3,7 +3,6 @@
 
 #include "window/user_interface.h"
 #include "image/loading.h"
-#include "window/workspace.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
 
@@ -19,15 +18,21 @@ int ButtonOf(int32_t workSize) {
     return id;
 }
 
+struct ResizeChoice {
+    int32_t width, height;
+    std::optional<int32_t> workSize;
+};
+
 void StoreWorkSize(HWND dialog) {
     if (const int id = LastCheckedButton(dialog, IDC_RESIZE_FIRST, IDC_RESIZE_LAST))
-        workspace.resizeWidth = workspace.resizeHeight = WorkSizeOf(id);
+        ChoiceOf<ResizeChoice>(dialog).workSize = WorkSizeOf(id);
 }
 
-INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
-        const int32_t longer = workspace.resizeWidth > workspace.resizeHeight ? workspace.resizeWidth
-                                                                             : workspace.resizeHeight;
+        KeepChoice(dialog, lParam);
+        const ResizeChoice& choice = ChoiceOf<ResizeChoice>(dialog);
+        const int32_t longer = choice.width > choice.height ? choice.width : choice.height;
         CheckRadioButton(dialog, IDC_RESIZE_FIRST, IDC_RESIZE_LAST, ButtonOf(ChooseWorkSize(longer)));
         return TRUE;
     }
@@ -36,6 +41,8 @@ INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 } // namespace
 
-int RunResizeDialog() {
-    return RunModalDialog(IDD_RESIZE, ResizeDialogProc);
+std::optional<int32_t> AskWorkSize(int32_t width, int32_t height) {
+    ResizeChoice choice{width, height, std::nullopt};
+    if (!RunModalDialog(IDD_RESIZE, ResizeDialogProc, &choice)) return std::nullopt;
+    return choice.workSize;
 }

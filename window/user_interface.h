@@ -5,6 +5,8 @@
 // Texts are CP932 byte strings. Where a text names a file, it is passed as a format holding
 // one "%s" plus the path, so a front end can convert the program's own words apart from the
 // path's bytes.
+#include <cstdint>
+#include <optional>
 
 // Modal error box owned by the main window, caption "Lumivert Ver.1.3", MB_ICONERROR.
 void ShowErrorMessage(const char* format, const char* path = nullptr);
@@ -20,10 +22,17 @@ void ShowArrowCursor();
 void ProgressLine(const char* format, const char* path = nullptr);
 // SB_SETTEXT into part 0 of the status bar.
 void SetStatusText(const char* text);
-// The resize dialog over workspace.resizeWidth/resizeHeight; 1 after OK, 0 after cancel.
-int RunResizeDialog();
-// The zoom dialog over workspace.zoomDialogStep and settings.strictReduction; 1 after OK.
-int RunZoomDialog();
+// The resize dialog for a picture of width x height, opened on the work size it would get:
+// the work size chosen after OK, nothing after cancel.
+std::optional<int32_t> AskWorkSize(int32_t width, int32_t height);
+
+struct ZoomChoice {
+    int32_t step; // relative zoom step; 0 is actual size
+    int32_t strictReduction;
+};
+// The zoom dialog opened on shown (its step clamped to -8..8): the choice after OK, nothing
+// after cancel.
+std::optional<ZoomChoice> AskZoom(ZoomChoice shown);
 // Marks the view area of the main window for repainting.
 void InvalidateView();
 

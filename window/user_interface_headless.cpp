@@ -1,7 +1,5 @@
 #include "window/user_interface_headless.h"
 
-#include "window/window_settings.h"
-#include "window/workspace.h"
 
 HeadlessUi headlessUi;
 
@@ -67,19 +65,19 @@ void SetStatusText(const char* text) {
     Record(UiEventKind::statusText, text);
 }
 
-int RunResizeDialog() {
+std::optional<int32_t> AskWorkSize(int32_t width, int32_t height) {
+    headlessUi.resizeShownWidth = width;
+    headlessUi.resizeShownHeight = height;
     Record(UiEventKind::resizeDialog);
-    if (!headlessUi.resizeDialogResult) return 0;
-    workspace.resizeWidth = workspace.resizeHeight = headlessUi.resizeChoice;
-    return 1;
+    if (!headlessUi.resizeDialogResult) return std::nullopt;
+    return headlessUi.resizeChoice;
 }
 
-int RunZoomDialog() {
+std::optional<ZoomChoice> AskZoom(ZoomChoice shown) {
+    headlessUi.zoomShown = shown;
     Record(UiEventKind::zoomDialog);
-    if (!headlessUi.zoomDialogResult) return 0;
-    workspace.zoomDialogStep = headlessUi.zoomChoice;
-    settings.strictReduction = headlessUi.strictChoice;
-    return 1;
+    if (!headlessUi.zoomDialogResult) return std::nullopt;
+    return ZoomChoice{headlessUi.zoomChoice, headlessUi.strictChoice};
 }
 
 void InvalidateView() { Record(UiEventKind::invalidateView); }

@@ -42,10 +42,14 @@ struct HeadlessUi {
     // Replies to the questions.
     bool overwriteAnswer = true;
     int resizeDialogResult = 0;   // 1 = OK with resizeChoice, 0 = cancel
-    int resizeChoice = 0;         // N written into resizeWidth/resizeHeight on OK
+    int resizeChoice = 0;         // the work size chosen on OK
     int zoomDialogResult = 0;     // 1 = OK with zoomChoice and strictChoice, 0 = cancel
     int zoomChoice = 0;
     int strictChoice = 0;
+    // What the last dialogs were opened on.
+    int32_t resizeShownWidth = 0;
+    int32_t resizeShownHeight = 0;
+    ZoomChoice zoomShown{};
     ScrollBarRecord horizontalBar;
     ScrollBarRecord verticalBar;
     // Called for every event as it happens (the command line prints from here).

@@ -11,16 +11,9 @@ namespace {
 
 // Decides N from the header, through the resize dialog after a right click. 0 when no size
 // was chosen.
-int ChooseSizeFor(const PictureHeader& info) {
-    workspace.resizeWidth = info.width;
-    workspace.resizeHeight = info.height;
-    if (workspace.rightButtonCommand == 1) {
-        if (RunResizeDialog() != 1) return 0;
-        return workspace.resizeWidth == workspace.resizeHeight;
-    }
-    workspace.resizeWidth = workspace.resizeHeight =
-        ChooseWorkSize(std::max(info.width, info.height));
-    return 1;
+int32_t ChooseSizeFor(const PictureHeader& info) {
+    if (workspace.rightButtonCommand == 1) return AskWorkSize(info.width, info.height).value_or(0);
+    return ChooseWorkSize(std::max(info.width, info.height));
 }
 
 } // namespace
@@ -29,8 +22,9 @@ int LoadTargetImage(const char* path) {
     ProgressReporter& reporter = SeamReporter();
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;
-    if (!ChooseSizeFor(input.header)) return 0;
-    if (!PrepareTarget(workspace, input.header, workspace.resizeWidth, reporter)) return 0;
+    const int32_t n = ChooseSizeFor(input.header);
+    if (!n) return 0;
+    if (!PrepareTarget(workspace, input.header, n, reporter)) return 0;
     return ReadTargetPixels(input, path, workspace, reporter).ok();
 }
 

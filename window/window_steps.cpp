@@ -19,9 +19,10 @@ bool ChooseZoomStep(int direction, int& step) {
         step = direction;
         return true;
     }
-    workspace.zoomDialogStep = direction;
-    if (!RunZoomDialog()) return false;
-    step = workspace.zoomDialogStep;
+    const std::optional<ZoomChoice> chosen = AskZoom({direction, settings.strictReduction});
+    if (!chosen) return false;
+    settings.strictReduction = chosen->strictReduction;
+    step = chosen->step;
     if (step == 0) step = -workspace.zoomExponent;
     return true;
 }

@@ -16,9 +16,6 @@ struct Workspace : Picture, View {
 
     int32_t rightButtonCommand = 0;
     int32_t saveMode = 0;
-    int32_t zoomDialogStep = 0;
-    int32_t resizeWidth = 0;
-    int32_t resizeHeight = 0;
 };
 
 extern Workspace workspace;

@@ -1,9 +1,7 @@
 // The zoom dialog "拡大縮小": a relative zoom step and the reduction mode.
 #include <windows.h>
 
-#include "window/window_settings.h"
 #include "window/user_interface.h"
-#include "window/workspace.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
 
@@ -22,19 +20,21 @@ int32_t ClampStep(int32_t step) {
 }
 
 void StoreChoice(HWND dialog) {
-    if (const int id = LastCheckedButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST))
-        workspace.zoomDialogStep = StepOf(id);
-    settings.strictReduction = IsDlgButtonChecked(dialog, IDC_STRICT_REDUCTION) == BST_CHECKED ? 1 : 0;
+    ZoomChoice& choice = ChoiceOf<ZoomChoice>(dialog);
+    if (const int id = LastCheckedButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST)) choice.step = StepOf(id);
+    choice.strictReduction = IsDlgButtonChecked(dialog, IDC_STRICT_REDUCTION) == BST_CHECKED ? 1 : 0;
 }
 
-INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG:
-        workspace.zoomDialogStep = ClampStep(workspace.zoomDialogStep);
-        CheckRadioButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST, ButtonOf(workspace.zoomDialogStep));
-        CheckDlgButton(dialog, IDC_STRICT_REDUCTION,
-                       settings.strictReduction ? BST_CHECKED : BST_UNCHECKED);
+    case WM_INITDIALOG: {
+        KeepChoice(dialog, lParam);
+        ZoomChoice& choice = ChoiceOf<ZoomChoice>(dialog);
+        choice.step = ClampStep(choice.step);
+        CheckRadioButton(dialog, IDC_ZOOM_FIRST, IDC_ZOOM_LAST, ButtonOf(choice.step));
+        CheckDlgButton(dialog, IDC_STRICT_REDUCTION, choice.strictReduction ? BST_CHECKED : BST_UNCHECKED);
         return TRUE;
+    }
     case WM_COMMAND:
         EndOnOkOrCancel(dialog, wParam, StoreChoice);
         return TRUE;
@@ -45,6 +45,8 @@ INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 } // namespace
 
-int RunZoomDialog() {
-    return RunModalDialog(IDD_ZOOM, ZoomDialogProc);
+std::optional<ZoomChoice> AskZoom(ZoomChoice shown) {
+    ZoomChoice choice = shown;
+    if (!RunModalDialog(IDD_ZOOM, ZoomDialogProc, &choice)) return std::nullopt;
+    return choice;
 }
