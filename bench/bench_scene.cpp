@@ -3,7 +3,7 @@
 #include <cstring>
 #include <random>
 
-#include "window/user_interface_headless.h"
+#include "tests/support/recording_ui.h"
 #include "window/window_settings.h"
 #include "window/workspace.h"
 #include "transform/fft.h"

@@ -18,7 +18,7 @@
 #include <string>
 #include <thread>
 
-#include "window/user_interface_headless.h"
+#include "tests/support/recording_ui.h"
 #include "window/window_settings.h"
 #include "bench_scene.h"
 #include "image/render.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "window/user_interface_headless.h"
+#include "tests/support/recording_ui.h"
 #include "window/window_placement.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_setup.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "window/user_interface_headless.h"
+#include "tests/support/recording_ui.h"
 #include "fuzz/fuzz_bytes.h"
 #include "fuzz/fuzz_setup.h"
 #include "window/drag.h"

@@ -9,7 +9,7 @@
 
 #include "window/seam_reporter.h"
 #include "core/text_with_path.h"
-#include "window/user_interface_headless.h"
+#include "support/recording_ui.h"
 #include "image/loading.h"
 #include "image/picture_route.h"
 #include "core/result_messages.h"

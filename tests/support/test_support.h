@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "window/user_interface_headless.h"
+#include "support/recording_ui.h"
 
 // Puts the workspace, the settings (defaults) and the recorded user interface back to a
 // fresh start, and gives each test its own scratch folder.

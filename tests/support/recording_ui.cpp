@@ -1,4 +1,4 @@
-#include "window/user_interface_headless.h"
+#include "tests/support/recording_ui.h"
 
 
 HeadlessUi headlessUi;

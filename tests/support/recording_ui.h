@@ -1,6 +1,6 @@
 #pragma once
-// The headless implementation of the user-interface calls: records what would have been shown,
-// answers the questions from preset replies, and optionally forwards each event.
+// The window's user-interface calls for the tests, fuzzers and benchmarks: records what would
+// have been shown, answers the questions from preset replies, and optionally forwards each event.
 #include <functional>
 #include <string>
 #include <vector>
