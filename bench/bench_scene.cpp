@@ -27,27 +27,27 @@ const BenchScene& SceneFor(int n) {
     ResetSettings();
     scene = BenchScene{};
     scene.n = n;
-    workspace.workSize = n;
-    workspace.sourceWidth = workspace.sourceHeight = n;
-    workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-    workspace.targetPixels = RandomPixels(n, 1);
-    workspace.backgroundPixels = RandomPixels(n, 2);
-    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
+    workspace.picture.workSize = n;
+    workspace.picture.sourceWidth = workspace.picture.sourceHeight = n;
+    workspace.picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+    workspace.picture.targetPixels = RandomPixels(n, 1);
+    workspace.picture.backgroundPixels = RandomPixels(n, 2);
+    workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
     // Brightness as the picture gives it: a weighted sum of the channels, 0..255.
     scene.brightness.resize(size_t(n) * size_t(n));
     for (size_t i = 0; i < scene.brightness.size(); ++i) {
-        const uint8_t* bgr = workspace.targetPixels + 3 * i;
+        const uint8_t* bgr = workspace.picture.targetPixels + 3 * i;
         scene.brightness[i] = float(0.114 * bgr[0] + 0.587 * bgr[1] + 0.299 * bgr[2]);
     }
     LoadWorkPlane(scene.brightness);
-    ForwardFft2D(MakeFftPlan(n), workspace.workPlane);
-    scene.spectrum.assign(workspace.workPlane, workspace.workPlane + scene.brightness.size());
+    ForwardFft2D(MakeFftPlan(n), workspace.picture.workPlane);
+    scene.spectrum.assign(workspace.picture.workPlane, workspace.picture.workPlane + scene.brightness.size());
     ResetHeadlessUi();
     return scene;
 }
 
 void LoadWorkPlane(const std::vector<float>& contents) {
-    std::memcpy(workspace.workPlane, contents.data(), contents.size() * sizeof(float));
+    std::memcpy(workspace.picture.workPlane, contents.data(), contents.size() * sizeof(float));
 }
 
 FftwPair::FftwPair(int n, int threads, const char* wisdomFile) {

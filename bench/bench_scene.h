@@ -13,7 +13,7 @@ struct BenchScene {
 
 // Fills the workspace for N (releasing the previous one) and returns the plane contents.
 const BenchScene& SceneFor(int n);
-// Puts a copy of contents into workspace.workPlane.
+// Puts a copy of contents into workspace.picture.workPlane.
 void LoadWorkPlane(const std::vector<float>& contents);
 
 // FFTW's single-precision real-to-complex and complex-to-real transforms of an N x N plane,

@@ -87,7 +87,7 @@ int CostliestKind() {
         for (int repeat = 0; repeat < 3; ++repeat) {
             LoadWorkPlane(scene.spectrum);
             const double start = Seconds();
-            ApplyEffectKernel(workspace.workPlane, n);
+            ApplyEffectKernel(workspace.picture.workPlane, n);
             shortest = std::min(shortest, Seconds() - start);
         }
         if (shortest > longest) longest = shortest, costliest = kind;
@@ -163,7 +163,7 @@ void RegisterSize(RatioTable& table, int n, int workers, const std::set<int>& ke
             TimeOnWorkPlane(state, n, workers, start, operation, warmUp);
         });
     };
-    float*& plane = workspace.workPlane;
+    float*& plane = workspace.picture.workPlane;
     onPlane("ForwardFft2D", {n, workers, Figure::forward}, &BenchScene::brightness, 0,
             [&plane, n] { ForwardFft2D(MakeFftPlan(n), plane); });
     onPlane("InverseFft2D", {n, workers, Figure::inverse}, &BenchScene::spectrum, 0,

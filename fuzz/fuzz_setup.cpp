@@ -12,8 +12,8 @@ void ResetForInput() {
 }
 
 void LoadBlackPicture(int32_t n) {
-    workspace.workSize = workspace.sourceWidth = workspace.sourceHeight = n;
-    workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-    workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
+    workspace.picture.workSize = workspace.picture.sourceWidth = workspace.picture.sourceHeight = n;
+    workspace.picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+    workspace.picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+    workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
 }

@@ -65,7 +65,7 @@ void Drag(const MainWindowLayout& layout, FuzzBytes& input) {
     const int dy = int8_t(input.Byte()) * 37;
     DragTo(drag, x + dx / 2, y + dy / 2);
     EndDrag(drag, x + dx, y + dy);
-    const int32_t n = workspace.workSize;
+    const int32_t n = workspace.picture.workSize;
     FuzzCheck(workspace.shiftX >= 0 && workspace.shiftX < n && workspace.shiftY >= 0 &&
                   workspace.shiftY < n,
               "a drag keeps the shift inside the work area");
@@ -102,10 +102,10 @@ void Operate(MainWindowLayout& layout, FuzzBytes& input) {
 }
 
 void ExpectSoundView() {
-    FuzzCheck(std::isfinite(workspace.viewX) && std::isfinite(workspace.viewY),
+    FuzzCheck(std::isfinite(workspace.view.viewX) && std::isfinite(workspace.view.viewY),
               "the view origin is a number");
-    if (workspace.viewPixels)
-        FuzzCheck(workspace.viewWidth > 0 && workspace.viewHeight > 0, "a view bitmap has a size");
+    if (workspace.view.viewPixels)
+        FuzzCheck(workspace.view.viewWidth > 0 && workspace.view.viewHeight > 0, "a view bitmap has a size");
     for (const ScrollBarRecord* bar : {&headlessUi.horizontalBar, &headlessUi.verticalBar})
         if (bar->enabled)
             FuzzCheck(bar->position >= 0 && bar->page >= 0 && bar->position + bar->page - 1 <= 32767,

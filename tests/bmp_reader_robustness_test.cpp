@@ -130,7 +130,7 @@ TEST_P(BmpReaderRobustnessTest, DamagedFilesAreDecodedOrRefusedWithOneMessage) {
         for (uint32_t m = 1 + mutator.Below(3); m > 0; --m) mutator.Mutate(file);
         WriteWholeFile(path, file);
         const int32_t n = mutator.Below(2) ? 64 : 128;
-        workspace.workSize = n;
+        workspace.picture.workSize = n;
         // Exactly the buffer's size, so a store past it is caught.
         std::vector<uint8_t> picture(ColourBufferBytes(n), 0);
         ResetHeadlessUi();

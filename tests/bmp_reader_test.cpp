@@ -44,7 +44,7 @@ protected:
         return ReadPath(n);
     }
     int ReadPath(int32_t n = 64) {
-        workspace.workSize = n;
+        workspace.picture.workSize = n;
         picture.assign(ColourBufferBytes(n), 0);
         OpenedBmpFile opened;
         if (!OpenBmpPath(path, opened, SeamReporter())) return -1;
@@ -52,7 +52,7 @@ protected:
         return DecodeBmpPixels(opened.bmp, path.c_str(), n, picture.data(), SeamReporter()).ok();
     }
     uint32_t At(int x, int y) const {
-        const uint8_t* p = &picture[3 * (size_t(y) * workspace.workSize + x)];
+        const uint8_t* p = &picture[3 * (size_t(y) * workspace.picture.workSize + x)];
         return Packed(p[0], p[1], p[2]);
     }
     std::vector<std::string> Errors() const { return headlessUi.Texts(UiEventKind::errorMessage); }
@@ -329,7 +329,7 @@ TEST_F(BmpReaderTest, RowsCutShortKeepTheCompleteRowsPlaced) {
 TEST_F(BmpReaderTest, RowsCutAfterOpeningKeepOnlyTheRowsBeforeTheCut) {
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, Make24BitBmp(64, 64, Coordinates)); // rows of 192 bytes
-    workspace.workSize = 64;
+    workspace.picture.workSize = 64;
     picture.assign(ColourBufferBytes(64), 0);
     OpenedBmpFile opened;
     ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
@@ -407,7 +407,7 @@ TEST_F(BmpReaderTest, DecodingRefusesASizeOpenBmpFileWouldNotAccept) {
     OpenedBmpFile opened;
     ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
     BmpFile& bmp = opened.bmp;
-    workspace.workSize = 64;
+    workspace.picture.workSize = 64;
     picture.assign(ColourBufferBytes(64), 0);
     bmp.info.width = INT_MAX;
     EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), SeamReporter()));

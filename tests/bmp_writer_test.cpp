@@ -31,21 +31,21 @@ class BmpWriterTest : public EngineTest {
 protected:
     // A rendered result whose every byte differs from its neighbours.
     void Render(int32_t n, int32_t sourceWidth, int32_t sourceHeight) {
-        workspace.workSize = n;
-        workspace.sourceWidth = sourceWidth;
-        workspace.sourceHeight = sourceHeight;
-        workspace.targetXPelsPerMeter = 2835;
-        workspace.targetYPelsPerMeter = -1;
+        workspace.picture.workSize = n;
+        workspace.picture.sourceWidth = sourceWidth;
+        workspace.picture.sourceHeight = sourceHeight;
+        workspace.picture.targetXPelsPerMeter = 2835;
+        workspace.picture.targetYPelsPerMeter = -1;
         const size_t bytes = ColourBufferBytes(n);
-        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
-        for (size_t i = 0; i < bytes; ++i) workspace.renderedPixels[i] = uint8_t(i * 7 + i / 251);
+        workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
+        for (size_t i = 0; i < bytes; ++i) workspace.picture.renderedPixels[i] = uint8_t(i * 7 + i / 251);
     }
     void View(int32_t width, int32_t height) {
-        workspace.viewWidth = width;
-        workspace.viewHeight = height;
+        workspace.view.viewWidth = width;
+        workspace.view.viewHeight = height;
         const size_t bytes = ViewRowBytes(width) * size_t(height);
-        workspace.viewPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
-        for (size_t i = 0; i < bytes; ++i) workspace.viewPixels[i] = uint8_t(i * 13 + i / 253);
+        workspace.view.viewPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
+        for (size_t i = 0; i < bytes; ++i) workspace.view.viewPixels[i] = uint8_t(i * 13 + i / 253);
     }
     std::vector<uint8_t> Pixels(const std::vector<uint8_t>& file) const {
         return std::vector<uint8_t>(file.begin() + 54, file.end());
@@ -84,8 +84,8 @@ TEST_F(BmpWriterTest, InternalModeWritesTheWholeRenderedSquare) {
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), 12342u);
     ExpectHeaders(file, 64, 64);
-    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.renderedPixels,
-                                                 workspace.renderedPixels + 12288));
+    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.picture.renderedPixels,
+                                                 workspace.picture.renderedPixels + 12288));
     EXPECT_TRUE(headlessUi.events.empty());
 }
 
@@ -118,7 +118,7 @@ TEST_P(BmpTrimmedTest, WritesThePicturesRegionWithZeroPadding) {
     for (int32_t i = 0; i < r.height; ++i)
         for (size_t b = 0; b < rowBytes; ++b) {
             const size_t source = RenderStride(t.n) * (r.y0 + i) + 3 * r.x0 + b;
-            const uint8_t expected = b < 3 * size_t(r.width) ? workspace.renderedPixels[source] : 0;
+            const uint8_t expected = b < 3 * size_t(r.width) ? workspace.picture.renderedPixels[source] : 0;
             ASSERT_EQ(file[54 + i * rowBytes + b], expected) << "row " << i << " byte " << b;
         }
 }
@@ -141,7 +141,7 @@ TEST_F(BmpWriterTest, VisibleModeWritesTheViewWithItsPadding) {
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), 451254u);
     ExpectHeaders(file, 501, 300);
-    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.viewPixels, workspace.viewPixels + 451200));
+    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.view.viewPixels, workspace.view.viewPixels + 451200));
 }
 
 TEST_F(BmpWriterTest, VisibleModeWithoutViewBeepsAfterTheQuestion) {

@@ -12,23 +12,23 @@ namespace {
 class BrightnessTest : public EngineTest {
 protected:
     void Load(int32_t n) {
-        workspace.workSize = n;
-        workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-        workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        workspace.picture.workSize = n;
+        workspace.picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        workspace.picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
     }
     void Put(int x, int y, uint8_t b, uint8_t g, uint8_t r) {
-        uint8_t* p = workspace.targetPixels + 3 * (size_t(y) * workspace.workSize + x);
+        uint8_t* p = workspace.picture.targetPixels + 3 * (size_t(y) * workspace.picture.workSize + x);
         p[0] = b;
         p[1] = g;
         p[2] = r;
     }
-    float At(int x, int y) const { return workspace.workPlane[size_t(y) * workspace.workSize + x]; }
+    float At(int x, int y) const { return workspace.picture.workPlane[size_t(y) * workspace.picture.workSize + x]; }
 };
 
 TEST_F(BrightnessTest, LuminanceOfKnownColoursAndTheirPlaces) {
     Load(64);
-    for (int i = 0; i < 64 * 64; ++i) workspace.workPlane[i] = -5.0f; // an earlier effect
+    for (int i = 0; i < 64 * 64; ++i) workspace.picture.workPlane[i] = -5.0f; // an earlier effect
     Put(0, 0, 255, 255, 255);
     Put(1, 0, 0, 0, 255);
     Put(0, 1, 0, 255, 0);
@@ -52,11 +52,11 @@ TEST_F(BrightnessTest, AnnouncesItselfAndEndsWithDone) {
 
 TEST_F(BrightnessTest, MissingBufferReturnsZeroAndTouchesNothing) {
     Load(64);
-    ReleaseBuffer(workspace.renderedPixels);
-    workspace.workPlane[0] = 3.0f;
+    ReleaseBuffer(workspace.picture.renderedPixels);
+    workspace.picture.workPlane[0] = 3.0f;
     Put(0, 0, 255, 255, 255);
     EXPECT_EQ(BuildBrightnessPlane(), 0);
-    EXPECT_EQ(workspace.workPlane[0], 3.0f);
+    EXPECT_EQ(workspace.picture.workPlane[0], 3.0f);
     EXPECT_TRUE(headlessUi.events.empty());
 }
 

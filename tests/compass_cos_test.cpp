@@ -71,7 +71,7 @@ TEST_F(CompassStageTest, OnEitherCosPathMatchesTheReference) {
                 SCOPED_TRACE("kind " + std::to_string(kind) + ", direction " + std::to_string(direction));
                 settings.selectedEffect = kind;
                 workspace.transformDirection = direction;
-                workspace.workSize = n;
+                workspace.picture.workSize = n;
                 std::vector<float> expected = spectrum, actual = spectrum;
                 ReferenceApplyEffectKernel(expected.data(), n);
                 ApplyEffectKernel(actual.data(), n);

@@ -44,7 +44,7 @@ TEST_F(DragTest, DraggingShiftsThePictureWithTheCursor) {
 }
 
 TEST_F(DragTest, ShiftWrapsToANonNegativeRemainder) {
-    workspace.workSize = 64;
+    workspace.picture.workSize = 64;
     struct Case { int startShift, dx, dy, shiftX, shiftY; };
     for (const Case c : {Case{0, -70, 0, 6, 0}, Case{0, 70, 0, 58, 0}, Case{10, 0, -75, 10, 63},
                          Case{63, 2000000001, -2000000001, 62, 62}}) {
@@ -70,9 +70,9 @@ TEST_F(DragTest, OnlyPressesOnThePictureStartADrag) {
 
 TEST_F(DragTest, PressesFollowTheZoomedPicture) {
     ShowPicture(64);
-    workspace.zoomExponent = 2; // 256 view pixels from column 174
-    workspace.viewX = -43.5;
-    workspace.viewY = -30;
+    workspace.view.zoomExponent = 2; // 256 view pixels from column 174
+    workspace.view.viewX = -43.5;
+    workspace.view.viewY = -30;
     EXPECT_FALSE(PressHitsPicture(layout, ClientX(173), ClientY(200)));
     EXPECT_TRUE(PressHitsPicture(layout, ClientX(174), ClientY(200)));
     EXPECT_TRUE(PressHitsPicture(layout, ClientX(429), ClientY(200)));
@@ -83,7 +83,7 @@ TEST_F(DragTest, NothingStartsWithoutPictureOrBitmap) {
     ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height);
     EXPECT_FALSE(StartDrag(drag, layout, ClientX(302), ClientY(250)));
     ShowPicture(64);
-    ReleaseBuffer(workspace.viewPixels);
+    ReleaseBuffer(workspace.view.viewPixels);
     EXPECT_FALSE(StartDrag(drag, layout, ClientX(302), ClientY(250)));
     EXPECT_EQ(drag.dragging, 0);
 }

@@ -17,7 +17,7 @@ class EffectKernelTest : public EngineTest {
 protected:
     double Kernel(int32_t kind, int32_t n, int32_t a, int32_t b, double theta) {
         settings.selectedEffect = kind;
-        workspace.workSize = n;
+        workspace.picture.workSize = n;
         return EffectKernel(WindowKernel(), a, b, theta, (1.0 / n) / n);
     }
 };

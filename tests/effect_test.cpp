@@ -104,7 +104,7 @@ TEST(VisitingOrder, TenEvaluationsOfFourByFourInOrder) {
 
 // The window's effect: three announced steps in order, all through the window's seam.
 TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
-    GiveBuffers(workspace, 64);
+    GiveBuffers(workspace.picture, 64);
     settings.selectedEffect = 2;
     ASSERT_EQ(ApplyEffect(), 1);
     std::vector<std::string> expected = AnnouncedStepLog("ＦＦＴを実行しています。");
@@ -201,7 +201,7 @@ TEST_F(EffectTest, BrightnessMadeByTheFirstEffectGivesThePlaneOfBothInTurn) {
 
 TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {
     std::vector<float> plane(64 * 64, 1.0f);
-    workspace.workSize = 64;
+    workspace.picture.workSize = 64;
     settings.selectedEffect = 0;
     ApplyEffectKernel(plane.data(), 64);
     EXPECT_EQ(EventLog(), AnnouncedStepLog("No'1 ノーマル1を演算中"));
@@ -224,34 +224,34 @@ TEST(VisitingOrder, ArcTangentOfMirroredFrequenciesDiffersOnlyInSign) {
 class ApplyEffectTest : public EngineTest {
 protected:
     static constexpr int n = 64;
-    void AllocateBuffers() { GiveBuffers(workspace, n); }
+    void AllocateBuffers() { GiveBuffers(workspace.picture, n); }
 };
 
 TEST_F(ApplyEffectTest, RefusesSilentlyWhileABufferIsMissing) {
     EXPECT_EQ(ApplyEffect(), 0);
     EXPECT_TRUE(headlessUi.events.empty());
-    uint8_t* Workspace::*const colourBuffers[] = {&Workspace::targetPixels, &Workspace::renderedPixels};
-    for (uint8_t* Workspace::*buffer : colourBuffers) {
+    uint8_t* Picture::*const colourBuffers[] = {&Picture::targetPixels, &Picture::renderedPixels};
+    for (uint8_t* Picture::*buffer : colourBuffers) {
         AllocateBuffers();
-        std::fill_n(workspace.workPlane, n * n, 0.25f);
-        ReleaseBuffer(workspace.*buffer);
+        std::fill_n(workspace.picture.workPlane, n * n, 0.25f);
+        ReleaseBuffer(workspace.picture.*buffer);
         EXPECT_EQ(ApplyEffect(), 0);
         EXPECT_TRUE(headlessUi.events.empty());
-        EXPECT_EQ(workspace.workPlane[0], 0.25f);
+        EXPECT_EQ(workspace.picture.workPlane[0], 0.25f);
         ResetWorkspace();
     }
     AllocateBuffers();
-    ReleaseBuffer(workspace.workPlane);
+    ReleaseBuffer(workspace.picture.workPlane);
     EXPECT_EQ(ApplyEffect(), 0);
     EXPECT_TRUE(headlessUi.events.empty());
 }
 
 TEST_F(ApplyEffectTest, NormalGlowScalesAConstantPlaneByItsZeroFrequencyValue) {
     AllocateBuffers();
-    std::fill_n(workspace.workPlane, n * n, 0.5f);
+    std::fill_n(workspace.picture.workPlane, n * n, 0.5f);
     settings.selectedEffect = 0;
     ASSERT_EQ(ApplyEffect(), 1);
-    for (int i = 0; i < n * n; ++i) ASSERT_NEAR(workspace.workPlane[i], 0.5 * 3.53, 1e-5) << i;
+    for (int i = 0; i < n * n; ++i) ASSERT_NEAR(workspace.picture.workPlane[i], 0.5 * 3.53, 1e-5) << i;
     const std::vector<std::string> progress = {"ＦＦＴを実行しています。", "No'1 ノーマル1を演算中",
                                                "逆ＦＦＴを実行しています。"};
     EXPECT_EQ(headlessUi.Texts(UiEventKind::progress), progress);
@@ -292,7 +292,7 @@ TEST_P(KernelStageMatchesReference, EveryDirectionSizeAndWorkerCount) {
                 SCOPED_TRACE("direction " + std::to_string(direction) + ", N " + std::to_string(n) +
                              ", workers " + std::to_string(workers));
                 workspace.transformDirection = direction;
-                workspace.workSize = n;
+                workspace.picture.workSize = n;
                 SetWorkerCount(workers);
                 const std::vector<float> spectrum = RandomSpectrum(n, unsigned(n + direction));
                 std::vector<float> expected = spectrum;

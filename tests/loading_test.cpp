@@ -18,7 +18,7 @@ struct Buffers {
     uint8_t* backgroundPixels;
 };
 
-Buffers BuffersOf(const Workspace& w) {
+Buffers BuffersOf(const Picture& w) {
     return {w.workPlane, w.targetPixels, w.renderedPixels, w.backgroundPixels};
 }
 
@@ -62,8 +62,8 @@ protected:
         EXPECT_EQ(wrong, 0);
     }
     static bool NoImageBuffers() {
-        return !workspace.workPlane && !workspace.targetPixels && !workspace.renderedPixels &&
-               !workspace.backgroundPixels;
+        return !workspace.picture.workPlane && !workspace.picture.targetPixels && !workspace.picture.renderedPixels &&
+               !workspace.picture.backgroundPixels;
     }
 };
 
@@ -81,30 +81,30 @@ TEST_F(LoadingTest, TargetIsCentredAndTheViewReset) {
     bytes[38] = 0x13, bytes[39] = 0x0B; // biXPelsPerMeter 2835
     bytes[42] = 0x12;                   // biYPelsPerMeter 18
     const std::string path = Write("wide.bmp", bytes);
-    workspace.viewWidth = 500;
-    workspace.viewHeight = 400;
-    workspace.zoomExponent = 2;
+    workspace.view.viewWidth = 500;
+    workspace.view.viewHeight = 400;
+    workspace.view.zoomExponent = 2;
     workspace.shiftX = 7;
     workspace.shiftY = 9;
     const int filesBefore = OpenFileCount();
 
     ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(workspace.workSize, 1024);
-    EXPECT_EQ(workspace.sourceWidth, 640);
-    EXPECT_EQ(workspace.sourceHeight, 480);
-    EXPECT_EQ(workspace.targetXPelsPerMeter, 2835);
-    EXPECT_EQ(workspace.targetYPelsPerMeter, 18);
+    EXPECT_EQ(workspace.picture.workSize, 1024);
+    EXPECT_EQ(workspace.picture.sourceWidth, 640);
+    EXPECT_EQ(workspace.picture.sourceHeight, 480);
+    EXPECT_EQ(workspace.picture.targetXPelsPerMeter, 2835);
+    EXPECT_EQ(workspace.picture.targetYPelsPerMeter, 18);
     EXPECT_EQ(PictureLeft(1024, 640), 192);
     EXPECT_EQ(PictureBottom(1024, 480), 272);
-    ExpectPlaced(workspace.targetPixels, 1024, 640, 480);
-    EXPECT_EQ(workspace.zoomExponent, 0);
+    ExpectPlaced(workspace.picture.targetPixels, 1024, 640, 480);
+    EXPECT_EQ(workspace.view.zoomExponent, 0);
     EXPECT_EQ(workspace.shiftX, 0);
     EXPECT_EQ(workspace.shiftY, 0);
-    EXPECT_EQ(workspace.viewX, 262.0);
-    EXPECT_EQ(workspace.viewY, 312.0);
-    EXPECT_GT(workspace.workPlane[272 * 1024 + 192], 0.0f); // brightness built
-    EXPECT_FALSE(workspace.backgroundPixels);
+    EXPECT_EQ(workspace.view.viewX, 262.0);
+    EXPECT_EQ(workspace.view.viewY, 312.0);
+    EXPECT_GT(workspace.picture.workPlane[272 * 1024 + 192], 0.0f); // brightness built
+    EXPECT_FALSE(workspace.picture.backgroundPixels);
 }
 
 TEST_F(LoadingTest, AutomaticSizeFollowsTheLongerSide) {
@@ -113,8 +113,8 @@ TEST_F(LoadingTest, AutomaticSizeFollowsTheLongerSide) {
                          Case{100, 257, 512}}) {
         const std::string path = PatternFile("side.bmp", c.w, c.h);
         ASSERT_EQ(LoadTargetImage(path.c_str()), 1) << c.w << "x" << c.h;
-        EXPECT_EQ(workspace.workSize, c.n) << c.w << "x" << c.h;
-        ExpectPlaced(workspace.targetPixels, c.n, c.w, c.h);
+        EXPECT_EQ(workspace.picture.workSize, c.n) << c.w << "x" << c.h;
+        ExpectPlaced(workspace.picture.targetPixels, c.n, c.w, c.h);
     }
 }
 
@@ -143,30 +143,30 @@ TEST_F(LoadingTest, RightClickResizeCropsAboutTheCentre) {
     ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
     EXPECT_EQ(headlessUi.resizeShownWidth, 640);
     EXPECT_EQ(headlessUi.resizeShownHeight, 480);
-    EXPECT_EQ(workspace.workSize, 256);
-    EXPECT_EQ(workspace.sourceWidth, 640);
+    EXPECT_EQ(workspace.picture.workSize, 256);
+    EXPECT_EQ(workspace.picture.sourceWidth, 640);
     // Work-area columns 0..255 and rows 0..255 hold picture columns 192..447, rows 112..367.
-    const uint8_t* first = workspace.targetPixels;
-    const uint8_t* last = workspace.targetPixels + 3 * (255 * 256 + 255);
+    const uint8_t* first = workspace.picture.targetPixels;
+    const uint8_t* last = workspace.picture.targetPixels + 3 * (255 * 256 + 255);
     const Bgr a = Pattern(192, 112), b = Pattern(447, 367);
     EXPECT_EQ((std::vector<int>{first[0], first[1], first[2]}), (std::vector<int>{a.b, a.g, a.r}));
     EXPECT_EQ((std::vector<int>{last[0], last[1], last[2]}), (std::vector<int>{b.b, b.g, b.r}));
-    ExpectPlaced(workspace.targetPixels, 256, 640, 480);
+    ExpectPlaced(workspace.picture.targetPixels, 256, 640, 480);
 }
 
 TEST_F(LoadingTest, CancelledResizeLeavesEverythingAsItWas) {
     const std::string first = PatternFile("first.bmp", 100, 50);
     const std::string second = PatternFile("second.bmp", 300, 300);
     const std::string background = Write("back.bmp", Make24BitBmp(20, 20, Grey));
-    workspace.viewWidth = 80;
-    workspace.viewHeight = 60;
+    workspace.view.viewWidth = 80;
+    workspace.view.viewHeight = 60;
     ASSERT_EQ(LoadTargetAndShow(first.c_str()), 1);
     ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-    workspace.zoomExponent = 1;
-    workspace.viewX = 3.5;
-    workspace.viewY = 4.5;
+    workspace.view.zoomExponent = 1;
+    workspace.view.viewX = 3.5;
+    workspace.view.viewY = 4.5;
     workspace.shiftX = 5;
-    const Buffers before = BuffersOf(workspace);
+    const Buffers before = BuffersOf(workspace.picture);
     const int filesBefore = OpenFileCount();
 
     workspace.rightButtonCommand = 1;
@@ -176,18 +176,18 @@ TEST_F(LoadingTest, CancelledResizeLeavesEverythingAsItWas) {
     EXPECT_EQ(OpenFileCount(), filesBefore);
     EXPECT_EQ(headlessUi.Count(UiEventKind::resizeDialog), 1);
     EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 0);
-    EXPECT_EQ(workspace.workSize, 128);
-    EXPECT_EQ(workspace.sourceWidth, 100);
-    EXPECT_EQ(workspace.sourceHeight, 50);
-    EXPECT_EQ(workspace.workPlane, before.workPlane);
-    EXPECT_EQ(workspace.targetPixels, before.targetPixels);
-    EXPECT_EQ(workspace.renderedPixels, before.renderedPixels);
-    EXPECT_EQ(workspace.backgroundPixels, before.backgroundPixels);
-    EXPECT_EQ(workspace.zoomExponent, 1);
-    EXPECT_EQ(workspace.viewX, 3.5);
-    EXPECT_EQ(workspace.viewY, 4.5);
+    EXPECT_EQ(workspace.picture.workSize, 128);
+    EXPECT_EQ(workspace.picture.sourceWidth, 100);
+    EXPECT_EQ(workspace.picture.sourceHeight, 50);
+    EXPECT_EQ(workspace.picture.workPlane, before.workPlane);
+    EXPECT_EQ(workspace.picture.targetPixels, before.targetPixels);
+    EXPECT_EQ(workspace.picture.renderedPixels, before.renderedPixels);
+    EXPECT_EQ(workspace.picture.backgroundPixels, before.backgroundPixels);
+    EXPECT_EQ(workspace.view.zoomExponent, 1);
+    EXPECT_EQ(workspace.view.viewX, 3.5);
+    EXPECT_EQ(workspace.view.viewY, 4.5);
     EXPECT_EQ(workspace.shiftX, 5);
-    ExpectPlaced(workspace.targetPixels, 128, 100, 50);
+    ExpectPlaced(workspace.picture.targetPixels, 128, 100, 50);
 }
 
 TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
@@ -214,7 +214,7 @@ TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
         bool discardedBeforeMessage = false;
         headlessUi.onEvent = [&](const UiEvent& event) {
             if (event.kind == UiEventKind::errorMessage)
-                discardedBeforeMessage = !workspace.backgroundPixels && workspace.workSize == 256;
+                discardedBeforeMessage = !workspace.picture.backgroundPixels && workspace.picture.workSize == 256;
         };
         const int filesBefore = OpenFileCount();
         ResetHeadlessUi();
@@ -226,9 +226,9 @@ TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
         EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
                   std::vector<std::string>{TextWithPath(c.message, path.c_str())});
         EXPECT_TRUE(NoImageBuffers()) << c.name;
-        EXPECT_EQ(workspace.workSize, 256) << c.name;
-        EXPECT_EQ(workspace.sourceWidth, 200) << c.name;
-        EXPECT_EQ(workspace.sourceHeight, 100) << c.name;
+        EXPECT_EQ(workspace.picture.workSize, 256) << c.name;
+        EXPECT_EQ(workspace.picture.sourceWidth, 200) << c.name;
+        EXPECT_EQ(workspace.picture.sourceHeight, 100) << c.name;
         // The message is followed by "done", and the view is refreshed without a picture.
         const std::vector<std::string> log = EventLog();
         ASSERT_GE(log.size(), 4u);
@@ -242,14 +242,14 @@ TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
 TEST_F(LoadingTest, HeaderFailureChangesNothing) {
     const std::string good = PatternFile("good.bmp", 100, 50);
     ASSERT_EQ(LoadTargetAndShow(good.c_str()), 1);
-    const Buffers before = BuffersOf(workspace);
+    const Buffers before = BuffersOf(workspace.picture);
     std::vector<uint8_t> notBmp = Make24BitBmp(300, 300, Pattern);
     notBmp[0] = 'X';
     const std::string bad = Write("bad.bmp", notBmp);
     EXPECT_EQ(LoadTargetAndShow(bad.c_str()), 0);
-    EXPECT_EQ(workspace.workSize, 128);
-    EXPECT_EQ(workspace.sourceWidth, 100);
-    EXPECT_EQ(workspace.targetPixels, before.targetPixels);
+    EXPECT_EQ(workspace.picture.workSize, 128);
+    EXPECT_EQ(workspace.picture.sourceWidth, 100);
+    EXPECT_EQ(workspace.picture.targetPixels, before.targetPixels);
 }
 
 TEST_F(LoadingTest, BackgroundIsCentredInTheCurrentWorkArea) {
@@ -260,10 +260,10 @@ TEST_F(LoadingTest, BackgroundIsCentredInTheCurrentWorkArea) {
     const int filesBefore = OpenFileCount();
     ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(workspace.workSize, 256);
-    EXPECT_EQ(workspace.sourceWidth, 200); // the background's size is not kept
+    EXPECT_EQ(workspace.picture.workSize, 256);
+    EXPECT_EQ(workspace.picture.sourceWidth, 200); // the background's size is not kept
     EXPECT_EQ(PictureLeft(256, 50), 103);  // columns and rows 103..152
-    ExpectPlaced(workspace.backgroundPixels, 256, 50, 50);
+    ExpectPlaced(workspace.picture.backgroundPixels, 256, 50, 50);
     const std::vector<std::string> expected = {
         "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
         "wait",  "progress 背景画像として " + background + " を読み込んでいます。",
@@ -279,7 +279,7 @@ TEST_F(LoadingTest, BackgroundLargerThanTheWorkAreaIsCropped) {
     const std::string background = PatternFile("back.bmp", 100, 80);
     ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
     ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-    ExpectPlaced(workspace.backgroundPixels, 64, 100, 80);
+    ExpectPlaced(workspace.picture.backgroundPixels, 64, 100, 80);
 }
 
 TEST_F(LoadingTest, BackgroundNeedsATarget) {
@@ -288,7 +288,7 @@ TEST_F(LoadingTest, BackgroundNeedsATarget) {
     EXPECT_EQ(LoadBackgroundImage(background.c_str()), 0);
     EXPECT_EQ(EventLog(), (std::vector<std::string>{"beep", "beep"}));
     EXPECT_TRUE(NoImageBuffers());
-    EXPECT_EQ(workspace.workSize, 0);
+    EXPECT_EQ(workspace.picture.workSize, 0);
 }
 
 TEST_F(LoadingTest, BackgroundFailures) {
@@ -300,16 +300,16 @@ TEST_F(LoadingTest, BackgroundFailures) {
     const std::string missing = ScratchPath("missing.bmp");
     ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
     ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-    const uint8_t* oldBackground = workspace.backgroundPixels;
+    const uint8_t* oldBackground = workspace.picture.backgroundPixels;
     const int filesBefore = OpenFileCount();
 
     // A file that cannot be opened keeps the old background.
     EXPECT_EQ(LoadBackgroundAndShow(missing.c_str()), 0);
-    EXPECT_EQ(workspace.backgroundPixels, oldBackground);
+    EXPECT_EQ(workspace.picture.backgroundPixels, oldBackground);
     // Bad pixel data leaves none; the target stays and the view is refreshed.
     ResetHeadlessUi();
     EXPECT_EQ(LoadBackgroundAndShow(cut.c_str()), 0);
-    EXPECT_FALSE(workspace.backgroundPixels);
+    EXPECT_FALSE(workspace.picture.backgroundPixels);
     EXPECT_TRUE(TargetLoaded());
     EXPECT_EQ(OpenFileCount(), filesBefore);
     EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 1);
@@ -322,6 +322,6 @@ TEST_F(LoadingTest, NewTargetDropsTheBackgroundEvenAtTheSameSize) {
     ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
     ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
     ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    EXPECT_EQ(workspace.workSize, 128);
-    EXPECT_FALSE(workspace.backgroundPixels);
+    EXPECT_EQ(workspace.picture.workSize, 128);
+    EXPECT_FALSE(workspace.picture.backgroundPixels);
 }

@@ -18,24 +18,24 @@ constexpr double lowestGain = 0.99609375; // lightness 999
 class RenderTest : public EngineTest {
 protected:
     void Allocate(int32_t n, bool withBackground) {
-        workspace.workSize = n;
-        workspace.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-        workspace.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-        workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        workspace.picture.workSize = n;
+        workspace.picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        workspace.picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
         if (withBackground)
-            workspace.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+            workspace.picture.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
     }
     // Grey at gain 0.99609375, so a plane value maps straight to a channel byte.
     void UseGreyAtLowestGain() {
         workspace.renderParams = {999, 999, 350, 0, 0};
     }
-    float& Plane(int x, int y) { return workspace.workPlane[y * workspace.workSize + x]; }
-    uint8_t* Target(int x, int y) { return workspace.targetPixels + 3 * (y * workspace.workSize + x); }
+    float& Plane(int x, int y) { return workspace.picture.workPlane[y * workspace.picture.workSize + x]; }
+    uint8_t* Target(int x, int y) { return workspace.picture.targetPixels + 3 * (y * workspace.picture.workSize + x); }
     uint8_t* Background(int x, int y) {
-        return workspace.backgroundPixels + 3 * (y * workspace.workSize + x);
+        return workspace.picture.backgroundPixels + 3 * (y * workspace.picture.workSize + x);
     }
     uint8_t* Rendered(int x, int y) {
-        return workspace.renderedPixels + y * RenderStride(workspace.workSize) + 3 * x;
+        return workspace.picture.renderedPixels + y * RenderStride(workspace.picture.workSize) + 3 * x;
     }
     // A plane value whose coloured byte at the lowest gain is exactly a.
     static float PlaneFor(int a) { return float((a + 0.5) / lowestGain); }
@@ -59,7 +59,7 @@ int32_t ReferenceByte(double x) {
 }
 
 std::vector<uint8_t> ReferenceRender() {
-    const int32_t n = workspace.workSize;
+    const int32_t n = workspace.picture.workSize;
     const RenderParams& p = workspace.renderParams;
     const bool additive = settings.additiveComposite != 0;
     const double s = std::min(1.0, std::max(0.0, p.saturation / 999.0));
@@ -73,12 +73,12 @@ std::vector<uint8_t> ReferenceRender() {
         for (int32_t x = 0; x < n; ++x) {
             const int32_t sx = ((x + workspace.shiftX) % n + n) % n;
             const int32_t sy = ((y + workspace.shiftY) % n + n) % n;
-            const double v = double(workspace.workPlane[sy * n + sx]) * gain;
+            const double v = double(workspace.picture.workPlane[sy * n + sx]) * gain;
             for (int c = 0; c < 3; ++c) {
-                const int32_t t = workspace.targetPixels[3 * (sy * n + sx) + c];
+                const int32_t t = workspace.picture.targetPixels[3 * (sy * n + sx) + c];
                 int32_t r = ReferenceLevel(ReferenceByte(w[c] * v), t, p.originalLevel, additive);
-                if (workspace.backgroundPixels)
-                    r = ReferenceLevel(r, workspace.backgroundPixels[3 * (y * n + x) + c],
+                if (workspace.picture.backgroundPixels)
+                    r = ReferenceLevel(r, workspace.picture.backgroundPixels[3 * (y * n + x) + c],
                                        p.backgroundLevel, additive);
                 out[3 * (y * n + x) + c] = uint8_t(r);
             }
@@ -98,8 +98,8 @@ private:
 };
 
 std::vector<uint8_t> RenderedBytes() {
-    return std::vector<uint8_t>(workspace.renderedPixels,
-                                workspace.renderedPixels + ColourBufferBytes(workspace.workSize));
+    return std::vector<uint8_t>(workspace.picture.renderedPixels,
+                                workspace.picture.renderedPixels + ColourBufferBytes(workspace.picture.workSize));
 }
 
 } // namespace
@@ -129,10 +129,10 @@ TEST(HueToRgb, SectorsAndOutOfRange) {
 
 TEST_F(RenderTest, RefusesWithoutTargetBuffersAndTouchesNothing) {
     Allocate(64, false);
-    ReleaseBuffer(workspace.workPlane);
+    ReleaseBuffer(workspace.picture.workPlane);
     EXPECT_EQ(RenderComposite(), 0);
     EXPECT_TRUE(headlessUi.events.empty());
-    for (size_t i = 0; i < ColourBufferBytes(64); ++i) ASSERT_EQ(workspace.renderedPixels[i], 0);
+    for (size_t i = 0; i < ColourBufferBytes(64); ++i) ASSERT_EQ(workspace.picture.renderedPixels[i], 0);
 }
 
 TEST_F(RenderTest, AnnouncesItselfAndEndsWithDone) {
@@ -240,12 +240,12 @@ TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
     std::uniform_int_distribution<int> byte(0, 255);
     const int32_t n = 64;
     Allocate(n, true);
-    for (size_t i = 0; i < size_t(n) * n; ++i) workspace.workPlane[i] = planeValue(random);
-    workspace.workPlane[17] = 1e20f;
-    workspace.workPlane[18] = std::numeric_limits<float>::quiet_NaN();
+    for (size_t i = 0; i < size_t(n) * n; ++i) workspace.picture.workPlane[i] = planeValue(random);
+    workspace.picture.workPlane[17] = 1e20f;
+    workspace.picture.workPlane[18] = std::numeric_limits<float>::quiet_NaN();
     for (size_t i = 0; i < ColourBufferBytes(n); ++i) {
-        workspace.targetPixels[i] = uint8_t(byte(random));
-        workspace.backgroundPixels[i] = uint8_t(byte(random));
+        workspace.picture.targetPixels[i] = uint8_t(byte(random));
+        workspace.picture.backgroundPixels[i] = uint8_t(byte(random));
     }
     // Every level in both passes and families for one parameter set, then sampled levels
     // for further sets.
@@ -269,7 +269,7 @@ TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
             }
         }
     }
-    ReleaseBuffer(workspace.backgroundPixels);
+    ReleaseBuffer(workspace.picture.backgroundPixels);
     ASSERT_EQ(RenderComposite(), 1);
     EXPECT_EQ(RenderedBytes(), ReferenceRender());
 }

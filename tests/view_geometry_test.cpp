@@ -20,7 +20,7 @@ TEST_F(ViewGeometryTest, WithoutPictureTheViewIsACheckerboardAndTheBarsAreDisabl
     RebuildView();
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 13; ++x) ASSERT_EQ(ViewAt(x, y), CheckerAt(x, y)) << x << "," << y;
-        EXPECT_EQ(workspace.viewPixels[y * 40 + 39], 255) << "row padding " << y;
+        EXPECT_EQ(workspace.view.viewPixels[y * 40 + 39], 255) << "row padding " << y;
     }
     EXPECT_EQ(ViewAt(0, 0), (Pixel{232, 232, 232}));
     EXPECT_TRUE(headlessUi.horizontalBar.set && headlessUi.verticalBar.set);
@@ -30,7 +30,7 @@ TEST_F(ViewGeometryTest, WithoutPictureTheViewIsACheckerboardAndTheBarsAreDisabl
 TEST_F(ViewGeometryTest, OneToOneShowsTheWorkAreaFromTheViewOrigin) {
     LoadPattern(512);
     MakeViewBitmap(256, 256);
-    workspace.viewX = workspace.viewY = 128;
+    workspace.view.viewX = workspace.view.viewY = 128;
     RebuildView();
     for (int y = 0; y < 256; y += 5)
         for (int x = 0; x < 256; x += 3) ASSERT_EQ(ViewAt(x, y), RenderedAt(128 + x, 128 + y));
@@ -47,9 +47,9 @@ TEST_F(ViewGeometryTest, OneToOneShowsTheWorkAreaFromTheViewOrigin) {
 TEST_F(ViewGeometryTest, ScrollBarsFollowEachAxisAndEnableOnlyInsideThePicture) {
     LoadPattern(1024); // u = 32
     MakeViewBitmap(300, 100);
-    workspace.zoomExponent = 1;
-    workspace.viewX = 100.25;
-    workspace.viewY = 700;
+    workspace.view.zoomExponent = 1;
+    workspace.view.viewX = 100.25;
+    workspace.view.viewY = 700;
     RebuildView();
     EXPECT_EQ(headlessUi.horizontalBar.page, 4800);
     EXPECT_EQ(headlessUi.horizontalBar.position, 3208);
@@ -57,7 +57,7 @@ TEST_F(ViewGeometryTest, ScrollBarsFollowEachAxisAndEnableOnlyInsideThePicture) 
     EXPECT_EQ(headlessUi.verticalBar.position, 8768); // (1024 - 700 - 50) * 32
     EXPECT_TRUE(headlessUi.horizontalBar.enabled && headlessUi.verticalBar.enabled);
 
-    workspace.zoomExponent = 0; // pages 9600 and 3200
+    workspace.view.zoomExponent = 0; // pages 9600 and 3200
     struct Case { double viewX, viewY; int horizontal; bool horizontalOn; int vertical; bool verticalOn; };
     const Case cases[] = {
         {724, 924, 23168, true, 0, true},             // right and top edges reached
@@ -66,8 +66,8 @@ TEST_F(ViewGeometryTest, ScrollBarsFollowEachAxisAndEnableOnlyInsideThePicture) 
         {-0.02, 924.02, -1, false, -1, false},
     };
     for (const Case& c : cases) {
-        workspace.viewX = c.viewX;
-        workspace.viewY = c.viewY;
+        workspace.view.viewX = c.viewX;
+        workspace.view.viewY = c.viewY;
         RebuildView();
         EXPECT_EQ(headlessUi.horizontalBar.page, 9600);
         EXPECT_EQ(headlessUi.verticalBar.page, 3200);
@@ -81,8 +81,8 @@ TEST_F(ViewGeometryTest, ScrollBarsFollowEachAxisAndEnableOnlyInsideThePicture) 
 TEST_F(ViewGeometryTest, OneToOneLeavesTheCheckerboardBesideAPartlyVisiblePicture) {
     LoadPattern(64);
     MakeViewBitmap(100, 50);
-    workspace.viewX = -10.5; // picture from view column 10 (floor of 10.501)
-    workspace.viewY = 30;    // rows 30..63 at view rows 0..33
+    workspace.view.viewX = -10.5; // picture from view column 10 (floor of 10.501)
+    workspace.view.viewY = 30;    // rows 30..63 at view rows 0..33
     RebuildView();
     EXPECT_EQ(ViewAt(9, 0), CheckerAt(9, 0));
     EXPECT_EQ(ViewAt(10, 0), RenderedAt(0, 30));
@@ -95,10 +95,10 @@ TEST_F(ViewGeometryTest, OneToOneLeavesTheCheckerboardBesideAPartlyVisiblePictur
 TEST_F(ViewGeometryTest, ReducedFittedPictureSitsInTheMiddleOfTheView) {
     LoadPattern(512);
     MakeViewBitmap(256, 256);
-    workspace.zoomExponent = -2;
+    workspace.view.zoomExponent = -2;
     FitViewToPicture();
-    EXPECT_EQ(workspace.viewX, -256);
-    EXPECT_EQ(workspace.viewY, -256);
+    EXPECT_EQ(workspace.view.viewX, -256);
+    EXPECT_EQ(workspace.view.viewY, -256);
     RebuildView();
     EXPECT_EQ(ViewAt(64, 64), RenderedAt(0, 0));
     EXPECT_EQ(ViewAt(191, 191), RenderedAt(508, 508));
@@ -114,9 +114,9 @@ TEST_F(ViewGeometryTest, EnlargedPixelsFillSquareBlocks) {
         SCOPED_TRACE(exponent);
         LoadPattern(64);
         MakeViewBitmap(37, 29);
-        workspace.zoomExponent = exponent;
-        workspace.viewX = 10;
-        workspace.viewY = 20;
+        workspace.view.zoomExponent = exponent;
+        workspace.view.viewX = 10;
+        workspace.view.viewY = 20;
         RebuildView();
         const int block = 1 << exponent;
         for (int y = 0; y < 29; ++y)
@@ -129,9 +129,9 @@ TEST_F(ViewGeometryTest, EnlargedPixelsFillSquareBlocks) {
 TEST_F(ViewGeometryTest, EnlargedBlocksStartWhereTheFractionalOriginPutsThem) {
     LoadPattern(64);
     MakeViewBitmap(11, 6);
-    workspace.zoomExponent = 2;
-    workspace.viewX = 10.25; // work column 10 keeps view columns 0..2 of its block
-    workspace.viewY = 20.5;  // work row 20 keeps view rows 0..1
+    workspace.view.zoomExponent = 2;
+    workspace.view.viewX = 10.25; // work column 10 keeps view columns 0..2 of its block
+    workspace.view.viewY = 20.5;  // work row 20 keeps view rows 0..1
     RebuildView();
     const int column[11] = {10, 10, 10, 11, 11, 11, 11, 12, 12, 12, 12};
     const int row[6] = {20, 20, 21, 21, 21, 21};
@@ -143,8 +143,8 @@ TEST_F(ViewGeometryTest, EnlargedBlocksStartWhereTheFractionalOriginPutsThem) {
 TEST_F(ViewGeometryTest, EnlargedPictureEndsAtItsLastPixel) {
     LoadPattern(64);
     MakeViewBitmap(40, 40);
-    workspace.zoomExponent = 1;
-    workspace.viewX = workspace.viewY = 50; // work pixels 50..63 fill view 0..27
+    workspace.view.zoomExponent = 1;
+    workspace.view.viewX = workspace.view.viewY = 50; // work pixels 50..63 fill view 0..27
     RebuildView();
     EXPECT_EQ(ViewAt(27, 27), RenderedAt(63, 63));
     EXPECT_EQ(ViewAt(28, 27), CheckerAt(28, 27));
@@ -160,9 +160,9 @@ TEST_F(ViewGeometryTest, ReductionSamplesTheLowerLeftPixelOrTheTruncatedMean) {
             LoadPattern(64);
             MakeViewBitmap(30, 30);
             settings.strictReduction = strict;
-            workspace.zoomExponent = -1;
-            workspace.viewX = o.viewX;
-            workspace.viewY = o.viewY;
+            workspace.view.zoomExponent = -1;
+            workspace.view.viewX = o.viewX;
+            workspace.view.viewY = o.viewY;
             RebuildView();
             for (int y = 0; y < 30; ++y)
                 for (int x = 0; x < 30; ++x) {
@@ -181,13 +181,13 @@ TEST_F(ViewGeometryTest, ReductionSamplesTheLowerLeftPixelOrTheTruncatedMean) {
 
 TEST_F(ViewGeometryTest, StrictReductionOfAWholeLargePictureDoesNotOverflow) {
     // 8192 x 8192 x 255 per channel is beyond 32 bits; the view needs renderedPixels only.
-    workspace.workSize = 8192;
-    workspace.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(8192)));
-    ASSERT_NE(workspace.renderedPixels, nullptr);
-    std::memset(workspace.renderedPixels, 255, ColourBufferBytes(8192));
+    workspace.picture.workSize = 8192;
+    workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(8192)));
+    ASSERT_NE(workspace.picture.renderedPixels, nullptr);
+    std::memset(workspace.picture.renderedPixels, 255, ColourBufferBytes(8192));
     MakeViewBitmap(4, 4);
     settings.strictReduction = 1;
-    workspace.zoomExponent = -13; // view pixel (0, 0) covers the whole work area
+    workspace.view.zoomExponent = -13; // view pixel (0, 0) covers the whole work area
     RebuildView();
     EXPECT_EQ(ViewAt(0, 0), (Pixel{255, 255, 255}));
     EXPECT_EQ(ViewAt(1, 0), CheckerAt(1, 0));
@@ -196,21 +196,21 @@ TEST_F(ViewGeometryTest, StrictReductionOfAWholeLargePictureDoesNotOverflow) {
 TEST_F(ViewGeometryTest, FitCentresWhereTheViewIsLargerAndClampsWhereItIsSmaller) {
     LoadPattern(512);
     MakeViewBitmap(1000, 200);
-    workspace.viewX = 30;
-    workspace.viewY = 400; // 400 + 200 > 512
+    workspace.view.viewX = 30;
+    workspace.view.viewY = 400; // 400 + 200 > 512
     FitViewToPicture();
-    EXPECT_EQ(workspace.viewX, -244);
-    EXPECT_EQ(workspace.viewY, 312);
-    workspace.viewY = -5;
+    EXPECT_EQ(workspace.view.viewX, -244);
+    EXPECT_EQ(workspace.view.viewY, 312);
+    workspace.view.viewY = -5;
     FitViewToPicture();
-    EXPECT_EQ(workspace.viewY, 0);
+    EXPECT_EQ(workspace.view.viewY, 0);
 }
 
 TEST_F(ViewGeometryTest, ScrollLineStepIsTenScreenPixelsButAtLeastOneUnit) {
     struct Case { int n, exponent, step; };
     for (const Case c : {Case{512, 0, 640}, Case{8192, 8, 1}, Case{64, -1, 10240}}) {
-        workspace.workSize = c.n;
-        workspace.zoomExponent = c.exponent;
+        workspace.picture.workSize = c.n;
+        workspace.view.zoomExponent = c.exponent;
         EXPECT_EQ(ScrollLineStep(), c.step) << c.n << " at " << c.exponent;
     }
 }
@@ -221,54 +221,54 @@ TEST_F(ViewGeometryTest, ScrollOperationsMoveTheViewWithinTheBar) {
     const ScrollBarReading middle{32767, 16384, 8192};
 
     EXPECT_EQ(ScrollLineRight(middle), 8832);
-    EXPECT_EQ(workspace.viewX, 138);
+    EXPECT_EQ(workspace.view.viewX, 138);
     EXPECT_EQ(ScrollLineLeft({32767, 16384, 300}), 0);
-    EXPECT_EQ(workspace.viewX, 0);
+    EXPECT_EQ(workspace.view.viewX, 0);
     EXPECT_EQ(ScrollLineRight({32767, 16384, 16000}), 16384);
     EXPECT_EQ(ScrollHorizontalThumb(middle, 4096), 4096);
-    EXPECT_EQ(workspace.viewX, 64);
+    EXPECT_EQ(workspace.view.viewX, 64);
 
     // The vertical bar counts from the top: position 0 shows the top rows.
     EXPECT_EQ(ScrollVerticalThumb(middle, 0), 0);
-    EXPECT_EQ(workspace.viewY, 256);
+    EXPECT_EQ(workspace.view.viewY, 256);
     EXPECT_EQ(ScrollLineDown(middle), 8832);
-    EXPECT_EQ(workspace.viewY, 118);
+    EXPECT_EQ(workspace.view.viewY, 118);
     EXPECT_EQ(ScrollLineUp({32767, 16384, 640}), 0);
-    EXPECT_EQ(workspace.viewY, 256);
+    EXPECT_EQ(workspace.view.viewY, 256);
 
     EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 7);
     EXPECT_EQ(headlessUi.verticalBar.position, 0); // rebuilt from the new view
 
     // Enlarged in a wide view: the vertical bar measures the view's own height.
     MakeViewBitmap(256, 128);
-    workspace.zoomExponent = 1; // 64 work rows visible, a line is 320 units
+    workspace.view.zoomExponent = 1; // 64 work rows visible, a line is 320 units
     EXPECT_EQ(ScrollVerticalThumb(middle, 1024), 1024);
-    EXPECT_EQ(workspace.viewY, 512 - 16 - 64);
+    EXPECT_EQ(workspace.view.viewY, 512 - 16 - 64);
     EXPECT_EQ(ScrollLineDown({32767, 4096, 1024}), 1344);
-    EXPECT_EQ(workspace.viewY, 512 - 21 - 64);
+    EXPECT_EQ(workspace.view.viewY, 512 - 21 - 64);
 }
 
 TEST_F(ViewGeometryTest, ScrollingWithoutDisplayBitmapChangesNothing) {
     LoadPattern(512);
-    workspace.viewX = 7;
+    workspace.view.viewX = 7;
     EXPECT_EQ(ScrollLineRight({32767, 16384, 8192}), 8192);
-    EXPECT_EQ(workspace.viewX, 7);
+    EXPECT_EQ(workspace.view.viewX, 7);
     EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 0);
 }
 
 TEST_F(ViewGeometryTest, LeftZoomKeepsTheCentreOfALargePicture) {
     LoadPattern(1024);
     MakeViewBitmap(256, 128);
-    workspace.viewX = 300;
-    workspace.viewY = 500;
+    workspace.view.viewX = 300;
+    workspace.view.viewY = 500;
     ChangeZoom(+1);
-    EXPECT_EQ(workspace.zoomExponent, 1);
-    EXPECT_EQ(workspace.viewX, 300 + 256 * 0.25);
+    EXPECT_EQ(workspace.view.zoomExponent, 1);
+    EXPECT_EQ(workspace.view.viewX, 300 + 256 * 0.25);
     EXPECT_EQ(CentreX(), 428);
     EXPECT_EQ(CentreY(), 564);
     ChangeZoom(-1);
     ChangeZoom(-1);
-    EXPECT_EQ(workspace.zoomExponent, -1);
+    EXPECT_EQ(workspace.view.zoomExponent, -1);
     EXPECT_EQ(CentreX(), 428);
     EXPECT_EQ(CentreY(), 564);
     EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 3);
@@ -280,15 +280,15 @@ TEST_F(ViewGeometryTest, ActualSizeFromTheDialogReturnsToZoomZeroAroundTheSameCe
         SCOPED_TRACE(exponent);
         LoadPattern(2048);
         MakeViewBitmap(200, 100);
-        workspace.zoomExponent = exponent;
-        workspace.viewX = 900;
-        workspace.viewY = 1000;
+        workspace.view.zoomExponent = exponent;
+        workspace.view.viewX = 900;
+        workspace.view.viewY = 1000;
         const double cx = CentreX(), cy = CentreY();
         workspace.rightButtonCommand = 1;
         headlessUi.zoomDialogResult = 1;
         headlessUi.zoomChoice = 0;
         ChangeZoom(+1);
-        EXPECT_EQ(workspace.zoomExponent, 0);
+        EXPECT_EQ(workspace.view.zoomExponent, 0);
         EXPECT_EQ(CentreX(), cx);
         EXPECT_EQ(CentreY(), cy);
         ResetWorkspace();
@@ -303,23 +303,23 @@ TEST_F(ViewGeometryTest, DialogStepsAndStrictChoiceApply) {
     headlessUi.zoomChoice = -2;
     headlessUi.strictChoice = 1;
     ChangeZoom(+1);
-    EXPECT_EQ(workspace.zoomExponent, -2);
+    EXPECT_EQ(workspace.view.zoomExponent, -2);
     EXPECT_EQ(settings.strictReduction, 1);
 }
 
 TEST_F(ViewGeometryTest, CancelledZoomDialogChangesNothing) {
     LoadPattern(512);
     MakeViewBitmap(256, 256);
-    workspace.viewX = 100;
-    workspace.viewY = 50;
+    workspace.view.viewX = 100;
+    workspace.view.viewY = 50;
     workspace.rightButtonCommand = 1;
     headlessUi.zoomDialogResult = 0;
     ChangeZoom(-1);
     EXPECT_EQ(headlessUi.Count(UiEventKind::zoomDialog), 1);
     EXPECT_EQ(headlessUi.zoomShown.step, -1); // the direction is what the dialog opens with
-    EXPECT_EQ(workspace.zoomExponent, 0);
-    EXPECT_EQ(workspace.viewX, 100);
-    EXPECT_EQ(workspace.viewY, 50);
+    EXPECT_EQ(workspace.view.zoomExponent, 0);
+    EXPECT_EQ(workspace.view.viewX, 100);
+    EXPECT_EQ(workspace.view.viewY, 50);
     EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 0);
 }
 
@@ -327,9 +327,9 @@ TEST_F(ViewGeometryTest, ZoomNeedsAPictureAndADisplayBitmap) {
     MakeViewBitmap(64, 64);
     ChangeZoom(+1);
     LoadPattern(64);
-    ReleaseBuffer(workspace.viewPixels);
+    ReleaseBuffer(workspace.view.viewPixels);
     ChangeZoom(+1);
-    EXPECT_EQ(workspace.zoomExponent, 0);
+    EXPECT_EQ(workspace.view.zoomExponent, 0);
     EXPECT_TRUE(headlessUi.events.empty());
 }
 
@@ -339,7 +339,7 @@ TEST_F(ViewGeometryTest, RepeatedZoomInKeepsASmallPictureCentred) {
     FitViewToPicture();
     for (int step = 1; step <= 5; ++step) {
         ChangeZoom(+1);
-        EXPECT_EQ(workspace.zoomExponent, step);
+        EXPECT_EQ(workspace.view.zoomExponent, step);
         EXPECT_EQ(CentreX(), 32) << step;
         EXPECT_EQ(CentreY(), 32) << step;
     }
@@ -352,14 +352,14 @@ TEST_F(ViewGeometryTest, ZoomStopsAtItsBoundsAndTheViewStaysSound) {
     LoadPattern(64);
     MakeViewBitmap(300, 200);
     for (int k = 0; k < 40; ++k) ChangeZoom(+1);
-    EXPECT_EQ(workspace.zoomExponent, maxZoomExponent);
+    EXPECT_EQ(workspace.view.zoomExponent, maxZoomExponent);
     EXPECT_EQ(CentreX(), 32);
 
     workspace.rightButtonCommand = 1;
     headlessUi.zoomDialogResult = 1;
     headlessUi.zoomChoice = -8;
     for (int k = 0; k < 5; ++k) ChangeZoom(-1);
-    EXPECT_EQ(workspace.zoomExponent, minZoomExponent);
+    EXPECT_EQ(workspace.view.zoomExponent, minZoomExponent);
     EXPECT_EQ(CentreX(), 32);
     // The whole picture falls on the four view pixels around the middle, each sampling
     // the first pixel of its part; the bars cannot hold the page.
@@ -376,9 +376,9 @@ TEST_F(ViewGeometryTest, FarOffViewOriginsShowOnlyTheCheckerboard) {
     MakeViewBitmap(40, 30);
     for (const int exponent : {-16, -3, 0, 4, 16})
         for (const double origin : {1e300, -1e300, 3e9, -3e9, 1e17}) {
-            workspace.zoomExponent = exponent;
-            workspace.viewX = origin;
-            workspace.viewY = -origin;
+            workspace.view.zoomExponent = exponent;
+            workspace.view.viewX = origin;
+            workspace.view.viewY = -origin;
             RebuildView();
             for (int y = 0; y < 30; ++y)
                 for (int x = 0; x < 40; ++x)
@@ -390,23 +390,23 @@ TEST_F(ViewGeometryTest, FarOffViewOriginsShowOnlyTheCheckerboard) {
 TEST_F(ViewGeometryTest, ResizeKeepsTheCentreAndEnablesZoomWithAPicture) {
     LoadPattern(1024);
     MakeViewBitmap(200, 100);
-    workspace.zoomExponent = 1;
-    workspace.viewX = 400;
-    workspace.viewY = 300;
+    workspace.view.zoomExponent = 1;
+    workspace.view.viewX = 400;
+    workspace.view.viewY = 300;
     const double cx = CentreX(), cy = CentreY();
     EXPECT_EQ(ResizeViewBitmap(303, 151), ZoomButtonChange::enable);
-    EXPECT_EQ(workspace.viewWidth, 303);
-    EXPECT_EQ(workspace.viewHeight, 151);
+    EXPECT_EQ(workspace.view.viewWidth, 303);
+    EXPECT_EQ(workspace.view.viewHeight, 151);
     EXPECT_EQ(CentreX(), cx);
     EXPECT_EQ(CentreY(), cy);
-    EXPECT_EQ(ViewAt(0, 0), RenderedAt(int(workspace.viewX + 0.001), int(workspace.viewY + 0.001)));
+    EXPECT_EQ(ViewAt(0, 0), RenderedAt(int(workspace.view.viewX + 0.001), int(workspace.view.viewY + 0.001)));
     // The bitmap's last padded row is writable without overrunning (rows of 909 + 3 bytes).
-    EXPECT_EQ(workspace.viewPixels[151 * 912 - 1], 255);
+    EXPECT_EQ(workspace.view.viewPixels[151 * 912 - 1], 255);
 }
 
 TEST_F(ViewGeometryTest, ResizeWithoutPictureLeavesTheZoomButtons) {
     EXPECT_EQ(ResizeViewBitmap(604, 500), ZoomButtonChange::leave);
-    ASSERT_NE(workspace.viewPixels, nullptr);
+    ASSERT_NE(workspace.view.viewPixels, nullptr);
     EXPECT_EQ(ViewAt(0, 0), CheckerAt(0, 0));
 }
 
@@ -416,24 +416,24 @@ TEST_F(ViewGeometryTest, WindowTooSmallForAViewAreaHasNoBitmapAndDisablesZoom) {
     for (const auto& [cw, ch] : {std::pair{0, 0}, {190, 600}, {800, 90}}) {
         const MainWindowLayout l = ComputeMainWindowLayout(cw, ch, 20, 16, 16, settings);
         EXPECT_EQ(ResizeViewBitmap(l.viewArea.width, l.viewArea.height), ZoomButtonChange::disable);
-        EXPECT_EQ(workspace.viewPixels, nullptr);
-        EXPECT_EQ(workspace.viewWidth, 604);
-        EXPECT_EQ(workspace.viewHeight, 500);
+        EXPECT_EQ(workspace.view.viewPixels, nullptr);
+        EXPECT_EQ(workspace.view.viewWidth, 604);
+        EXPECT_EQ(workspace.view.viewHeight, 500);
     }
     // Restored: a bitmap again, and zoom is possible with the picture loaded.
     EXPECT_EQ(ResizeViewBitmap(604, 500), ZoomButtonChange::enable);
-    EXPECT_NE(workspace.viewPixels, nullptr);
+    EXPECT_NE(workspace.view.viewPixels, nullptr);
 }
 
 TEST_F(ViewGeometryTest, FailedBitmapAllocationBeepsAndKeepsTheOldSize) {
     LoadPattern(64);
     ResizeViewBitmap(100, 100);
-    const double viewX = workspace.viewX;
+    const double viewX = workspace.view.viewX;
     EXPECT_EQ(ResizeViewBitmap(2147483647, 2147483647), ZoomButtonChange::leave);
     EXPECT_EQ(headlessUi.Count(UiEventKind::beep), 1);
-    EXPECT_EQ(workspace.viewPixels, nullptr);
-    EXPECT_EQ(workspace.viewWidth, 100);
-    EXPECT_EQ(workspace.viewX, viewX);
+    EXPECT_EQ(workspace.view.viewPixels, nullptr);
+    EXPECT_EQ(workspace.view.viewWidth, 100);
+    EXPECT_EQ(workspace.view.viewX, viewX);
 }
 
 } // namespace

@@ -44,13 +44,13 @@ void Reload() {
 }
 
 void Save(HWND window) {
-    if (!workspace.renderedPixels) return;
+    if (!workspace.picture.renderedPixels) return;
     if (workspace.rightButtonCommand != 1) {
         SaveAsDialog(window, saveInternal);
         return;
     }
     if (!SaveModeDialog()) return;
-    if (workspace.saveMode == saveVisible && !workspace.viewPixels) {
+    if (workspace.saveMode == saveVisible && !workspace.view.viewPixels) {
         ShowErrorMessage("現在、保存対象の画像が表示されていません。");
         return;
     }

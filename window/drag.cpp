@@ -17,18 +17,18 @@ int CircularShift(int start, long long delta, int n) {
 } // namespace
 
 bool PressHitsPicture(const MainWindowLayout& layout, int x, int y) {
-    if (!workspace.renderedPixels || !workspace.viewPixels) return false;
+    if (!workspace.picture.renderedPixels || !workspace.view.viewPixels) return false;
     const LayoutRect& area = layout.viewArea;
     if (area.width < 0 || area.height < 0) return false;
     // v counts upwards from the bottom of the view area, like the rows of viewPixels.
     const long long u = (long long)x - area.x;
     const long long v = area.height - ((long long)y - area.y);
-    const int n = workspace.workSize;
+    const int n = workspace.picture.workSize;
     int x0, x1, y0, y1;
-    if (!ClipToView(PictureSpan(workspace.viewX, n, workspace.zoomExponent),
-                    workspace.viewWidth, x0, x1) ||
-        !ClipToView(PictureSpan(workspace.viewY, n, workspace.zoomExponent),
-                    workspace.viewHeight, y0, y1))
+    if (!ClipToView(PictureSpan(workspace.view.viewX, n, workspace.view.zoomExponent),
+                    workspace.view.viewWidth, x0, x1) ||
+        !ClipToView(PictureSpan(workspace.view.viewY, n, workspace.view.zoomExponent),
+                    workspace.view.viewHeight, y0, y1))
         return false;
     return x0 <= u && u <= x1 && y0 <= v && v <= y1;
 }
@@ -40,7 +40,7 @@ bool StartDrag(DragState& drag, const MainWindowLayout& layout, int x, int y) {
 }
 
 void ShiftForCursor(const DragState& drag, int x, int y) {
-    const int n = workspace.workSize;
+    const int n = workspace.picture.workSize;
     workspace.shiftX = CircularShift(drag.startShiftX, -((long long)x - drag.startX), n);
     workspace.shiftY = CircularShift(drag.startShiftY, (long long)y - drag.startY, n);
 }

@@ -23,10 +23,10 @@ void RememberWindowPosition(HWND window) {
 }
 
 void ReleaseWindowBuffers() {
-    ReleaseBuffer(workspace.renderedPixels);
-    ReleaseBuffer(workspace.viewPixels);
-    ReleaseBuffer(workspace.targetPixels);
-    ReleaseBuffer(workspace.workPlane);
+    ReleaseBuffer(workspace.picture.renderedPixels);
+    ReleaseBuffer(workspace.view.viewPixels);
+    ReleaseBuffer(workspace.picture.targetPixels);
+    ReleaseBuffer(workspace.picture.workPlane);
 }
 
 } // namespace
@@ -89,8 +89,8 @@ MainWindowLayout CurrentLayout(HWND window) {
 }
 
 void EnableButtonsAfterLoad() {
-    const bool loaded = workspace.renderedPixels && workspace.workPlane;
-    if (loaded && workspace.viewPixels) {
+    const bool loaded = workspace.picture.renderedPixels && workspace.picture.workPlane;
+    if (loaded && workspace.view.viewPixels) {
         SetBigButtonState(handles.zoomInButton, bigButtonNormal);
         SetBigButtonState(handles.zoomOutButton, bigButtonNormal);
     }

@@ -83,19 +83,19 @@ void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
 } // namespace
 
 void PaintViewPixels(HDC dc) {
-    if (!workspace.viewPixels) return;
+    if (!workspace.view.viewPixels) return;
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
-    header.biWidth = workspace.viewWidth;
-    header.biHeight = workspace.viewHeight;
+    header.biWidth = workspace.view.viewWidth;
+    header.biHeight = workspace.view.viewHeight;
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
     header.biXPelsPerMeter = 100;
     header.biYPelsPerMeter = 100;
-    StretchDIBits(dc, settings.panelWidth, settings.toolbarHeight, workspace.viewWidth,
-                  workspace.viewHeight, 0, 0, workspace.viewWidth, workspace.viewHeight,
-                  workspace.viewPixels, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS,
+    StretchDIBits(dc, settings.panelWidth, settings.toolbarHeight, workspace.view.viewWidth,
+                  workspace.view.viewHeight, 0, 0, workspace.view.viewWidth, workspace.view.viewHeight,
+                  workspace.view.viewPixels, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS,
                   SRCCOPY);
 }
 

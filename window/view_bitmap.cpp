@@ -20,24 +20,24 @@ uint8_t* AllocateViewPixels(int width, int height) {
 } // namespace
 
 ZoomButtonChange ResizeViewBitmap(int areaWidth, int areaHeight) {
-    const double s = ZoomFactor(workspace.zoomExponent);
-    ReleaseBuffer(workspace.viewPixels);
-    const double centreX = workspace.viewX + (workspace.viewWidth / s) / 2;
-    const double centreY = workspace.viewY + (workspace.viewHeight / s) / 2;
+    const double s = ZoomFactor(workspace.view.zoomExponent);
+    ReleaseBuffer(workspace.view.viewPixels);
+    const double centreX = workspace.view.viewX + (workspace.view.viewWidth / s) / 2;
+    const double centreY = workspace.view.viewY + (workspace.view.viewHeight / s) / 2;
     if (areaWidth > 0 && areaHeight > 0) {
-        workspace.viewPixels = AllocateViewPixels(areaWidth, areaHeight);
-        if (!workspace.viewPixels) {
+        workspace.view.viewPixels = AllocateViewPixels(areaWidth, areaHeight);
+        if (!workspace.view.viewPixels) {
             DefaultBeep();
             return ZoomButtonChange::leave;
         }
-        workspace.viewWidth = areaWidth;
-        workspace.viewHeight = areaHeight;
+        workspace.view.viewWidth = areaWidth;
+        workspace.view.viewHeight = areaHeight;
     }
-    workspace.viewX = centreX - (workspace.viewWidth / s) / 2;
-    workspace.viewY = centreY - (workspace.viewHeight / s) / 2;
+    workspace.view.viewX = centreX - (workspace.view.viewWidth / s) / 2;
+    workspace.view.viewY = centreY - (workspace.view.viewHeight / s) / 2;
     FitViewToPicture();
     RebuildView();
-    if (!workspace.viewPixels) return ZoomButtonChange::disable;
-    if (workspace.renderedPixels && workspace.workPlane) return ZoomButtonChange::enable;
+    if (!workspace.view.viewPixels) return ZoomButtonChange::disable;
+    if (workspace.picture.renderedPixels && workspace.picture.workPlane) return ZoomButtonChange::enable;
     return ZoomButtonChange::leave;
 }

@@ -45,7 +45,7 @@ bool Vertical(int code, int thumb, const ScrollBarReading& bar, int& position) {
 } // namespace
 
 void HandleViewScroll(UINT message, WPARAM wParam) {
-    if (!workspace.viewPixels) return;
+    if (!workspace.view.viewPixels) return;
     const bool horizontal = message == WM_HSCROLL;
     HWND bar = horizontal ? handles.viewScrollH : handles.viewScrollV;
     const ScrollBarReading reading = ReadBar(bar);

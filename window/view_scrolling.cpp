@@ -13,13 +13,13 @@ namespace {
 
 constexpr double screenPixelsPerLine = 10;
 
-bool ViewCanScroll() { return workspace.viewPixels && workspace.workSize > 0; }
+bool ViewCanScroll() { return workspace.view.viewPixels && workspace.picture.workSize > 0; }
 
-double ScrollUnit() { return (viewScrollMaximum + 1.0) / workspace.workSize; }
+double ScrollUnit() { return (viewScrollMaximum + 1.0) / workspace.picture.workSize; }
 
 int MoveHorizontal(int64_t position) {
     const int pos = ClampToInt(position);
-    workspace.viewX = pos / ScrollUnit();
+    workspace.view.viewX = pos / ScrollUnit();
     RebuildView();
     InvalidateView();
     return pos;
@@ -27,8 +27,8 @@ int MoveHorizontal(int64_t position) {
 
 int MoveVertical(int64_t position) {
     const int pos = ClampToInt(position);
-    const double s = ZoomFactor(workspace.zoomExponent);
-    workspace.viewY = (workspace.workSize - pos / ScrollUnit()) - workspace.viewHeight / s;
+    const double s = ZoomFactor(workspace.view.zoomExponent);
+    workspace.view.viewY = (workspace.picture.workSize - pos / ScrollUnit()) - workspace.view.viewHeight / s;
     RebuildView();
     InvalidateView();
     return pos;
@@ -46,8 +46,8 @@ int64_t LineForward(const ScrollBarReading& bar) {
 } // namespace
 
 int ScrollLineStep() {
-    if (workspace.workSize <= 0) return 1;
-    const double s = ZoomFactor(workspace.zoomExponent);
+    if (workspace.picture.workSize <= 0) return 1;
+    const double s = ZoomFactor(workspace.view.zoomExponent);
     return ClampToInt(std::max<int64_t>(
         FloorIndex((screenPixelsPerLine / s) * ScrollUnit() + 0.5), 1));
 }

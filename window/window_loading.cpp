@@ -24,8 +24,8 @@ int LoadTargetImage(const char* path) {
     if (!OpenPictureInput(path, input, reporter)) return 0;
     const int32_t n = ChooseSizeFor(input.header);
     if (!n) return 0;
-    if (!PrepareTarget(workspace, input.header, n, reporter)) return 0;
-    return ReadTargetPixels(input, path, workspace, reporter).ok();
+    if (!PrepareTarget(workspace.picture, input.header, n, reporter)) return 0;
+    return ReadTargetPixels(input, path, workspace.picture, reporter).ok();
 }
 
 int LoadBackgroundImage(const char* path) {
@@ -36,8 +36,8 @@ int LoadBackgroundImage(const char* path) {
     ProgressReporter& reporter = SeamReporter();
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;
-    if (!PrepareBackground(workspace, reporter)) return 0;
-    return ReadBackgroundPixels(input, path, workspace, reporter).ok();
+    if (!PrepareBackground(workspace.picture, reporter)) return 0;
+    return ReadBackgroundPixels(input, path, workspace.picture, reporter).ok();
 }
 
 int LoadTargetAndShow(const char* path) {
@@ -45,10 +45,10 @@ int LoadTargetAndShow(const char* path) {
         RenderAndShowPicture();
         return 0;
     }
-    workspace.zoomExponent = 0;
+    workspace.view.zoomExponent = 0;
     workspace.shiftX = 0;
     workspace.shiftY = 0;
-    CentreView(workspace, workspace.workSize);
+    CentreView(workspace.view, workspace.picture.workSize);
     RenderAndShowPicture();
     return 1;
 }

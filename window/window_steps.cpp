@@ -23,7 +23,7 @@ bool ChooseZoomStep(int direction, int& step) {
     if (!chosen) return false;
     settings.strictReduction = chosen->strictReduction;
     step = chosen->step;
-    if (step == 0) step = -workspace.zoomExponent;
+    if (step == 0) step = -workspace.view.zoomExponent;
     return true;
 }
 
@@ -33,16 +33,16 @@ void SetScrollBar(ViewScrollBar bar, const ScrollBarSetting& setting) {
 
 } // namespace
 
-int BuildBrightnessPlane() { return BuildBrightnessPlane(workspace, SeamReporter()); }
+int BuildBrightnessPlane() { return BuildBrightnessPlane(workspace.picture, SeamReporter()); }
 
 KernelChoice WindowKernel() {
-    return KernelChoice{settings.selectedEffect, workspace.transformDirection != 0, workspace.workSize,
+    return KernelChoice{settings.selectedEffect, workspace.transformDirection != 0, workspace.picture.workSize,
                         &windowRandom};
 }
 
 int ApplyEffect() {
     const KernelChoice kernel = WindowKernel();
-    return ApplyEffect(workspace, kernel.kind, kernel.forward, windowRandom, SeamReporter());
+    return ApplyEffect(workspace.picture, kernel.kind, kernel.forward, windowRandom, SeamReporter());
 }
 
 void ApplyEffectKernel(float* plane, int n) { ApplyKernelStage(plane, n, WindowKernel(), SeamReporter()); }
@@ -52,15 +52,15 @@ RenderValues WindowRenderValues() {
                         workspace.shiftY};
 }
 
-int RenderComposite() { return RenderComposite(workspace, WindowRenderValues(), SeamReporter()); }
+int RenderComposite() { return RenderComposite(workspace.picture, WindowRenderValues(), SeamReporter()); }
 
 int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode) {
     if (FileExists(path) && !AskOverwrite("%s は既に存在します。上書きしますか？", path)) return 0;
-    return WritePicture(path, output, workspace, &workspace, mode, SeamReporter()).ok();
+    return WritePicture(path, output, workspace.picture, &workspace.view, mode, SeamReporter()).ok();
 }
 
 void RebuildView() {
-    const ViewScrollBars bars = BuildView(workspace, workspace, settings.strictReduction == 1);
+    const ViewScrollBars bars = BuildView(workspace.picture, workspace.view, settings.strictReduction == 1);
     switch (bars.change) {
     case ViewScrollBars::Change::set:
         SetScrollBar(ViewScrollBar::horizontal, bars.horizontal);
@@ -71,13 +71,13 @@ void RebuildView() {
     }
 }
 
-void FitViewToPicture() { FitViewToPicture(workspace, workspace.workSize); }
+void FitViewToPicture() { FitViewToPicture(workspace.view, workspace.picture.workSize); }
 
 void ChangeZoom(int direction) {
-    if (!workspace.viewPixels || !workspace.renderedPixels) return;
+    if (!workspace.view.viewPixels || !workspace.picture.renderedPixels) return;
     int requested = 0;
     if (!ChooseZoomStep(direction, requested)) return;
-    ZoomView(workspace, workspace.workSize, requested);
+    ZoomView(workspace.view, workspace.picture.workSize, requested);
     RebuildView();
     InvalidateView();
 }

@@ -4,6 +4,6 @@ Workspace workspace;
 RandomGenerator windowRandom;
 
 void ResetWorkspace() {
-    ReleaseBuffer(workspace.viewPixels);
+    ReleaseBuffer(workspace.view.viewPixels);
     workspace = Workspace{};
 }

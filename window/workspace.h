@@ -1,6 +1,7 @@
 #pragma once
 // The window program's run-time record: its one picture, its view and the state of its
-// commands. The engine's operations never read it; the window code passes its parts in.
+// commands. The engine's operations never read it; the window code passes the picture and the
+// view in.
 #include <cstdint>
 
 #include "image/picture.h"
@@ -8,7 +9,9 @@
 #include "image/view.h"
 #include "transform/random_generator.h"
 
-struct Workspace : Picture, View {
+struct Workspace {
+    Picture picture;
+    View view;
     RenderParams renderParams;
     int32_t shiftX = 0;
     int32_t shiftY = 0;
@@ -23,7 +26,7 @@ extern Workspace workspace;
 extern RandomGenerator windowRandom;
 
 // The usual test: a target counts as loaded when its three buffers are present.
-inline bool TargetLoaded() { return workspace.Loaded(); }
+inline bool TargetLoaded() { return workspace.picture.Loaded(); }
 
 // Releases every buffer and puts each field back to its start value.
 void ResetWorkspace();
