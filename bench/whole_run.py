@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Times whole `lumivert-cli --effect 1` runs against the FFTW peer, side by side.
+"""Times whole `lumivert-cli --effect 1 --save-mode internal` runs against the FFTW peer, side by side.
 
     whole_run.py --cli [LABEL=]CLI ... --peer PEER --pictures DIR --work DIR [--cpu 3] [--runs 5]
                  [--sizes 4096,8192] [--modes one,all] [--outputs existing|new]
@@ -87,7 +87,8 @@ def main():
             outputs = {}
             for i, (label, cli) in enumerate(clis):
                 outputs[label] = os.path.join(options.work, f'lumivert{n}-{i}.bmp')
-                programs[label] = pin + [cli, '--effect', '1', picture, outputs[label]]
+                # The work area as the peer writes it, whatever the command line's default.
+                programs[label] = pin + [cli, '--effect', '1', '--save-mode', 'internal', picture, outputs[label]]
             if not estimate and not os.path.exists(wisdom):
                 print(f'making the peer\'s wisdom for N = {n}, {threads} threads (once)', flush=True)
                 timed(programs['peer'])
