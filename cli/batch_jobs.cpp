@@ -29,11 +29,16 @@ int32_t LargestWorkSize(const std::vector<BatchPicture>& pictures, const CliOpti
 int DefaultJobCount(const std::vector<BatchPicture>& pictures, const CliOptions& options) {
     const int processors = std::min(UsableProcessors(), int(std::max<size_t>(1, pictures.size())));
     if (processors == 1) return 1;
-    const std::optional<uint64_t> available = AvailableMemory();
     const int32_t n = LargestWorkSize(pictures, options);
-    if (!available || n == 0) return processors;
-    // A picture's run holds its plane and its pixels, and a background's pixels beside them.
-    const uint64_t colourBuffers = options.background.empty() ? 1 : 2;
-    const uint64_t perPicture = PlaneBytes(n) + colourBuffers * ColourBufferBytes(n);
-    return int(std::clamp<uint64_t>(*available / perPicture, 1, uint64_t(processors)));
+    if (n == 0) return processors;
+    return JobsWithin(processors, AvailableMemory(), PictureRunBytes(n, !options.background.empty()));
+}
+
+uint64_t PictureRunBytes(int32_t n, bool background) {
+    return PlaneBytes(n) + (background ? 2 : 1) * ColourBufferBytes(n);
+}
+
+int JobsWithin(int processors, std::optional<uint64_t> available, uint64_t perPicture) {
+    if (!available || perPicture == 0) return std::max(1, processors);
+    return int(std::clamp<uint64_t>(*available / perPicture, 1, uint64_t(std::max(1, processors))));
 }
