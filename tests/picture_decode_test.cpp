@@ -260,7 +260,11 @@ TEST_F(PictureDecodeTest, UnreadableFiles) {
     WriteWholeFile(ScratchPath("text.png"), {'h', 'e', 'l', 'l', 'o', '\n'});
     WriteWholeFile(ScratchPath("table.csv"), {'1', ',', '2', '\n', '3', ',', '4', '\n'});
     WriteWholeFile(ScratchPath("empty.jpg"), {});
-    for (const char* name : {"text.png", "table.csv", "empty.jpg"}) {
+    // Formats libvips reads but the program does not: their loaders stay blocked.
+    WriteWholeFile(ScratchPath("grey.ppm"), {'P', '5', '\n', '1', ' ', '1', '\n', '2', '5', '5', '\n', 7});
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>";
+    WriteWholeFile(ScratchPath("shape.svg"), std::vector<uint8_t>(svg.begin(), svg.end()));
+    for (const char* name : {"text.png", "table.csv", "empty.jpg", "grey.ppm", "shape.svg"}) {
         OpenedPictureFile picture;
         const Result opened = OpenPictureFile(ScratchPath(name), picture);
         EXPECT_TRUE(opened.Is(ReadError::unknownFormat)) << name;
