@@ -3,8 +3,6 @@
 
 #include "image/brightness.h"
 #include "image/brightness_pixels.h"
-#include "window/workspace.h"
-#include "window/window_steps.h"
 #include "support/test_support.h"
 
 namespace {
@@ -12,29 +10,32 @@ namespace {
 class BrightnessTest : public EngineTest {
 protected:
     void Load(int32_t n) {
-        workspace.picture.workSize = n;
-        workspace.picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-        workspace.picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-        workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        picture.workSize = n;
+        picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
     }
     void Put(int x, int y, uint8_t b, uint8_t g, uint8_t r) {
-        uint8_t* p = workspace.picture.targetPixels + 3 * (size_t(y) * workspace.picture.workSize + x);
+        uint8_t* p = picture.targetPixels + 3 * (size_t(y) * picture.workSize + x);
         p[0] = b;
         p[1] = g;
         p[2] = r;
     }
-    float At(int x, int y) const { return workspace.picture.workPlane[size_t(y) * workspace.picture.workSize + x]; }
+    float At(int x, int y) const { return picture.workPlane[size_t(y) * picture.workSize + x]; }
+
+    Picture picture;
+    RecordingReporter reporter;
 };
 
 TEST_F(BrightnessTest, LuminanceOfKnownColoursAndTheirPlaces) {
     Load(64);
-    for (int i = 0; i < 64 * 64; ++i) workspace.picture.workPlane[i] = -5.0f; // an earlier effect
+    for (int i = 0; i < 64 * 64; ++i) picture.workPlane[i] = -5.0f; // an earlier effect
     Put(0, 0, 255, 255, 255);
     Put(1, 0, 0, 0, 255);
     Put(0, 1, 0, 255, 0);
     Put(63, 63, 255, 0, 0);
     Put(5, 7, 128, 128, 128);
-    ASSERT_EQ(BuildBrightnessPlane(), 1);
+    ASSERT_TRUE(BuildBrightnessPlane(picture, reporter));
     EXPECT_EQ(At(0, 0), 1.0f);
     EXPECT_EQ(At(1, 0), 0.299f);
     EXPECT_EQ(At(0, 1), 0.587f);
@@ -46,18 +47,18 @@ TEST_F(BrightnessTest, LuminanceOfKnownColoursAndTheirPlaces) {
 
 TEST_F(BrightnessTest, AnnouncesItselfAndEndsWithDone) {
     Load(64);
-    ASSERT_EQ(BuildBrightnessPlane(), 1);
-    EXPECT_EQ(EventLog(), AnnouncedStepLog("変換対象数値データを作成しています。"));
+    ASSERT_TRUE(BuildBrightnessPlane(picture, reporter));
+    EXPECT_EQ(reporter.log, AnnouncedStepLog("変換対象数値データを作成しています。"));
 }
 
 TEST_F(BrightnessTest, MissingBufferReturnsZeroAndTouchesNothing) {
     Load(64);
-    ReleaseBuffer(workspace.picture.renderedPixels);
-    workspace.picture.workPlane[0] = 3.0f;
+    ReleaseBuffer(picture.renderedPixels);
+    picture.workPlane[0] = 3.0f;
     Put(0, 0, 255, 255, 255);
-    EXPECT_EQ(BuildBrightnessPlane(), 0);
-    EXPECT_EQ(workspace.picture.workPlane[0], 3.0f);
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_FALSE(BuildBrightnessPlane(picture, reporter));
+    EXPECT_EQ(picture.workPlane[0], 3.0f);
+    EXPECT_TRUE(reporter.log.empty());
 }
 
 // Every colour on every available path, in a run whose length leaves a tail for the plain

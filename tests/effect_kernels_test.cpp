@@ -4,10 +4,7 @@
 #include <set>
 #include <string>
 
-#include "window/window_settings.h"
-#include "window/workspace.h"
 #include "support/test_support.h"
-#include "window/window_steps.h"
 #include "transform/effect_kernels.h"
 #include "transform/kernel_formulas.h"
 
@@ -15,11 +12,13 @@ namespace {
 
 class EffectKernelTest : public EngineTest {
 protected:
+    // The forward kernel of kind at work size n, drawing from random.
+    KernelChoice Choice(int32_t kind, int32_t n = 0) { return KernelChoice{kind, true, n, &random}; }
     double Kernel(int32_t kind, int32_t n, int32_t a, int32_t b, double theta) {
-        settings.selectedEffect = kind;
-        workspace.picture.workSize = n;
-        return EffectKernel(WindowKernel(), a, b, theta, (1.0 / n) / n);
+        return EffectKernel(Choice(kind, n), a, b, theta, (1.0 / n) / n);
     }
+
+    RandomGenerator random;
 };
 
 // Half a unit in the sixth significant digit of the expected value.
@@ -137,7 +136,7 @@ TEST_F(EffectKernelTest, EveryKindOffTheZeroFrequency) {
         for (size_t i = 0; i < std::size(points); ++i) {
             SCOPED_TRACE("kind " + std::to_string(c.kind) + ", point " + std::to_string(i));
             const Point& p = points[i];
-            windowRandom.state = 1;
+            random.state = 1;
             EXPECT_NEAR(Kernel(c.kind, p.n, p.a, p.b, p.theta), c.values[i], 1e-13 * std::fabs(c.values[i]));
         }
     }
@@ -153,11 +152,10 @@ TEST_F(EffectKernelTest, MeshBoxesEndAtAQuarterAndAnEighth) {
 }
 
 TEST_F(EffectKernelTest, SquishyIsZeroFromPointFourOn) {
-    settings.selectedEffect = 16;
     // q = 4 * s: exactly 0.4, and the double just below it.
     ASSERT_EQ(4 * 0.1, 0.4);
-    EXPECT_EQ(EffectKernel(WindowKernel(), 2, 0, 0.0, 0.1), 0.0);
-    EXPECT_EQ(EffectKernel(WindowKernel(), 2, 0, 0.0, std::nextafter(0.1, 0.0)), 10.0);
+    EXPECT_EQ(EffectKernel(Choice(16), 2, 0, 0.0, 0.1), 0.0);
+    EXPECT_EQ(EffectKernel(Choice(16), 2, 0, 0.0, std::nextafter(0.1, 0.0)), 10.0);
 }
 
 TEST_F(EffectKernelTest, KindOutsideTheListGivesZero) {
@@ -174,26 +172,23 @@ TEST_F(EffectKernelTest, FirstDrawsAfterStart) {
 }
 
 TEST_F(EffectKernelTest, FirstRandomOneEvaluationUsesTheFirstThreeDraws) {
-    windowRandom.state = 1;
     const double q = 0.001;
-    settings.selectedEffect = 28;
     const double expected =
         0.01 * (0.03 * std::exp(-1.0 * q) + 2.0 * std::exp(-8467.0 * q) + 0.5 * std::exp(-34.0 * q) + 0.05);
-    EXPECT_EQ(EffectKernel(WindowKernel(), 1, 0, 0.0, q), expected);
+    EXPECT_EQ(EffectKernel(Choice(28), 1, 0, 0.0, q), expected);
 }
 
 TEST_F(EffectKernelTest, WaveSourceDrawsThreeOnlyNearTheCentre) {
     for (int32_t kind : {31, 32}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        settings.selectedEffect = kind;
         const double limit = kind == 31 ? 0.01 : 0.005;
-        windowRandom.state = 77;
-        EXPECT_EQ(EffectKernel(WindowKernel(), 1, 0, 0.0, limit), 0.1);
-        EXPECT_EQ(windowRandom.state, 77u);
-        EffectKernel(WindowKernel(), 1, 0, 0.0, std::nextafter(limit, 0.0));
+        random.state = 77;
+        EXPECT_EQ(EffectKernel(Choice(kind), 1, 0, 0.0, limit), 0.1);
+        EXPECT_EQ(random.state, 77u);
+        EffectKernel(Choice(kind), 1, 0, 0.0, std::nextafter(limit, 0.0));
         uint32_t expected = 77;
         for (int draw = 0; draw < 3; ++draw) expected = expected * 214013u + 2531011u;
-        EXPECT_EQ(windowRandom.state, expected);
+        EXPECT_EQ(random.state, expected);
     }
 }
 

@@ -115,17 +115,6 @@ TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
     EXPECT_EQ(EventLog(), expected);
 }
 
-// Each step as its log line, to compare with AnnouncedStepLog.
-struct RecordingReporter : ProgressReporter {
-    std::vector<std::string> log;
-    void WaitCursor() override { log.push_back("wait"); }
-    void Progress(const char* format, const char* path) override {
-        log.push_back("progress " + TextWithPath(format, path));
-    }
-    void ArrowCursor() override { log.push_back("arrow"); }
-    void Status(const char* text) override { log.push_back(std::string("status ") + text); }
-};
-
 // The transforms announce nothing themselves: the effect's steps announce them to the
 // reporter passed in.
 TEST_F(EffectTest, EachTransformStepAnnouncesItselfToItsReporter) {

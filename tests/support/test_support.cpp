@@ -120,6 +120,10 @@ std::vector<std::string> EventLog() {
     return log;
 }
 
+void RecordingReporter::Progress(const char* format, const char* path) {
+    log.push_back("progress " + TextWithPath(format, path));
+}
+
 std::vector<std::string> AnnouncedStepLog(const std::string& progress) {
     return {"wait", "progress " + progress, "arrow", "status 完了"};
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/progress_reporter.h"
 #include "support/recording_ui.h"
 
 // Puts the workspace, the settings (defaults) and the recorded user interface back to a
@@ -53,3 +54,12 @@ std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y));
 std::vector<std::string> EventLog();
 // The log of one long step: wait cursor, its progress text, arrow cursor and "完了".
 std::vector<std::string> AnnouncedStepLog(const std::string& progress);
+
+// A reporter of the engine's steps, logged as EventLog logs the window's.
+struct RecordingReporter : ProgressReporter {
+    std::vector<std::string> log;
+    void WaitCursor() override { log.push_back("wait"); }
+    void Progress(const char* format, const char* path) override;
+    void ArrowCursor() override { log.push_back("arrow"); }
+    void Status(const char* text) override { log.push_back(std::string("status ") + text); }
+};
