@@ -4,9 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "window/window_settings.h"
 #include "image/render.h"
-#include "window/workspace.h"
+#include "window/window_settings.h"
 #include "window/window_steps.h"
 #include "support/test_support.h"
 #include "core/parallel.h"
@@ -18,27 +17,32 @@ constexpr double lowestGain = 0.99609375; // lightness 999
 class RenderTest : public EngineTest {
 protected:
     void Allocate(int32_t n, bool withBackground) {
-        workspace.picture.workSize = n;
-        workspace.picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-        workspace.picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-        workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        picture.workSize = n;
+        picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+        picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+        picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
         if (withBackground)
-            workspace.picture.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+            picture.backgroundPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
     }
     // Grey at gain 0.99609375, so a plane value maps straight to a channel byte.
     void UseGreyAtLowestGain() {
-        workspace.renderParams = {999, 999, 350, 0, 0};
+        values.params = {999, 999, 350, 0, 0};
     }
-    float& Plane(int x, int y) { return workspace.picture.workPlane[y * workspace.picture.workSize + x]; }
-    uint8_t* Target(int x, int y) { return workspace.picture.targetPixels + 3 * (y * workspace.picture.workSize + x); }
+    float& Plane(int x, int y) { return picture.workPlane[y * picture.workSize + x]; }
+    uint8_t* Target(int x, int y) { return picture.targetPixels + 3 * (y * picture.workSize + x); }
     uint8_t* Background(int x, int y) {
-        return workspace.picture.backgroundPixels + 3 * (y * workspace.picture.workSize + x);
+        return picture.backgroundPixels + 3 * (y * picture.workSize + x);
     }
     uint8_t* Rendered(int x, int y) {
-        return workspace.picture.renderedPixels + y * RenderStride(workspace.picture.workSize) + 3 * x;
+        return picture.renderedPixels + y * RenderStride(picture.workSize) + 3 * x;
     }
     // A plane value whose coloured byte at the lowest gain is exactly a.
     static float PlaneFor(int a) { return float((a + 0.5) / lowestGain); }
+    bool Render() { return RenderComposite(picture, values, reporter); }
+
+    Picture picture;
+    RenderValues values;
+    RecordingReporter reporter;
 };
 
 // Written straight from the rules, one pixel at a time, for comparison.
@@ -58,10 +62,10 @@ int32_t ReferenceByte(double x) {
     return int32_t(std::min(255.0, std::max(0.0, x)));
 }
 
-std::vector<uint8_t> ReferenceRender() {
-    const int32_t n = workspace.picture.workSize;
-    const RenderParams& p = workspace.renderParams;
-    const bool additive = settings.additiveComposite != 0;
+std::vector<uint8_t> ReferenceRender(const Picture& picture, const RenderValues& values) {
+    const int32_t n = picture.workSize;
+    const RenderParams& p = values.params;
+    const bool additive = values.additive;
     const double s = std::min(1.0, std::max(0.0, p.saturation / 999.0));
     const double h = std::min(6.0, std::max(0.0, (1 - p.hue / 600.0) * 6));
     const double gain = std::pow(2, (1 - p.lightness / 999.0) * 16 - 8) * 255;
@@ -71,14 +75,14 @@ std::vector<uint8_t> ReferenceRender() {
     std::vector<uint8_t> out(ColourBufferBytes(n));
     for (int32_t y = 0; y < n; ++y)
         for (int32_t x = 0; x < n; ++x) {
-            const int32_t sx = ((x + workspace.shiftX) % n + n) % n;
-            const int32_t sy = ((y + workspace.shiftY) % n + n) % n;
-            const double v = double(workspace.picture.workPlane[sy * n + sx]) * gain;
+            const int32_t sx = ((x + values.shiftX) % n + n) % n;
+            const int32_t sy = ((y + values.shiftY) % n + n) % n;
+            const double v = double(picture.workPlane[sy * n + sx]) * gain;
             for (int c = 0; c < 3; ++c) {
-                const int32_t t = workspace.picture.targetPixels[3 * (sy * n + sx) + c];
+                const int32_t t = picture.targetPixels[3 * (sy * n + sx) + c];
                 int32_t r = ReferenceLevel(ReferenceByte(w[c] * v), t, p.originalLevel, additive);
-                if (workspace.picture.backgroundPixels)
-                    r = ReferenceLevel(r, workspace.picture.backgroundPixels[3 * (y * n + x) + c],
+                if (picture.backgroundPixels)
+                    r = ReferenceLevel(r, picture.backgroundPixels[3 * (y * n + x) + c],
                                        p.backgroundLevel, additive);
                 out[3 * (y * n + x) + c] = uint8_t(r);
             }
@@ -97,9 +101,9 @@ private:
     int saved;
 };
 
-std::vector<uint8_t> RenderedBytes() {
-    return std::vector<uint8_t>(workspace.picture.renderedPixels,
-                                workspace.picture.renderedPixels + ColourBufferBytes(workspace.picture.workSize));
+std::vector<uint8_t> RenderedBytes(const Picture& picture) {
+    return std::vector<uint8_t>(picture.renderedPixels,
+                                picture.renderedPixels + ColourBufferBytes(picture.workSize));
 }
 
 } // namespace
@@ -129,24 +133,24 @@ TEST(HueToRgb, SectorsAndOutOfRange) {
 
 TEST_F(RenderTest, RefusesWithoutTargetBuffersAndTouchesNothing) {
     Allocate(64, false);
-    ReleaseBuffer(workspace.picture.workPlane);
-    EXPECT_EQ(RenderComposite(), 0);
-    EXPECT_TRUE(headlessUi.events.empty());
-    for (size_t i = 0; i < ColourBufferBytes(64); ++i) ASSERT_EQ(workspace.picture.renderedPixels[i], 0);
+    ReleaseBuffer(picture.workPlane);
+    EXPECT_FALSE(Render());
+    EXPECT_TRUE(reporter.log.empty());
+    for (size_t i = 0; i < ColourBufferBytes(64); ++i) ASSERT_EQ(picture.renderedPixels[i], 0);
 }
 
 TEST_F(RenderTest, AnnouncesItselfAndEndsWithDone) {
     Allocate(64, true);
-    ASSERT_EQ(RenderComposite(), 1);
-    EXPECT_EQ(EventLog(), AnnouncedStepLog("表示用バッファをレンダリングしています。"));
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(reporter.log, AnnouncedStepLog("表示用バッファをレンダリングしています。"));
 }
 
 TEST_F(RenderTest, FullSaturationIsGreyWhateverTheHue) {
     Allocate(64, false);
     Plane(5, 7) = 0.5f;
     for (int32_t hue : {0, 100, 250, 350, 600}) {
-        workspace.renderParams = {499, 999, hue, 0, 0};
-        ASSERT_EQ(RenderComposite(), 1);
+        values.params = {499, 999, hue, 0, 0};
+        ASSERT_TRUE(Render());
         const uint8_t* p = Rendered(5, 7);
         EXPECT_EQ(p[0], p[1]) << hue;
         EXPECT_EQ(p[1], p[2]) << hue;
@@ -172,7 +176,7 @@ TEST_F(RenderTest, PlaneValuesAtTheLowestGainIncludingNonFiniteOnes) {
         {1.0f, 0},              // 0.996...: truncated toward zero
     };
     for (int i = 0; i < int(std::size(cases)); ++i) Plane(i, 0) = cases[i].plane;
-    ASSERT_EQ(RenderComposite(), 1);
+    ASSERT_TRUE(Render());
     for (int i = 0; i < int(std::size(cases)); ++i)
         for (int c = 0; c < 3; ++c) EXPECT_EQ(Rendered(i, 0)[c], cases[i].expected) << cases[i].plane;
 }
@@ -194,41 +198,40 @@ TEST_F(RenderTest, LevelRulesAtTheirExtremes) {
     Allocate(64, false);
     UseGreyAtLowestGain();
     for (const Case& c : cases) {
-        settings.additiveComposite = c.additive ? 1 : 0;
-        workspace.renderParams.originalLevel = c.level;
+        values.additive = c.additive;
+        values.params.originalLevel = c.level;
         Plane(3, 4) = PlaneFor(c.a);
         Target(3, 4)[0] = Target(3, 4)[1] = Target(3, 4)[2] = uint8_t(c.t);
-        ASSERT_EQ(RenderComposite(), 1);
+        ASSERT_TRUE(Render());
         EXPECT_EQ(Rendered(3, 4)[1], c.expected)
             << (c.additive ? "+ " : "x ") << c.level << " a=" << c.a << " t=" << c.t;
     }
 }
 
+// The window's settings hold the family as a number: any but zero is additive.
 TEST_F(RenderTest, AnyNonZeroFamilyFlagIsAdditive) {
-    Allocate(64, false);
-    UseGreyAtLowestGain();
-    workspace.renderParams.originalLevel = -255;
-    Plane(0, 0) = PlaneFor(100);
-    Target(0, 0)[0] = 100;
-    settings.additiveComposite = 7;
-    ASSERT_EQ(RenderComposite(), 1);
-    EXPECT_EQ(Rendered(0, 0)[0], 200);
+    for (const int32_t flag : {7, 1, -1}) {
+        settings.additiveComposite = flag;
+        EXPECT_TRUE(WindowRenderValues().additive) << flag;
+    }
+    settings.additiveComposite = 0;
+    EXPECT_FALSE(WindowRenderValues().additive);
 }
 
 TEST_F(RenderTest, ShiftMovesEffectAndTargetButNotTheBackground) {
     const int32_t n = 64;
     Allocate(n, true);
     UseGreyAtLowestGain();
-    workspace.renderParams.originalLevel = -255;   // a + t
-    workspace.renderParams.backgroundLevel = -255; // + background
-    workspace.shiftX = 1;
+    values.params.originalLevel = -255;   // a + t
+    values.params.backgroundLevel = -255; // + background
+    values.shiftX = 1;
     Plane(1, 0) = PlaneFor(10);
     Target(1, 0)[0] = 1;
     Plane(0, 0) = PlaneFor(20);
     Target(0, 0)[0] = 2;
     Background(0, 0)[0] = 100;
     Background(n - 1, 0)[0] = 50;
-    ASSERT_EQ(RenderComposite(), 1);
+    ASSERT_TRUE(Render());
     EXPECT_EQ(Rendered(0, 0)[0], 10 + 1 + 100);
     EXPECT_EQ(Rendered(n - 1, 0)[0], 20 + 2 + 50);
 }
@@ -240,12 +243,12 @@ TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
     std::uniform_int_distribution<int> byte(0, 255);
     const int32_t n = 64;
     Allocate(n, true);
-    for (size_t i = 0; i < size_t(n) * n; ++i) workspace.picture.workPlane[i] = planeValue(random);
-    workspace.picture.workPlane[17] = 1e20f;
-    workspace.picture.workPlane[18] = std::numeric_limits<float>::quiet_NaN();
+    for (size_t i = 0; i < size_t(n) * n; ++i) picture.workPlane[i] = planeValue(random);
+    picture.workPlane[17] = 1e20f;
+    picture.workPlane[18] = std::numeric_limits<float>::quiet_NaN();
     for (size_t i = 0; i < ColourBufferBytes(n); ++i) {
-        workspace.picture.targetPixels[i] = uint8_t(byte(random));
-        workspace.picture.backgroundPixels[i] = uint8_t(byte(random));
+        picture.targetPixels[i] = uint8_t(byte(random));
+        picture.backgroundPixels[i] = uint8_t(byte(random));
     }
     // Every level in both passes and families for one parameter set, then sampled levels
     // for further sets.
@@ -253,23 +256,23 @@ TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
     std::vector<int32_t> everyLevel, sampledLevels = {-255, -254, -128, -1, 0, 1, 127, 254, 255};
     for (int32_t level = -255; level <= 255; ++level) everyLevel.push_back(level);
     for (int set = 0; set < 3; ++set) {
-        workspace.renderParams.lightness = position(random);
-        workspace.renderParams.saturation = position(random);
-        workspace.renderParams.hue = huePosition(random);
-        workspace.shiftX = shift(random);
-        workspace.shiftY = shift(random);
+        values.params.lightness = position(random);
+        values.params.saturation = position(random);
+        values.params.hue = huePosition(random);
+        values.shiftX = shift(random);
+        values.shiftY = shift(random);
         for (int additive = 0; additive < 2; ++additive) {
-            settings.additiveComposite = additive;
+            values.additive = additive != 0;
             for (int32_t level : set == 0 ? everyLevel : sampledLevels) {
-                workspace.renderParams.originalLevel = level;
-                workspace.renderParams.backgroundLevel = -level;
-                ASSERT_EQ(RenderComposite(), 1);
-                ASSERT_EQ(RenderedBytes(), ReferenceRender())
+                values.params.originalLevel = level;
+                values.params.backgroundLevel = -level;
+                ASSERT_TRUE(Render());
+                ASSERT_EQ(RenderedBytes(picture), ReferenceRender(picture, values))
                     << "set " << set << " additive " << additive << " level " << level;
             }
         }
     }
-    ReleaseBuffer(workspace.picture.backgroundPixels);
-    ASSERT_EQ(RenderComposite(), 1);
-    EXPECT_EQ(RenderedBytes(), ReferenceRender());
+    ReleaseBuffer(picture.backgroundPixels);
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(RenderedBytes(picture), ReferenceRender(picture, values));
 }
