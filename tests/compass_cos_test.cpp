@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "window/window_settings.h"
-#include "window/window_steps.h"
-#include "window/workspace.h"
+#include "engine/effect.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"
 #include "transform/compass_cos.h"
@@ -69,12 +67,10 @@ TEST_F(CompassStageTest, OnEitherCosPathMatchesTheReference) {
         for (int32_t kind = 24; kind <= 27; ++kind) {
             for (int32_t direction : {1, 0}) {
                 SCOPED_TRACE("kind " + std::to_string(kind) + ", direction " + std::to_string(direction));
-                settings.selectedEffect = kind;
-                workspace.transformDirection = direction;
-                workspace.picture.workSize = n;
+                const KernelChoice choice{kind, direction != 0, n, nullptr};
                 std::vector<float> expected = spectrum, actual = spectrum;
-                ReferenceApplyEffectKernel(expected.data(), n);
-                ApplyEffectKernel(actual.data(), n);
+                ReferenceApplyEffectKernel(expected.data(), n, choice);
+                ApplyKernelStage(actual.data(), n, choice, SilentReporter());
                 EXPECT_EQ(std::memcmp(expected.data(), actual.data(), expected.size() * sizeof(float)), 0);
             }
         }

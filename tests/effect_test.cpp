@@ -274,25 +274,20 @@ long FirstDifference(const std::vector<float>& x, const std::vector<float>& y) {
 }
 
 TEST_P(KernelStageMatchesReference, EveryDirectionSizeAndWorkerCount) {
-    settings.selectedEffect = GetParam();
     for (int32_t direction : {1, 0}) {
         for (int n : {4, 8, 64, 256}) {
             for (int workers : {1, 7}) {
                 SCOPED_TRACE("direction " + std::to_string(direction) + ", N " + std::to_string(n) +
                              ", workers " + std::to_string(workers));
-                workspace.transformDirection = direction;
-                workspace.picture.workSize = n;
                 SetWorkerCount(workers);
                 const std::vector<float> spectrum = RandomSpectrum(n, unsigned(n + direction));
                 std::vector<float> expected = spectrum;
                 std::vector<float> actual = spectrum;
-                windowRandom.state = 12345;
-                ReferenceApplyEffectKernel(expected.data(), n);
-                const uint32_t stateAfterReference = windowRandom.state;
-                windowRandom.state = 12345;
-                ApplyEffectKernel(actual.data(), n);
+                RandomGenerator referenceRandom{12345}, random{12345};
+                ReferenceApplyEffectKernel(expected.data(), n, KernelChoice{GetParam(), direction != 0, n, &referenceRandom});
+                ApplyKernelStage(actual.data(), n, KernelChoice{GetParam(), direction != 0, n, &random}, SilentReporter());
                 EXPECT_EQ(FirstDifference(actual, expected), -1);
-                EXPECT_EQ(windowRandom.state, stateAfterReference);
+                EXPECT_EQ(random.state, referenceRandom.state);
             }
         }
     }
