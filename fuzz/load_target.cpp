@@ -1,11 +1,13 @@
 // The whole load of a target and a background picture, then the effect, the render, the
-// view and the three saves on whatever loaded. Input: a control byte (bit 0: work size 128
+// view and the three saves on whatever loaded, and the trimmed one again as a PNG and a TIFF
+// by the own writers, with the target's profile and metadata. Input: a control byte (bit 0: work size 128
 // instead of 64; 1: inverse direction; 2: multiplicative; 3: strict reduction; bits 4-7: the
 // view's zoom step + 8), an effect byte (list position), the target file's length (two
 // bytes, little-endian), the target file, and the background file (the rest; none when empty).
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/result_messages.h"
@@ -17,6 +19,7 @@
 #include "image/bmp_writer.h"
 #include "image/brightness.h"
 #include "image/loading.h"
+#include "image/picture_writer.h"
 #include "image/render.h"
 #include "engine/slider_values.h"
 #include "engine/view_geometry.h"
@@ -55,12 +58,13 @@ struct LoadOutcome {
     bool backgroundLoaded = false;
     bool backgroundReported = false;
     bool saved[3] = {};
+    bool carried = false; // the PNG and the TIFF written
 };
 
 // Every engine call of this target, in the order the command line makes them.
 LoadOutcome LoadEffectRenderSave(const std::string& target, const std::string* background,
                                  const LoadChoices& choices, const std::string (&outputs)[3],
-                                 Picture& picture) {
+                                 const std::string& carriedStem, Picture& picture) {
     LoadOutcome outcome;
     CountingReporter reporter;
     outcome.targetLoaded = ReadTarget(target.c_str(), choices.workSize, picture, reporter).ok();
@@ -83,6 +87,10 @@ LoadOutcome LoadEffectRenderSave(const std::string& target, const std::string* b
     BuildView(picture, view, choices.strictReduction);
     for (int mode = saveInternal; mode <= saveVisible; ++mode)
         outcome.saved[mode] = WriteBmp(outputs[mode].c_str(), picture, &view, mode, reporter).ok();
+    outcome.carried = true;
+    for (const auto& [format, extension] : {std::pair{PictureFormat::png, ".png"}, std::pair{PictureFormat::tiff, ".tif"}})
+        outcome.carried = WritePicture((carriedStem + extension).c_str(), OutputFormat{format}, picture, &view,
+                                       saveTrimmed, reporter).ok() && outcome.carried;
     return outcome;
 }
 
@@ -105,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string backgroundPath = ScratchPath("background.bmp");
     static const std::string outputs[3] = {ScratchPath("internal.bmp"), ScratchPath("trimmed.bmp"),
                                            ScratchPath("visible.bmp")};
+    static const std::string carriedStem = ScratchPath("carried");
     FuzzBytes input(data, size);
     const uint8_t control = input.Byte();
     const LoadChoices choices{control & 1 ? 128 : 64,  (control & 2) != 0, (control & 4) != 0,
@@ -118,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetForInput();
     Picture picture;
     const LoadOutcome outcome = LoadEffectRenderSave(
-        targetPath, backgroundBytes.empty() ? nullptr : &backgroundPath, choices, outputs, picture);
+        targetPath, backgroundBytes.empty() ? nullptr : &backgroundPath, choices, outputs, carriedStem, picture);
     FuzzCheck(outcome.targetLoaded != outcome.targetReported, "a load fails exactly when it says so");
     FuzzCheck(outcome.targetLoaded == picture.Loaded(), "a failed load leaves no target");
     if (!outcome.targetLoaded) return 0;
@@ -130,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const int32_t n = picture.workSize;
     const TrimmedRegion trimmed = TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
-    FuzzCheck(outcome.saved[0] && outcome.saved[1] && outcome.saved[2], "every save succeeds");
+    FuzzCheck(outcome.saved[0] && outcome.saved[1] && outcome.saved[2] && outcome.carried, "every save succeeds");
     ExpectSavedPicture(outputs[saveInternal], n, n);
     ExpectSavedPicture(outputs[saveTrimmed], trimmed.width, trimmed.height);
     ExpectSavedPicture(outputs[saveVisible], viewWidth, viewHeight);
