@@ -126,7 +126,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const RunSettings run = ChooseValues(options, stored);
 
     Picture picture;
-    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter))
+    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, TargetRowsRead::whereUsed))
         return false;
     clock.Lap("read");
     // With an effect to come, its forward row pass makes the plane a block at a time, each

@@ -205,6 +205,15 @@ Result OpenBmpFile(const InputFile& input, const char* path, BmpFile& bmp, Progr
     return {};
 }
 
+int64_t RowsInPlaceAt(const BmpFile& bmp, int32_t n) {
+    const BmpHeaderInfo& info = bmp.info;
+    if (!bmp.IsOpen() || info.bitCount != 24 || info.width != n || info.height != n) return -1;
+    const size_t rowBytes = BmpRowBytes(n);
+    if (rowBytes != 3 * size_t(n)) return -1; // padded rows
+    const uint64_t at = FirstRowAt(bmp, headerBytes, rowBytes);
+    return at + rowBytes * uint64_t(n) <= uint64_t(bmp.size) ? int64_t(at) : -1;
+}
+
 Result DecodeBmpPixels(BmpFile& bmp, const char* path, int32_t n, uint8_t* destination,
                        ProgressReporter& reporter) {
     const BmpHeaderInfo& info = bmp.info;

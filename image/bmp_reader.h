@@ -30,6 +30,10 @@ struct BmpFile {
 // Reads the input's headers from its start; it stays open for the BMP either way.
 Result OpenBmpFile(const InputFile& input, const char* path, BmpFile& bmp, ProgressReporter& reporter);
 
+// Where the file's rows are an n x n colour buffer byte for byte (24 bits, n x n, every row
+// within the file), the offset of its first row; -1 otherwise.
+int64_t RowsInPlaceAt(const BmpFile& bmp, int32_t n);
+
 // Reads the colour table and rows into destination, an n x n colour buffer (zero-filled by
 // the caller), centred. Rows start at pixelOffset when that lies beyond the colour table and
 // the rows fit between it and the file's end; otherwise right after the colour table. Rows

@@ -1,6 +1,7 @@
 #include "image/brightness.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "image/buffer_pages.h"
 #include "core/parallel.h"
@@ -15,11 +16,12 @@ constexpr size_t pieceElements = size_t(1) << 18;
 // rows is one run of pixels.
 void BrightnessOfRows(const Picture& picture, BrightnessPath path, int firstRow, int rowCount) {
     const size_t n = size_t(picture.workSize), first = size_t(firstRow) * n, count = size_t(rowCount) * n;
+    std::vector<uint8_t> scratch;
     for (size_t done = 0; done < count; done += pieceElements) {
         const size_t part = std::min(pieceElements, count - done);
         float* plane = picture.workPlane + first + done;
         MapPagesForWriting(plane, part * sizeof(float));
-        BrightnessOfPixels(path, picture.targetPixels + 3 * (first + done), plane, part);
+        BrightnessOfPixels(path, TargetBytes(picture, 3 * (first + done), 3 * part, scratch), plane, part);
     }
 }
 

@@ -8,11 +8,14 @@
 namespace {
 
 // The opened file's pixels under the progress text naming the file; fileBytes gets the size
-// of a BMP file the own reader reads.
+// of a BMP file the own reader reads. Where rowsWhereUsed is given, a file whose rows are the
+// buffer's byte for byte is kept there instead of read.
 Result ReadPixels(PictureInput& input, const char* path, const char* progressFormat, int32_t n, uint8_t* pixels,
-                  uint64_t& fileBytes, ProgressReporter& reporter) {
+                  uint64_t& fileBytes, RowFile* rowsWhereUsed, ProgressReporter& reporter) {
     const AnnouncedStep step(reporter, progressFormat, path);
     fileBytes = input.bmp.IsOpen() && input.bmp.size > 0 ? uint64_t(input.bmp.size) : 0;
+    const int64_t at = rowsWhereUsed ? RowsInPlaceAt(input.bmp, n) : -1;
+    if (at >= 0 && rowsWhereUsed->Keep(input.bmp.file, uint64_t(at))) return {};
     return DecodePictureInput(input, path, n, pixels, reporter);
 }
 
@@ -57,9 +60,11 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
     return Failed(reporter, Result(MemoryError::exhausted));
 }
 
-Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
-    const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingTarget), picture.workSize,
-                                   picture.targetPixels, picture.targetFileBytes, reporter);
+Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
+                        TargetRowsRead rows) {
+    const Result read =
+        ReadPixels(input, path, ProgressTextOf(ProgressText::readingTarget), picture.workSize, picture.targetPixels,
+                   picture.targetFileBytes, rows == TargetRowsRead::whereUsed ? &picture.targetRows : nullptr, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
 }
@@ -72,7 +77,7 @@ Result FileStillWhole(uint64_t fileBytes, const char* path, ProgressReporter& re
 
 Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
     const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingBackground), picture.workSize,
-                                   picture.backgroundPixels, picture.backgroundFileBytes, reporter);
+                                   picture.backgroundPixels, picture.backgroundFileBytes, nullptr, reporter);
     if (!read) {
         ReleaseBuffer(picture.backgroundPixels);
         picture.backgroundFileBytes = 0;
@@ -80,12 +85,12 @@ Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& pict
     return read;
 }
 
-Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter) {
+Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter, TargetRowsRead rows) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (n == 0) n = ChooseWorkSize(std::max(input.header.width, input.header.height));
     if (Result prepared = PrepareTarget(picture, input.header, n, reporter); !prepared) return prepared;
-    return ReadTargetPixels(input, path, picture, reporter);
+    return ReadTargetPixels(input, path, picture, reporter, rows);
 }
 
 Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter) {

@@ -27,6 +27,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     workPlane = std::exchange(other.workPlane, nullptr);
     targetPixels = std::exchange(other.targetPixels, nullptr);
     targetFileBytes = std::exchange(other.targetFileBytes, 0);
+    targetRows = std::move(other.targetRows);
     renderedPixels = std::exchange(other.renderedPixels, nullptr);
     backgroundPixels = std::exchange(other.backgroundPixels, nullptr);
     backgroundFileBytes = std::exchange(other.backgroundFileBytes, 0);
@@ -45,6 +46,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
 void Picture::ReleaseTarget() {
     ReleaseBuffer(targetPixels);
     targetFileBytes = 0;
+    targetRows.Close();
     ReleaseBuffer(renderedPixels);
     ReleaseBuffer(workPlane);
 }
@@ -55,4 +57,11 @@ void Picture::ReleaseAll() {
     ReleaseTarget();
     ReleaseBuffer(backgroundPixels);
     backgroundFileBytes = 0;
+}
+
+const uint8_t* TargetBytes(const Picture& picture, size_t offset, size_t bytes, std::vector<uint8_t>& scratch) {
+    if (!picture.targetRows.IsOpen()) return picture.targetPixels + offset;
+    scratch.resize(bytes);
+    picture.targetRows.Read(offset, bytes, scratch.data());
+    return scratch.data();
 }

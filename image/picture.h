@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/row_file.h"
 #include "image/picture_metadata.h"
 
 struct Picture {
@@ -12,6 +13,9 @@ struct Picture {
     float* workPlane = nullptr;          // N*N floats
     uint8_t* targetPixels = nullptr;     // N rows of 3N bytes (B, G, R)
     uint64_t targetFileBytes = 0;        // the size of the BMP file read into it; 0: another format
+    // Where open, the target's rows are read from this file where they are used, and
+    // targetPixels is never written: the file's rows are the buffer's byte for byte.
+    RowFile targetRows;
     uint8_t* renderedPixels = nullptr;   // N rows of RenderStride(N) bytes
     uint8_t* backgroundPixels = nullptr; // as targetPixels
     uint64_t backgroundFileBytes = 0;
@@ -42,6 +46,10 @@ struct Picture {
     // For a run that has rendered for the last time; the picture no longer counts as loaded.
     void ReleasePlane();
 };
+
+// bytes of the target from offset on, as the buffer holds them: in targetPixels, or read from
+// the picture's targetRows into scratch.
+const uint8_t* TargetBytes(const Picture& picture, size_t offset, size_t bytes, std::vector<uint8_t>& scratch);
 
 // Placement of a w x h picture in the N x N work area (truncating division).
 inline int32_t PictureLeft(int32_t n, int32_t width) { return (n - width) / 2; }

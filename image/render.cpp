@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <emmintrin.h>
 
@@ -184,11 +185,12 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
     const int32_t n = picture.workSize;
     const size_t rowBytes = 3 * size_t(n);
     ParallelFor(rowCount, [&](int begin, int end) {
+        std::vector<uint8_t> scratch;
         for (int32_t i = begin; i < end; ++i) {
             const int32_t y = firstRow + i;
             const int32_t sy = PlaneRowOf(y);
             const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
-            const uint8_t* targetRow = picture.targetPixels + size_t(sy) * rowBytes;
+            const uint8_t* targetRow = TargetBytes(picture, size_t(sy) * rowBytes, rowBytes, scratch);
             uint8_t* out = rows + size_t(i) * stride;
             // Columns before the wrap read shiftX onward, the rest from column 0 onward.
             ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);

@@ -1,0 +1,8 @@
+#include "core/row_file.h"
+
+// Windows' loads copy their rows: nothing is kept.
+bool RowFile::Keep(std::FILE*, uint64_t) { return false; }
+
+void RowFile::Close() { handle = -1; }
+
+void RowFile::Read(uint64_t, size_t, uint8_t*) const {}

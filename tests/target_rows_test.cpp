@@ -1,0 +1,68 @@
+// Targets whose rows are read from their file where each pass uses them: which files are,
+// what the passes get, and a file cut after its load.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "image/loading.h"
+#include "support/test_support.h"
+#include "window/seam_reporter.h"
+
+namespace {
+
+Bgr Pattern(int x, int y) { return {uint8_t(x), uint8_t(y), uint8_t(7 + x + y)}; }
+
+// The whole target as the passes read it.
+std::vector<uint8_t> TargetAsRead(const Picture& picture) {
+    std::vector<uint8_t> scratch;
+    const size_t bytes = ColourBufferBytes(picture.workSize);
+    const uint8_t* rows = TargetBytes(picture, 0, bytes, scratch);
+    return std::vector<uint8_t>(rows, rows + bytes);
+}
+
+using TargetRowsTest = EngineTest;
+
+// Only a 24-bit file whose rows are the work area's own is kept; either way the passes get
+// the pixels a load that reads them gets.
+TEST_F(TargetRowsTest, OnlyTheWorkAreasOwnLayoutIsKeptAndReadsAsALoadedCopy) {
+    struct Case {
+        int width, height, n;
+        bool kept;
+    };
+    const Case cases[] = {{128, 128, 128, true}, {128, 128, 256, false}, {124, 128, 128, false}, {128, 64, 128, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.n));
+        const std::string path = ScratchPath("picture.bmp");
+        WriteWholeFile(path, Make24BitBmp(c.width, c.height, Pattern));
+        Picture loaded, kept;
+        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, loaded, SeamReporter()));
+        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, kept, SeamReporter(), TargetRowsRead::whereUsed));
+        EXPECT_FALSE(loaded.targetRows.IsOpen());
+        EXPECT_EQ(kept.targetRows.IsOpen(), c.kept);
+        EXPECT_EQ(TargetAsRead(kept), TargetAsRead(loaded));
+        EXPECT_TRUE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
+    }
+    EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
+}
+
+// The rows past a cut read as zeros, and the cut is reported once asked for.
+TEST_F(TargetRowsTest, FileCutAfterItsLoadReadsZerosFromTheCutOnAndIsReported) {
+    constexpr int n = 128;
+    constexpr size_t rowBytes = 3 * n, keptRows = 40;
+    const std::string path = ScratchPath("picture.bmp");
+    WriteWholeFile(path, Make24BitBmp(n, n, Pattern));
+    Picture loaded, kept;
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, loaded, SeamReporter()));
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, SeamReporter(), TargetRowsRead::whereUsed));
+    ASSERT_TRUE(kept.targetRows.IsOpen());
+    std::filesystem::resize_file(path, 54 + keptRows * rowBytes);
+
+    std::vector<uint8_t> expected = TargetAsRead(loaded);
+    std::fill(expected.begin() + keptRows * rowBytes, expected.end(), 0);
+    EXPECT_EQ(TargetAsRead(kept), expected);
+    EXPECT_FALSE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+              std::vector<std::string>{TextWithPath("%s はデータが途中で切れています。", path.c_str())});
+}
+
+} // namespace
