@@ -5,10 +5,12 @@
 #include <condition_variable> // also the durations: <chrono> does not build with CP932 literals
 #include <exception>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 
 #include "cli/messages.h"
+#include "cli/run_reporter.h"
 
 namespace {
 
@@ -18,6 +20,9 @@ constexpr auto tickInterval = std::chrono::seconds(1);
 bool RunCaught(const PictureRunner& run, const BatchPicture& picture, const RunReport& report) {
     try {
         return run(picture, report);
+    } catch (const std::bad_alloc&) {
+        report.message(FailureLine(Result(MemoryError::exhausted), picture.input));
+        return false;
     } catch (const std::exception& e) {
         report.message(PathToUtf8(picture.input) + ": " + e.what());
         return false;

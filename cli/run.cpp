@@ -2,10 +2,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 
 #include "cli/cp932.h"
 #include "cli/messages.h"
 #include "cli/picture_run.h"
+#include "cli/run_reporter.h"
 #include "cli/standard_streams.h"
 #include "transform/effect_kernels.h"
 
@@ -48,7 +50,14 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
         if (output.empty()) return Failure("cannot make a file for standard output");
         report.shownNames.emplace(output, standardStreamName);
     }
-    if (!RunOnePicture(run, input, output, report, &temporaries)) return 1;
+    // Memory that runs out outside the engine's own checks (a container of the command line's,
+    // a codec) ends the picture as any failure does: its temporary removed, the file named.
+    try {
+        if (!RunOnePicture(run, input, output, report, &temporaries)) return 1;
+    } catch (const std::bad_alloc&) {
+        PrintErrorLine(FailureLine(Result(MemoryError::exhausted), options.input));
+        return 1;
+    }
     if (options.output == standardStreamName && !streams.SendOutput())
         return Failure("cannot write standard output");
     return 0;

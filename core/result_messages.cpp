@@ -54,6 +54,8 @@ constexpr Entry messageTable[] = {
     {uint16_t(WriteError::nothingToWrite), Kind::none, ""},
     {uint16_t(WriteError::declined), Kind::none, ""},
     {uint16_t(WriteError::formatNotWritable), Kind::errorBox, "%s は {format} 形式では保存できません。"},
+    {uint16_t(WriteError::tooLargeForFormat), Kind::errorBox,
+     "%s は {format} 形式で保存するには大きすぎます（ 必要なメモリが許容範囲の 671088640 バイトを超えます ）。"},
     {uint16_t(WriteError::formatLibraryMissing), Kind::errorBox,
      "%s を書くための画像形式ライブラリ（ liblumivert-picture-formats.so ）が開けません。"},
     {uint16_t(WriteError::folderMissing), Kind::errorBox, "%s の保存先のフォルダがありません。"},

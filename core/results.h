@@ -39,6 +39,7 @@ enum class WriteError : uint16_t {
     formatNotWritable, // number: the format's name (FormatNameOfNumber)
     formatLibraryMissing, // as ReadError::formatLibraryMissing
     folderMissing,        // the folder the file should go in does not exist
+    tooLargeForFormat,    // number: the format's name; its encoder would hold more than the budget
 };
 
 enum class SettingsError : uint16_t {

@@ -6,7 +6,8 @@ lumivert_error ErrorOf(const Result& result) {
     if (result.Is(MemoryError::exhausted) || result.Is(ReadError::rowBufferFailed)) return LUMIVERT_ERROR_NO_MEMORY;
     if (result.Is(ReadError::cannotOpen)) return LUMIVERT_ERROR_CANNOT_OPEN;
     if (result.Is(ReadError::unknownFormat) || result.Is(ReadError::notBitmap)) return LUMIVERT_ERROR_UNKNOWN_FORMAT;
-    if (result.Is(ReadError::tooManyPixels) || result.Is(ReadError::wholeFrameTooLarge))
+    if (result.Is(ReadError::tooManyPixels) || result.Is(ReadError::wholeFrameTooLarge) ||
+        result.Is(WriteError::tooLargeForFormat))
         return LUMIVERT_ERROR_TOO_LARGE;
     if (result.Is(ReadError::formatLibraryMissing) || result.Is(WriteError::formatLibraryMissing))
         return LUMIVERT_ERROR_FORMAT_LIBRARY;

@@ -88,7 +88,7 @@ lumivert_error lumivert_read_memory(lumivert_context* context, const uint8_t* pi
     return Guarded([&] {
         return ReadTargetBy(*context, [&](Picture& picture, ProgressReporter& reporter) {
             const int32_t n = context->workSize ? context->workSize : ChooseWorkSize(std::max(width, height));
-            if (Result prepared = PrepareTarget(picture, HeaderOfRows(width, height), n, reporter); !prepared)
+            if (Result prepared = PrepareTarget(picture, HeaderOfRows(width, height), n, {}, reporter); !prepared)
                 return prepared;
             PlaceRows(pixels, width, height, stride, layout, n, picture.targetPixels);
             return Result();
@@ -112,7 +112,7 @@ lumivert_error lumivert_read_background_memory(lumivert_context* context, const 
     return Guarded([&] {
         return ReadBackgroundBy(*context, [&](ProgressReporter& reporter) {
             Picture& picture = context->picture;
-            if (Result prepared = PrepareBackground(picture, reporter); !prepared) return prepared;
+            if (Result prepared = PrepareBackground(picture, {}, reporter); !prepared) return prepared;
             PlaceRows(pixels, width, height, stride, layout, picture.workSize, picture.backgroundPixels);
             return Result();
         });

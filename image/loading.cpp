@@ -27,7 +27,8 @@ int32_t ChooseWorkSize(int32_t m) {
     return n;
 }
 
-Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, ProgressReporter& reporter) {
+Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, const std::string& path,
+                     ProgressReporter& reporter) {
     picture.sourceWidth = header.width;
     picture.sourceHeight = header.height;
     picture.targetXPelsPerMeter = header.xPelsPerMeter;
@@ -46,10 +47,10 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, P
     }
     if (picture.Loaded()) return {};
     picture.ReleaseTarget();
-    return Failed(reporter, Result(MemoryError::exhausted));
+    return Failed(reporter, Result(MemoryError::exhausted, path));
 }
 
-Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
+Result PrepareBackground(Picture& picture, const std::string& path, ProgressReporter& reporter) {
     ReleaseBuffer(picture.backgroundPixels);
     picture.backgroundFileBytes = 0;
     {
@@ -57,7 +58,7 @@ Result PrepareBackground(Picture& picture, ProgressReporter& reporter) {
         picture.backgroundPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(picture.workSize));
     }
     if (picture.backgroundPixels) return {};
-    return Failed(reporter, Result(MemoryError::exhausted));
+    return Failed(reporter, Result(MemoryError::exhausted, path));
 }
 
 Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
@@ -89,13 +90,13 @@ Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporte
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (n == 0) n = ChooseWorkSize(std::max(input.header.width, input.header.height));
-    if (Result prepared = PrepareTarget(picture, input.header, n, reporter); !prepared) return prepared;
+    if (Result prepared = PrepareTarget(picture, input.header, n, path, reporter); !prepared) return prepared;
     return ReadTargetPixels(input, path, picture, reporter, rows);
 }
 
 Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
-    if (Result prepared = PrepareBackground(picture, reporter); !prepared) return prepared;
+    if (Result prepared = PrepareBackground(picture, path, reporter); !prepared) return prepared;
     return ReadBackgroundPixels(input, path, picture, reporter);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Bringing a target and a background picture into a Picture.
 #include <cstdint>
+#include <string>
 
 #include "core/progress_reporter.h"
 #include "image/picture.h"
@@ -12,10 +13,12 @@ int32_t ChooseWorkSize(int32_t m);
 // The picture becomes the opened file's at work size n (a power of two, 64..8192): its sizes,
 // resolution and colour profile are taken,
 // every old buffer is released and the target buffers are allocated (zero-filled) under
-// their progress text. On failure no buffer is left.
-Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, ProgressReporter& reporter);
+// their progress text. On failure no buffer is left; a failure names path (the picture's file,
+// empty for rows given in memory).
+Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, const std::string& path,
+                     ProgressReporter& reporter);
 // A fresh background buffer for the picture's work size, under its progress text.
-Result PrepareBackground(Picture& picture, ProgressReporter& reporter);
+Result PrepareBackground(Picture& picture, const std::string& path, ProgressReporter& reporter);
 
 // The opened file's pixels into the target or background buffer under the progress text
 // naming the file; the file is closed either way. The buffer is released on failure.

@@ -82,6 +82,27 @@ Result Failure(Result result) {
     return result;
 }
 
+// Memory that runs out inside a codec written in C++ (libjxl, libheif, x265) comes as
+// std::bad_alloc through libvips' C frames: it goes no further than this.
+template <class Call> bool RanOutOfMemory(Call call) {
+    try {
+        call();
+        return false;
+    } catch (const std::bad_alloc&) {
+        return true;
+    }
+}
+
+// libvips and the C codecs say "out of memory", "insufficient memory", "memory allocation
+// failed": what tells a step short of memory from a damaged file.
+bool ErrorSaysMemory() { return strcasestr(vips_error_buffer(), "memory") != nullptr; }
+
+// A failed step on path: short of memory, or what it failed with otherwise.
+Result StepFailure(bool outOfMemory, const std::string& path, Result otherwise) {
+    if (outOfMemory || ErrorSaysMemory()) return Failure(Result(MemoryError::exhausted, path));
+    return Failure(std::move(otherwise));
+}
+
 const Loader* FindLoader(VipsSource* source) {
     for (const Loader& loader : loaders)
         if (vips_foreign_is_a_source(loader.nickname, source)) return &loader;
@@ -209,7 +230,7 @@ double PixelsPerMillimetre(double dpi) { return (dpi > 0.0 ? dpi : 72.0) / 25.4;
 
 Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture& picture) {
     picture.path = path;
-    if (!StartVips()) return Result(MemoryError::exhausted);
+    if (!StartVips()) return Result(MemoryError::exhausted, path);
     if (!file.Rewind()) return Result(ReadError::cannotOpen, path);
     // The source reads a descriptor of its own, sharing the file's position, now at its start.
     VipsSource* source = vips_source_new_from_descriptor(file.Descriptor());
@@ -221,9 +242,10 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
         return Failure(UnrecognisedPicture(path, file.Head(), file.HeadBytes()));
     }
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
-    VipsImage* loaded = Load(file, *loader, source, *platform);
+    VipsImage* loaded = nullptr;
+    const bool outOfMemory = RanOutOfMemory([&] { loaded = Load(file, *loader, source, *platform); });
     g_object_unref(source);
-    if (!loaded) return Failure(DamagedPicture(path, loader->formatName));
+    if (!loaded) return StepFailure(outOfMemory, path, DamagedPicture(path, loader->formatName));
     if (TooManyPixels(loaded->Xsize, loaded->Ysize)) {
         g_object_unref(loaded);
         return Failure(Result(ReadError::tooManyPixels, path));
@@ -256,23 +278,26 @@ Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* des
         PlanPictureRegion(source.image->Xsize, source.image->Ysize, source.orientation, n);
     if (plan.width <= 0 || plan.height <= 0) return {};
     VipsRegion* region = vips_region_new(source.image);
-    if (!region) return Failure(Result(MemoryError::exhausted));
+    if (!region) return Failure(Result(MemoryError::exhausted, picture.path));
     Result result;
     // Strips from the first row on: asked for a row further down first, a sequential decoder
     // would hold every row above it at once (540 MB above a 30000 x 20000 JPEG's middle).
-    for (int32_t top = 0; top < plan.top + plan.height; top += decodeStripRows) {
-        const int32_t rows = std::min(decodeStripRows, plan.top + plan.height - top);
-        const bool above = top + rows <= plan.top;
-        VipsRect strip = {plan.left, top, above ? 1 : plan.width, rows};
-        if (vips_region_prepare(region, &strip)) {
-            result = Failure(DamagedPicture(picture.path, picture.info.formatName));
-            break;
+    const bool outOfMemory = RanOutOfMemory([&] {
+        for (int32_t top = 0; top < plan.top + plan.height; top += decodeStripRows) {
+            const int32_t rows = std::min(decodeStripRows, plan.top + plan.height - top);
+            const bool above = top + rows <= plan.top;
+            VipsRect strip = {plan.left, top, above ? 1 : plan.width, rows};
+            if (vips_region_prepare(region, &strip)) {
+                result = StepFailure(false, picture.path, DamagedPicture(picture.path, picture.info.formatName));
+                break;
+            }
+            if (above) continue;
+            const int32_t first = std::max(top, plan.top);
+            PlaceStoredRows(plan, source.layout, VIPS_REGION_ADDR(region, plan.left, first),
+                            VIPS_REGION_LSKIP(region), first, top + rows - first, destination);
         }
-        if (above) continue;
-        const int32_t first = std::max(top, plan.top);
-        PlaceStoredRows(plan, source.layout, VIPS_REGION_ADDR(region, plan.left, first),
-                        VIPS_REGION_LSKIP(region), first, top + rows - first, destination);
-    }
+    });
+    if (outOfMemory) result = StepFailure(true, picture.path, {});
     g_object_unref(region);
     return result;
 }
@@ -317,7 +342,7 @@ int Save(VipsImage* image, const std::string& path, const PictureOutput& output)
 
 Result EncodePicture(const std::string& path, const SaveRegion& rows,
                            const PictureOutput& output) {
-    if (!StartVips()) return Result(MemoryError::exhausted);
+    if (!StartVips()) return Result(MemoryError::exhausted, path);
     if (output.format == PictureFormat::bmp)
         return Result(WriteError::formatNotWritable, path, FormatNameNumber(FormatDisplayName(output.format)));
     std::FILE* probe = std::fopen(path.c_str(), "wb");
@@ -335,13 +360,16 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows,
     if (!output.metadata.exif.empty()) vips_image_set_int(image, VIPS_META_ORIENTATION, 1);
     SetBlob(image, VIPS_META_XMP_NAME, output.metadata.xmp);
     SetBlob(image, VIPS_META_IPTC_NAME, output.metadata.iptc);
-    const bool saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
-                       !vips_image_generate(image, nullptr, GenerateUpright, nullptr,
-                                            const_cast<SaveRegion*>(&rows), nullptr) &&
-                       !Save(image, path, output);
+    bool saved = false;
+    const bool outOfMemory = RanOutOfMemory([&] {
+        saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
+                !vips_image_generate(image, nullptr, GenerateUpright, nullptr, const_cast<SaveRegion*>(&rows),
+                                     nullptr) &&
+                !Save(image, path, output);
+    });
     g_object_unref(image);
     if (saved) return {};
-    return Failure(Result(WriteError::writeFailed, path));
+    return StepFailure(outOfMemory, path, Result(WriteError::writeFailed, path));
 }
 
 // The module's one exported name (the rest is hidden); see picture_file_calls.h.

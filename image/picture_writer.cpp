@@ -1,6 +1,7 @@
 #include "image/picture_writer.h"
 
 #include "image/bmp_writer.h"
+#include "image/encode_budget.h"
 #include "image/picture_file.h"
 #include "image/png_writer.h"
 #include "image/save_region.h"
@@ -29,6 +30,9 @@ Result WritePicture(const char* path, const OutputFormat& output, const Picture&
         chosen.path = path;
         return Failed(reporter, chosen);
     }
+    if (OverEncodeBudget(output.format, output.lossless, region.width, region.height))
+        return Failed(reporter, Result(WriteError::tooLargeForFormat, path,
+                                       FormatNameNumber(FormatDisplayName(output.format))));
     PictureOutput encoding;
     encoding.format = output.format;
     encoding.quality = output.quality;

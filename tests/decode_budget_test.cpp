@@ -5,6 +5,7 @@
 
 #include "core/result_messages.h"
 #include "image/decode_budget.h"
+#include "image/encode_budget.h"
 #include "image/picture_file.h"
 #include "support/header_only_pictures.h"
 #include "support/picture_decoding.h"
@@ -89,6 +90,22 @@ TEST_F(DecodeBudgetTest, HeldBytesOfStreamingAndHugeShapes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape.formatName);
         EXPECT_EQ(DecoderHoldBytes(c.shape), c.held);
+    }
+}
+
+// The encoders that hold the whole picture, around the budget: the largest work area's rows
+// go to PNG, lossy WebP, and to no format that holds them whole.
+TEST_F(DecodeBudgetTest, EncodersOverTheBudget) {
+    struct Case { PictureFormat format; bool lossless; int64_t side; bool over; } cases[] = {
+        {PictureFormat::jxl, false, 4096, true},   {PictureFormat::jxl, false, 3900, false},
+        {PictureFormat::jxl, true, 3200, true},    {PictureFormat::avif, false, 8192, true},
+        {PictureFormat::avif, false, 4096, false}, {PictureFormat::heic, false, 8192, true},
+        {PictureFormat::heic, false, 4096, false}, {PictureFormat::webp, true, 8192, true},
+        {PictureFormat::webp, false, 8192, false}, {PictureFormat::png, false, 8192, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << FormatDisplayName(c.format) << (c.lossless ? " lossless " : " ") << c.side);
+        EXPECT_EQ(OverEncodeBudget(c.format, c.lossless, c.side, c.side), c.over);
     }
 }
 

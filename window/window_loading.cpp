@@ -24,7 +24,7 @@ int LoadTargetImage(const char* path) {
     if (!OpenPictureInput(path, input, reporter)) return 0;
     const int32_t n = ChooseSizeFor(input.header);
     if (!n) return 0;
-    if (!PrepareTarget(workspace.picture, input.header, n, reporter)) return 0;
+    if (!PrepareTarget(workspace.picture, input.header, n, path, reporter)) return 0;
     return ReadTargetPixels(input, path, workspace.picture, reporter).ok();
 }
 
@@ -36,7 +36,7 @@ int LoadBackgroundImage(const char* path) {
     ProgressReporter& reporter = SeamReporter();
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;
-    if (!PrepareBackground(workspace.picture, reporter)) return 0;
+    if (!PrepareBackground(workspace.picture, path, reporter)) return 0;
     return ReadBackgroundPixels(input, path, workspace.picture, reporter).ok();
 }
 

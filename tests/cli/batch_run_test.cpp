@@ -47,7 +47,7 @@ TEST(BatchRunTest, EveryPictureRunsOnceAndAFailureStopsOnlyItself) {
         EXPECT_EQ(recorder.progress.Written(), 5);
         EXPECT_EQ(recorder.progress.Failed(), 2);
         EXPECT_NE(recorder.shown.find("lumivert-cli: in/2.bmp: damaged\n"), std::string::npos);
-        EXPECT_NE(recorder.shown.find("lumivert-cli: in/5.bmp: std::bad_alloc\n"), std::string::npos)
+        EXPECT_NE(recorder.shown.find("lumivert-cli: in/5.bmp: not enough memory\n"), std::string::npos)
             << recorder.shown;
         EXPECT_NE(recorder.shown.find(" in/6.bmp -> out/6.bmp\n"), std::string::npos);
     }
