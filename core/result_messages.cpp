@@ -104,6 +104,8 @@ constexpr Translation englishTable[] = {
     {uint16_t(WriteError::formatLibraryMissing),
      "The picture format library needed to write %s (liblumivert-picture-formats.so) cannot be opened."},
     {uint16_t(WriteError::folderMissing), "The folder to save %s in does not exist."},
+    {uint16_t(WriteError::tooLargeForFormat),
+     "%s is too large to save in the {format} format (it needs more memory than allowed, 671088640 bytes)."},
     {uint16_t(SettingsError::notFound), "Not Found"},
     {uint16_t(SettingsError::dataError), "Data Error"},
     {uint16_t(SettingsError::writeError), "Write Error"},
