@@ -6,6 +6,7 @@
 
 #include "cli/atomic_output_leftovers.h"
 #include "cli/path_parts.h"
+#include "core/named_file.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool TemporaryOutput::NameAndReplace() {
     const bool named = TakeFreshName([&] { return NameHeldFile(file, name); }) == Created::yes;
     if (named && MoveOnto(name, output)) return true;
     if (named) {
-        std::remove(name.c_str());
+        RemoveNamedFile(name.c_str());
         Forget(name);
     }
     name.clear();
@@ -99,6 +100,6 @@ void TemporaryOutput::Remove() {
     CloseHeld(file);
     settled = true;
     if (inPlace || name.empty()) return;
-    std::remove(name.c_str());
+    RemoveNamedFile(name.c_str());
     Forget(name);
 }

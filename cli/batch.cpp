@@ -8,6 +8,8 @@
 #include "cli/batch_plan.h"
 #include "cli/batch_progress.h"
 #include "cli/batch_run.h"
+#include "cli/console_text.h"
+#include "cli/file_system_path.h"
 #include "cli/messages.h"
 #include "cli/output_folder.h"
 #include "cli/picture_run.h"
@@ -19,14 +21,11 @@ namespace {
 // Anything at the name counts, a dangling link included: --skip-existing replaces nothing.
 bool OutputExists(const std::string& path) {
     std::error_code error;
-    const std::filesystem::file_type type = std::filesystem::symlink_status(path, error).type();
+    const std::filesystem::file_type type = std::filesystem::symlink_status(FileSystemPath(path), error).type();
     return type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::none;
 }
 
-void WriteStandardError(const std::string& text) {
-    std::fputs(text.c_str(), stderr);
-    std::fflush(stderr);
-}
+void WriteStandardError(const std::string& text) { WriteText(stderr, text); }
 
 } // namespace
 
@@ -50,7 +49,7 @@ int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
     std::vector<BatchPicture> pictures;
     for (const BatchPicture& picture : plan.pictures) {
         if (options.skipExisting && OutputExists(picture.output))
-            progress.Skipped(PathToUtf8(picture.input), PathToUtf8(picture.output));
+            progress.Skipped(picture.input, picture.output);
         else
             pictures.push_back(picture);
     }
@@ -64,7 +63,7 @@ int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
                     timed.language = options.language;
                     if (options.timings)
                         timed.timing = [&](const std::string& text) {
-                            progress.Message(PathToUtf8(picture.input) + ": time of " + text);
+                            progress.Message(picture.input + ": time of " + text);
                         };
                     return RunOnePicture(options, picture.input, picture.output, timed, &temporaries);
                 },

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "cli/file_system_path.h"
 #include "cli/system_resources.h"
 #include "image/loading.h"
 #include "image/picture_input.h"
@@ -16,7 +17,7 @@ int32_t LargestWorkSize(const std::vector<BatchPicture>& pictures, const CliOpti
     int32_t largest = 0;
     for (const BatchPicture& picture : pictures) {
         std::error_code error;
-        if (!std::filesystem::is_regular_file(picture.input, error)) continue;
+        if (!std::filesystem::is_regular_file(FileSystemPath(picture.input), error)) continue;
         PictureInput input;
         if (!OpenPictureInput(picture.input.c_str(), input, SilentReporter())) continue;
         largest = std::max(largest, ChooseWorkSize(std::max(input.header.width, input.header.height)));

@@ -40,15 +40,14 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
     for (const std::string& input : inputs) {
         const std::string output = BatchOutputPath(outputDir, input, forced);
         if (output.empty()) {
-            plan.refusals.push_back(PathToUtf8(input) + " names no file");
+            plan.refusals.push_back(input + " names no file");
             continue;
         }
         const auto [earlier, isNew] = firstWithOutput.emplace(ComparedName(output), plan.pictures.size());
         if (!isNew) {
             const std::string& first = plan.pictures[earlier->second].input;
-            plan.refusals.push_back(first == input ? PathToUtf8(input) + " is given twice"
-                                                   : PathToUtf8(first) + " and " + PathToUtf8(input) +
-                                                         " would both be written to " + PathToUtf8(output));
+            plan.refusals.push_back(first == input ? input + " is given twice"
+                                                   : first + " and " + input + " would both be written to " + output);
         }
         plan.pictures.push_back({input, output});
     }
@@ -60,8 +59,8 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
         const auto replaced = file ? inputFiles.find(*file) : inputFiles.end();
         if (replaced == inputFiles.end()) continue;
         const std::string& input = *replaced->second;
-        const std::string from = input == picture.input ? "" : " (from " + PathToUtf8(picture.input) + ")";
-        plan.refusals.push_back(PathToUtf8(picture.output) + from + " would replace the input " + PathToUtf8(input));
+        const std::string from = input == picture.input ? "" : " (from " + picture.input + ")";
+        plan.refusals.push_back(picture.output + from + " would replace the input " + input);
     }
     return plan;
 }

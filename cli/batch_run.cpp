@@ -24,7 +24,7 @@ bool RunCaught(const PictureRunner& run, const BatchPicture& picture, const RunR
         report.message(FailureLine(Result(MemoryError::exhausted), picture.input));
         return false;
     } catch (const std::exception& e) {
-        report.message(PathToUtf8(picture.input) + ": " + e.what());
+        report.message(picture.input + ": " + e.what());
         return false;
     }
 }
@@ -42,12 +42,11 @@ void RunPictures(const std::vector<BatchPicture>& pictures, int jobs, const Pict
     const auto work = [&] {
         for (size_t k; (k = next++) < pictures.size();) {
             const BatchPicture& picture = pictures[k];
-            const std::string input = PathToUtf8(picture.input);
-            progress.Started(input);
+            progress.Started(picture.input);
             RunReport report;
             report.message = [&](const std::string& line) { progress.Message(line); };
             const bool written = RunCaught(run, picture, report);
-            progress.Finished(input, PathToUtf8(picture.output), written);
+            progress.Finished(picture.input, picture.output, written);
         }
         const std::lock_guard<std::mutex> lock(mutex);
         if (--workersLeft == 0) allDone.notify_one();

@@ -2,4 +2,6 @@
 
 #include <direct.h>
 
-int MakeFolder(const std::string& path) { return _mkdir(path.c_str()); }
+#include "core/wide_path_win32.h"
+
+int MakeFolder(const std::string& path) { return _wmkdir(WidePath(path).c_str()); }

@@ -4,9 +4,10 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "cli/console_text.h"
+
 void PrintErrorLine(const std::string& utf8) {
-    std::fprintf(stderr, "lumivert-cli: %s\n", utf8.c_str());
-    std::fflush(stderr);
+    WriteText(stderr, "lumivert-cli: " + utf8 + "\n");
 }
 
 bool StandardErrorIsTerminal() { return isatty(fileno(stderr)); }

@@ -2,9 +2,6 @@
 // The program's texts and the user's paths as UTF-8 lines on standard error.
 #include <string>
 
-// Windows paths are in the ANSI code page (CP932); elsewhere they already are UTF-8.
-std::string PathToUtf8(const std::string& path);
-
 // "lumivert-cli: " and the line, on standard error.
 void PrintErrorLine(const std::string& utf8);
 

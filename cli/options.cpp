@@ -6,8 +6,10 @@
 #include <charconv>
 #include <cstdio>
 
+#include "cli/console_text.h"
 #include "cli/help_text.h"
 #include "cli/language.h"
+#include "cli/wildcards.h"
 #include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
@@ -100,7 +102,7 @@ template <size_t count> int ChoiceIndex(const char* const (&names)[count], const
 }
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "lumivert-cli: %s\nRun with --help for more information.\n", message.c_str());
+    WriteText(stderr, "lumivert-cli: " + message + "\nRun with --help for more information.\n");
     return usageErrorStatus;
 }
 
@@ -251,6 +253,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         options.action = CliAction::listEffects;
         return std::nullopt;
     }
+    // OUTPUT is a name to make, never a pattern.
+    const size_t inputCount = outputDir->count() || files.empty() ? files.size() : files.size() - 1;
+    std::vector<std::string> inputs = ExpandWildcards({files.begin(), files.begin() + ptrdiff_t(inputCount)});
+    inputs.insert(inputs.end(), files.begin() + ptrdiff_t(inputCount), files.end());
+    files = std::move(inputs);
     if (outputDir->count()) {
         if (options.outputDir.empty()) return UsageError("--output-dir needs a folder name");
         if (files.empty()) return UsageError("--output-dir needs at least one INPUT");

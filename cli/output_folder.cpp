@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
+#include "cli/file_system_path.h"
 #include "cli/make_folder.h"
 #include "cli/messages.h"
 #include "cli/path_parts.h"
@@ -11,8 +11,8 @@
 namespace {
 
 bool IsFolder(const std::string& path) {
-    struct stat status;
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    std::error_code error;
+    return std::filesystem::is_directory(FileSystemPath(path), error);
 }
 
 // 0 when made or already there, else errno.
@@ -36,5 +36,5 @@ std::string MakeOutputFolder(const std::string& dir) {
     if (!error) error = MakeFolderOrFindIt(dir);
     if (IsFolder(dir)) return {};
     const std::string why = error ? std::strerror(error) : "it is not a folder";
-    return "cannot make the output folder " + PathToUtf8(dir) + ": " + why;
+    return "cannot make the output folder " + dir + ": " + why;
 }

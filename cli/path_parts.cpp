@@ -5,17 +5,14 @@
 std::vector<size_t> SeparatorPositions(const std::string& path) {
     std::vector<size_t> positions;
     for (size_t i = 0; i < path.size(); ++i) {
-        if (PairStartsAt(path, i)) ++i;
-        else if (IsSeparator(path[i])) positions.push_back(i);
+        if (IsSeparator(path[i])) positions.push_back(i);
     }
     return positions;
 }
 
 std::string ComparedName(std::string path) {
     if (!NamesIgnoreCase()) return path;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (PairStartsAt(path, i)) ++i;
-        else if (path[i] >= 'A' && path[i] <= 'Z') path[i] = char(path[i] - 'A' + 'a');
-    }
+    for (char& c : path)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return path;
 }

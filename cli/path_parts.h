@@ -1,6 +1,6 @@
 #pragma once
-// Paths taken apart as the file system reads them: on Windows they are CP932, where '\' and
-// 'A'..'Z' can be the trail byte of a pair, and names match whatever their case.
+// UTF-8 paths taken apart as the file system reads them: on Windows names match whatever the
+// case of 'A'..'Z'.
 #include <string>
 #include <vector>
 

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <string>
 
-// Whether a CP932 pair starts at byte i (never where paths are UTF-8).
-bool PairStartsAt(const std::string& path, size_t i);
 bool IsSeparator(char c);
 // Whether names match whatever the case of 'A'..'Z'.
 bool NamesIgnoreCase();

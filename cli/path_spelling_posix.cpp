@@ -3,6 +3,5 @@
 
 const char folderSeparator = '/';
 
-bool PairStartsAt(const std::string&, size_t) { return false; }
 bool IsSeparator(char c) { return c == '/'; }
 bool NamesIgnoreCase() { return false; }

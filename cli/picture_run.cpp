@@ -108,7 +108,7 @@ bool WriteOutput(const std::string& output, const std::function<Result(const cha
         !FileStillWhole(picture.backgroundFileBytes, inputs.background.c_str(), reporter))
         return false;
     if (!temporary.ReplaceOutput()) {
-        reporter.Message("cannot replace " + PathToUtf8(output) + " (" + SystemReason(errno) + ")");
+        reporter.Message("cannot replace " + output + " (" + SystemReason(errno) + ")");
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "cli/console_text.h"
 #include "cli/cp932.h"
 #include "cli/messages.h"
 #include "cli/picture_run.h"
@@ -26,15 +27,9 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
     report.message = PrintErrorLine;
     report.language = options.language;
     if (options.verbose || (!options.quiet && StandardErrorIsTerminal()))
-        report.progress = [](const std::string& text) {
-            std::fprintf(stderr, "%s\n", text.c_str());
-            std::fflush(stderr);
-        };
+        report.progress = [](const std::string& text) { WriteText(stderr, text + "\n"); };
     if (options.timings)
-        report.timing = [](const std::string& text) {
-            std::fprintf(stderr, "lumivert-cli: time of %s\n", text.c_str());
-            std::fflush(stderr);
-        };
+        report.timing = [](const std::string& text) { WriteText(stderr, "lumivert-cli: time of " + text + "\n"); };
     StandardStreamFiles streams;
     std::string input = options.input;
     if (input == standardStreamName) {
@@ -65,5 +60,5 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
 
 void PrintEffectList(Language language) {
     for (int p = 0; p < effectCount; ++p)
-        std::printf("%d\t%s\n", p + 1, Cp932ToUtf8(EffectName(effectOrder[p], language)).c_str());
+        WriteText(stdout, std::to_string(p + 1) + "\t" + Cp932ToUtf8(EffectName(effectOrder[p], language)) + "\n");
 }

@@ -61,13 +61,13 @@ std::string TextIn(const char* japanese, Language language) {
 } // namespace
 
 std::string FailureLine(const Result& result, const std::string& shownPath, Language language) {
-    const std::string line = ProgramsLine(MessageOf(result, language), PathToUtf8(shownPath));
+    const std::string line = ProgramsLine(MessageOf(result, language), shownPath);
     return result.systemError ? line + " (" + ReasonOf(result.systemError) + ")" : line;
 }
 
 void RunReporter::Progress(const char* format, const char* path) {
     if (!report.progress) return;
-    const std::string shown = PathToUtf8(Shown(path ? path : ""));
+    const std::string shown = Shown(path ? path : "");
     report.progress(TextWithPath(Cp932ToUtf8(TextIn(format ? format : "", report.language)).c_str(), shown.c_str()));
 }
 

@@ -6,16 +6,18 @@
 #include <io.h>
 #include <windows.h>
 
+#include "core/wide_path_win32.h"
+
 std::string NewScratchFile() {
-    char folder[MAX_PATH + 1];
-    char name[MAX_PATH + 1];
-    const DWORD length = GetTempPathA(sizeof folder, folder);
+    wchar_t folder[MAX_PATH + 1];
+    wchar_t name[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
     // GetTempFileName creates the file, under a name no other file has.
-    if (length == 0 || length > MAX_PATH || GetTempFileNameA(folder, "lmv", 0, name) == 0) {
+    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"lmv", 0, name) == 0) {
         errno = ENOENT;
         return {};
     }
-    return name;
+    return Utf8FromWide(name);
 }
 
 void UseBinaryStandardStreams() {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
-void RemoveFileNamed(const char* path) { DeleteFileA(path); }
+#include "core/wide_path_win32.h"
+
+void RemoveFileNamed(const char* path) { DeleteFileW(WidePath(path).c_str()); }
 
 void PauseMilliseconds(long milliseconds) { Sleep(DWORD(milliseconds)); }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/scratch_file.h"
+#include "core/named_file.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ bool CopyAll(std::FILE* from, std::FILE* to) {
 
 StandardStreamFiles::~StandardStreamFiles() {
     for (const std::string* name : {&input, &output})
-        if (!name->empty()) std::remove(name->c_str());
+        if (!name->empty()) RemoveNamedFile(name->c_str());
 }
 
 std::string StandardStreamFiles::InputFile() {
     UseBinaryStandardStreams();
     input = NewScratchFile();
     if (input.empty()) return {};
-    const File file(std::fopen(input.c_str(), "wb"), std::fclose);
+    const File file(OpenNamedFile(input.c_str(), "wb"), std::fclose);
     if (!file || !CopyAll(stdin, file.get())) return {};
     return input;
 }
@@ -41,6 +42,6 @@ std::string StandardStreamFiles::OutputFile() {
 }
 
 bool StandardStreamFiles::SendOutput() const {
-    const File file(std::fopen(output.c_str(), "rb"), std::fclose);
+    const File file(OpenNamedFile(output.c_str(), "rb"), std::fclose);
     return file && CopyAll(file.get(), stdout);
 }

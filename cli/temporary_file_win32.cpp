@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "core/wide_path_win32.h"
+
 namespace {
 
 HANDLE HandleOf(HeldFile file) { return reinterpret_cast<HANDLE>(file); }
@@ -26,13 +28,13 @@ bool DeletePending(HANDLE file) {
 OutputKind ClassifyOutput(const std::string& output) {
     OutputKind kind;
     kind.finalPath = output;
-    const HANDLE file = CreateFileA(output.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const HANDLE file = CreateFileW(WidePath(output).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE) return kind;
     kind.exists = true;
     kind.inPlace = GetFileType(file) != FILE_TYPE_DISK; // NUL, CON, a pipe
     CloseHandle(file);
-    const DWORD attributes = GetFileAttributesA(output.c_str());
+    const DWORD attributes = GetFileAttributesW(WidePath(output).c_str());
     kind.writable = kind.inPlace || attributes == INVALID_FILE_ATTRIBUTES ||
                     !(attributes & FILE_ATTRIBUTE_READONLY);
     return kind;
@@ -42,8 +44,9 @@ HeldFile CreateUnnamed(const std::string&, const OutputKind&) { return noFile; }
 
 // Held for reading only, so that the writers' own opens of the name share it.
 Created CreateNamed(const std::string& path, const OutputKind&, HeldFile& held) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS ? Created::nameTaken : Created::failed;
     // A cleanup that found the file before the lock removes it: that name is lost, take another.
     if (!LockAtOnce(file) || DeletePending(file)) {
@@ -68,11 +71,11 @@ void CloseHeld(HeldFile& file) {
 
 bool MoveOnto(const std::string& temporary, const std::string& output) {
     // rename() on Windows refuses to replace an existing file.
-    return MoveFileExA(temporary.c_str(), output.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    return MoveFileExW(WidePath(temporary).c_str(), WidePath(output).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
 void RemoveIfUnheld(const std::string& folder, const std::string& name) {
-    const HANDLE file = CreateFileA((folder + name).c_str(), GENERIC_READ | DELETE,
+    const HANDLE file = CreateFileW(WidePath(folder + name).c_str(), GENERIC_READ | DELETE,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
@@ -88,11 +91,11 @@ void RemoveIfUnheld(const std::string& folder, const std::string& name) {
 
 std::vector<std::string> NamesStartingWith(const std::string& folder, const char* prefix) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found;
-    const HANDLE search = FindFirstFileA((folder + prefix + "*").c_str(), &found);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(WidePath(folder + prefix + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
-    do names.push_back(found.cFileName);
-    while (FindNextFileA(search, &found));
+    do names.push_back(Utf8FromWide(found.cFileName));
+    while (FindNextFileW(search, &found));
     FindClose(search);
     return names;
 }

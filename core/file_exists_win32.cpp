@@ -1,9 +1,9 @@
 #include "core/file_exists.h"
 
-#include <cstdio>
+#include "core/named_file.h"
 
 bool FileExists(const char* path) {
-    std::FILE* file = std::fopen(path, "rb");
+    std::FILE* file = OpenNamedFile(path, "rb");
     if (!file) return false;
     std::fclose(file);
     return true;

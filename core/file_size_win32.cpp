@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include "core/wide_path_win32.h"
+
 // The 64-bit call: the plain one fails for files past 2 GiB.
 int64_t FileSizeNow(const char* path) {
     struct _stat64 status {};
-    return _stat64(path, &status) == 0 ? int64_t(status.st_size) : -1;
+    return _wstat64(WidePath(path).c_str(), &status) == 0 ? int64_t(status.st_size) : -1;
 }

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 
+#include "core/named_file.h"
+
 namespace {
 
 FileStamp StampOf(const struct _stat64& status) { return FileStamp{int64_t(status.st_size), int64_t(status.st_mtime)}; }
@@ -11,7 +13,7 @@ FileStamp StampOf(const struct _stat64& status) { return FileStamp{int64_t(statu
 } // namespace
 
 int32_t OpenRegularFile(const char* path, std::FILE*& file, FileStamp& stamp) {
-    std::FILE* opened = std::fopen(path, "rb");
+    std::FILE* opened = OpenNamedFile(path, "rb");
     if (!opened) return errno;
     struct _stat64 status {};
     int32_t reason = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/input_file.h"
+#include "core/named_file.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ Result ReadSettingsFile(const char* path, Settings& into, ProgressReporter& repo
 }
 
 Result WriteSettingsFile(const char* path, const Settings& from, ProgressReporter& reporter) {
-    std::FILE* file = std::fopen(path, "wb");
+    std::FILE* file = OpenNamedFile(path, "wb");
     if (!file) return Failed(reporter, Result(SettingsError::writeError, path));
     const size_t put = std::fwrite(&from, 1, sizeof from, file);
     // A full disk may only show when the buffered block is flushed.

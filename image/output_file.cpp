@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "core/named_file.h"
+
 #ifdef __unix__
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,7 +24,7 @@ std::FILE* OpenForWriting(const char* path) {
     if (!file) close(descriptor);
     return file;
 #else
-    return std::fopen(path, "wb");
+    return OpenNamedFile(path, "wb");
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/wide_path_win32.h"
 #include "image/declared_shape.h"
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
@@ -51,15 +52,6 @@ ComPtr<IWICImagingFactory> Factory() {
     if (StartCom())
         CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory));
     return factory;
-}
-
-// Paths are the program's ANSI (CP932) bytes.
-std::wstring Wide(const std::string& path) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-    std::wstring wide(length > 0 ? size_t(length) : 1, L'\0');
-    if (length > 0) MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), length);
-    wide.resize(wide.size() - 1);
-    return wide;
 }
 
 struct NativeFormat {
@@ -385,7 +377,7 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows, const Pict
     {
         ComPtr<IWICStream> stream;
         if (FAILED(factory->CreateStream(&stream))) return Result(WriteError::writeProtected, path);
-        const HRESULT opened = stream->InitializeFromFilename(Wide(path).c_str(), GENERIC_WRITE);
+        const HRESULT opened = stream->InitializeFromFilename(WidePath(path).c_str(), GENERIC_WRITE);
         if (opened == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)) return OutputOpenFailure(path, ENOENT);
         if (FAILED(opened)) return OutputOpenFailure(path, EACCES);
         ComPtr<IWICBitmapEncoder> encoder;

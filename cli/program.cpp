@@ -1,10 +1,11 @@
-// lumivert-cli: the engine as a batch tool.
+#include "cli/program.h"
+
 #include "cli/batch.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/options.h"
 #include "cli/run.h"
 
-int main(int argc, char** argv) {
+int RunProgram(int argc, const char* const* argv) {
     CliOptions options;
     if (const auto status = ParseCommandLine(argc, argv, options)) return *status;
     if (options.action == CliAction::listEffects) {

@@ -1,3 +1,0 @@
-#include "cli/messages.h"
-
-std::string PathToUtf8(const std::string& path) { return path; }

@@ -1,0 +1,3 @@
+#include "cli/wildcards.h"
+
+std::vector<std::string> ExpandWildcards(const std::vector<std::string>& arguments) { return arguments; }
