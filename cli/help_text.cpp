@@ -9,6 +9,7 @@ constexpr size_t helpColumns = 80;
 constexpr const char* formsText = "Usage:\n"
                                   "  lumivert-cli [OPTIONS] INPUT OUTPUT\n"
                                   "  lumivert-cli [OPTIONS] INPUT... --output-dir DIR\n"
+                                  "  lumivert-cli [OPTIONS] INPUT --gallery SHEET [--tile N]\n"
                                   "  lumivert-cli --list-effects | --help | --version\n"
                                   "\n";
 

@@ -25,7 +25,8 @@ constexpr const char* footerText =
     "\n"
     "Examples:\n"
     "  lumivert-cli photo.jpg glow.jpg --effect 3 --lightness 620\n"
-    "  lumivert-cli -j 4 --effect 6 --skip-existing photos/* --output-dir glow\n";
+    "  lumivert-cli -j 4 --effect 6 --skip-existing photos/* --output-dir glow\n"
+    "  lumivert-cli photo.jpg --gallery effects.png --tile 128\n";
 constexpr int32_t largestViewSide = 16384;
 constexpr int largestJobCount = 1024;
 
@@ -136,6 +137,20 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
                                          "processors this run may use, fewer where memory is short)",
                                          1, largestJobCount)
                             ->type_name("N");
+    CLI::Option* gallery =
+        app.add_option("--gallery", options.output,
+                       "Write the forty effects on INPUT as one sheet of tiles, numbered, in list order "
+                       "(in the format of its name); takes one INPUT and no --effect")
+            ->type_name("SHEET");
+    CLI::Option* tile = AddDecimalOption(app, "--tile", options.tileSize,
+                                         "With --gallery: the side of a tile, a power of two 64..1024 "
+                                         "(default 256)",
+                                         smallestGalleryTile, largestGalleryTile)
+                            ->type_name("N")
+                            ->check(Checked([](const std::string& t) {
+                                int32_t n = 0;
+                                return ParseWhole(t, n) && IsGalleryTileSize(n);
+                            }, "a power of two from 64 to 1024"));
     CLI::Option* skipExisting = app.add_flag("--skip-existing", options.skipExisting,
                                              "With --output-dir: leave outputs that exist as they are");
 
@@ -253,8 +268,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         options.action = CliAction::listEffects;
         return std::nullopt;
     }
-    // OUTPUT is a name to make, never a pattern.
-    const size_t inputCount = outputDir->count() || files.empty() ? files.size() : files.size() - 1;
+    if (tile->count() && !gallery->count()) return UsageError("--tile applies only with --gallery");
+    if (gallery->count() && outputDir->count()) return UsageError("--gallery and --output-dir exclude each other");
+    // OUTPUT is a name to make, never a pattern; the gallery's sheet is no FILE.
+    const bool everyFileAnInput = outputDir->count() || gallery->count() || files.empty();
+    const size_t inputCount = everyFileAnInput ? files.size() : files.size() - 1;
     std::vector<std::string> inputs = ExpandWildcards({files.begin(), files.begin() + ptrdiff_t(inputCount)});
     inputs.insert(inputs.end(), files.begin() + ptrdiff_t(inputCount), files.end());
     files = std::move(inputs);
@@ -267,6 +285,16 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     } else {
         if (jobs->count()) return UsageError("--jobs applies only with --output-dir");
         if (skipExisting->count()) return UsageError("--skip-existing applies only with --output-dir");
+    }
+    if (gallery->count()) {
+        if (options.output.empty()) return UsageError("--gallery needs a file name");
+        if (files.size() != 1 || files[0].empty()) return UsageError("--gallery takes exactly one INPUT");
+        if (!effectTexts.empty()) return UsageError("--gallery shows every effect: no --effect");
+        if (!saveModeText.empty() || !shiftText.empty())
+            return UsageError("--gallery writes whole tiles: no --save-mode or --shift");
+        options.action = CliAction::gallery;
+        options.input = files[0];
+    } else if (!outputDir->count()) {
         if (files.size() < 2) return UsageError("INPUT and OUTPUT are both required");
         if (files.size() > 2) return UsageError("more than one INPUT needs --output-dir DIR\n");
         if (files[0].empty() || files[1].empty()) return UsageError("INPUT and OUTPUT must not be empty");

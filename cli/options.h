@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "core/language.h"
+#include "engine/effect_gallery.h"
 #include "engine/slider_values.h"
 #include "image/picture_format.h"
 #include "image/picture_writer.h"
 #include "image/save_region.h"
 
-enum class CliAction { run, listEffects };
+enum class CliAction { run, listEffects, gallery };
 
 struct EffectStep {
     int number;   // 1..40: the number after "No'" in the effect list
@@ -21,7 +22,8 @@ struct EffectStep {
 struct CliOptions {
     CliAction action = CliAction::run;
     std::string input;  // the single form: INPUT OUTPUT
-    std::string output;
+    std::string output; // the gallery's sheet too
+    int32_t tileSize = defaultGalleryTile; // the gallery's
     // The batch form: each input is written to outputDir in its own format where it can be.
     std::vector<std::string> batchInputs;
     std::string outputDir;

@@ -10,6 +10,7 @@
 
 #include "engine/settings.h"
 #include "cli/atomic_output.h"
+#include "cli/gallery_sheet.h"
 #include "cli/messages.h"
 #include "cli/run_reporter.h"
 #include "cli/stage_clock.h"
@@ -22,6 +23,7 @@
 #include "image/render.h"
 #include "engine/slider_values.h"
 #include "engine/effect.h"
+#include "engine/effect_gallery.h"
 #include "transform/effect_kernels.h"
 
 namespace {
@@ -114,6 +116,30 @@ bool WriteOutput(const std::string& output, const std::function<Result(const cha
     return true;
 }
 
+// The gallery's sheet of the picture, written as the visible mode writes its view.
+bool WriteGallery(const CliOptions& options, const RunSettings& run, const OutputFormat& format,
+                  const std::string& output, const Picture& picture, const InputPaths& inputs,
+                  TemporaryRegistry* temporaries, RunReporter& reporter) {
+    std::optional<GallerySheet> sheet;
+    try {
+        sheet.emplace(options.tileSize);
+    } catch (const std::bad_alloc&) {
+    }
+    const RenderValues values{run.params, run.additive, 0, 0};
+    if (!sheet || !MakeEffectGallery(picture, options.tileSize, values, reporter,
+                                     [&](const GalleryTile& tile) { sheet->Place(tile); })) {
+        reporter.Failure(Result(MemoryError::exhausted, inputs.target));
+        return false;
+    }
+    View view;
+    view.viewPixels = sheet->Rows();
+    view.viewWidth = sheet->Width();
+    view.viewHeight = sheet->Height();
+    return WriteOutput(
+        output, [&](const char* path) { return WritePicture(path, format, picture, &view, saveVisible, reporter); },
+        0, picture, inputs, temporaries, reporter);
+}
+
 } // namespace
 
 bool RunOnePicture(const CliOptions& options, const std::string& input, const std::string& output,
@@ -131,8 +157,11 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     clock.Lap("read");
     // With an effect to come, its forward row pass makes the plane a block at a time, each
     // block transformed while in cache: one pass over the plane less.
+    const bool gallery = options.action == CliAction::gallery;
     std::optional<BrightnessRows> brightness;
-    if (run.effects.empty()) {
+    if (gallery) {
+        // Each tile makes its own plane.
+    } else if (run.effects.empty()) {
         BuildBrightnessPlane(picture, reporter);
         clock.Lap("brightness");
     } else {
@@ -144,7 +173,13 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         clock.Lap("read background");
     }
 
+    const InputPaths inputs{input, options.background};
     const OutputFormat format = OutputFormatFor(options, output);
+    if (gallery) {
+        const bool written = WriteGallery(options, run, format, output, picture, inputs, temporaries, reporter);
+        if (written) clock.Lap("gallery and write");
+        return written;
+    }
     // Rendered a block of rows at a time as the file is written: no rendered copy, and the
     // last effect's inverse row pass runs block by block just before the rows are rendered.
     const bool rendersAsItWrites = options.saveMode != saveVisible && format.format == PictureFormat::bmp;
@@ -163,7 +198,6 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
                   (step.inverse ? " inverse" : ""));
     }
 
-    const InputPaths inputs{input, options.background};
     const int64_t n = picture.workSize;
     const RenderValues values{run.params, run.additive, int32_t(NonNegativeRemainder(options.shiftX, n)),
                               int32_t(NonNegativeRemainder(options.shiftY, n))};

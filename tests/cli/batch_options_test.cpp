@@ -39,6 +39,13 @@ TEST(BatchOptionsTest, UsageErrorsNameWhatIsWrong) {
         {{"a.bmp", "--output-dir", "out", "--jobs", "x"}, "--jobs"},
         {{"--output-dir", "out"}, "INPUT"},
         {{"a.bmp", "--output-dir", ""}, "--output-dir"},
+        {{"a.bmp", "--gallery", "s.png", "--tile", "100"}, "--tile"},
+        {{"a.bmp", "--gallery", "s.png", "--tile", "2048"}, "--tile"},
+        {{"a.bmp", "b.bmp", "--tile", "128"}, "--tile"},
+        {{"a.bmp", "--gallery", "s.png", "--effect", "3"}, "--effect"},
+        {{"a.bmp", "b.bmp", "--gallery", "s.png"}, "INPUT"},
+        {{"a.bmp", "--gallery", "s.png", "--output-dir", "out"}, "--output-dir"},
+        {{"a.bmp", "--gallery", "s.png", "--save-mode", "trimmed"}, "--save-mode"},
     };
     for (const Case& c : cases) {
         CliOptions o;

@@ -521,6 +521,65 @@ TEST_F(CliTest, InputsOfEveryFormatGiveTheFileTheirBmpGives) {
     EXPECT_NEAR(jpeg.info.dpiX, 300.0, 0.5);
 }
 
+// The patch picture at 100 x 60 and its 2 x 2 box means, rounded, at 50 x 30: at work size
+// 128 its offsets (14, 34) are even, so reducing the work area by two reduces the picture.
+Bgr Reduced(int x, int y) {
+    int sums[3] = {};
+    for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+            const Bgr c = Patch(2 * x + dx, 2 * y + dy);
+            sums[0] += c.b, sums[1] += c.g, sums[2] += c.r;
+        }
+    return {uint8_t((sums[0] + 2) / 4), uint8_t((sums[1] + 2) / 4), uint8_t((sums[2] + 2) / 4)};
+}
+
+// Tile k of a gallery sheet is the whole work area of a run of effect k alone at the tile's
+// size: of the picture itself where it fits the tile, of its box reduction where it does not.
+// 13 and 20 draw from the random sequence; 33 and 37 have kernels of 0 where an inverse
+// would blow up.
+TEST_F(CliTest, GalleryTileIsTheEffectAtTheTileSize) {
+    WriteWholeFile(input, Make24BitBmp(100, 60, Patch));
+    const std::string reduced = ScratchPath("reduced.bmp");
+    WriteWholeFile(reduced, Make24BitBmp(50, 30, Reduced));
+    const std::string background = ScratchPath("background.bmp");
+    WriteWholeFile(background, Make24BitBmp(128, 128, Stripes));
+    struct Case {
+        int32_t tile;
+        std::vector<std::string> options;
+        const std::string& equalRunsInput;
+    };
+    const Case cases[] = {
+        {128, {}, input},
+        {64, {"--lightness", "620", "--original-level", "255", "--multiply"}, reduced},
+        {128, {"--background", background, "--background-level", "120", "--hue", "40"}, input},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tile " << c.tile << " with " << c.options.size() << " options");
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {input, "--gallery", ScratchPath("sheet.bmp"), "--tile", std::to_string(c.tile)});
+        const CliResult gallery = Run(args);
+        ASSERT_EQ(gallery.status, 0) << gallery.err;
+        const std::vector<uint8_t> sheet = ReadWholeFile(ScratchPath("sheet.bmp"));
+        // Eight tiles a row, five rows; above each tile a strip of seven dots of the digits.
+        const int32_t cellHeight = c.tile + 7 * std::max(2, c.tile / 64);
+        ExpectBmpHeader(sheet, 8 * c.tile, 5 * cellHeight);
+        for (const int k : {1, 13, 20, 33, 37}) {
+            SCOPED_TRACE(k);
+            std::vector<std::string> single = c.options;
+            single.insert(single.end(), {"--effect", std::to_string(k), "--size", std::to_string(c.tile),
+                                         "--save-mode", "internal", c.equalRunsInput, ScratchPath("single.bmp")});
+            ASSERT_EQ(Run(single).status, 0);
+            const std::vector<uint8_t> alone = ReadWholeFile(ScratchPath("single.bmp"));
+            const int32_t left = (k - 1) % 8 * c.tile, top = (k - 1) / 8 * cellHeight + cellHeight - c.tile;
+            int differing = 0;
+            for (int32_t y = 0; y < c.tile; ++y)
+                for (int32_t x = 0; x < c.tile; ++x)
+                    differing += !(BmpPixel(sheet, left + x, top + y) == BmpPixel(alone, x, y));
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 // The dynamic linker's own account of the files it opens: libvips comes with the first
 // picture it reads or writes (a JPEG here), and a run on BMP files never maps it.
 TEST_F(CliTest, LibvipsIsOpenedOnlyForAPictureBeyondBmp) {
