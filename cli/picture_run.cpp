@@ -152,7 +152,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     const RunSettings run = ChooseValues(options, stored);
 
     Picture picture;
-    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, TargetRowsRead::whereUsed))
+    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, RowsRead::whereUsed))
         return false;
     clock.Lap("read");
     // With an effect to come, its forward row pass makes the plane a block at a time, each
@@ -168,7 +168,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         brightness.emplace(picture, reporter);
     }
     if (!options.background.empty()) {
-        if (!ReadBackground(options.background.c_str(), picture, reporter))
+        if (!ReadBackground(options.background.c_str(), picture, reporter, RowsRead::whereUsed))
             return false;
         clock.Lap("read background");
     }

@@ -21,7 +21,7 @@ void BrightnessOfRows(const Picture& picture, BrightnessPath path, int firstRow,
         const size_t part = std::min(pieceElements, count - done);
         float* plane = picture.workPlane + first + done;
         MapPagesForWriting(plane, part * sizeof(float));
-        BrightnessOfPixels(path, TargetBytes(picture, 3 * (first + done), 3 * part, scratch), plane, part);
+        BrightnessOfPixels(path, PixelBytes(picture.targetPixels, picture.targetRows, 3 * (first + done), 3 * part, scratch), plane, part);
     }
 }
 

@@ -53,6 +53,7 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, c
 Result PrepareBackground(Picture& picture, const std::string& path, ProgressReporter& reporter) {
     ReleaseBuffer(picture.backgroundPixels);
     picture.backgroundFileBytes = 0;
+    picture.backgroundRows.Close();
     {
         const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::allocating));
         picture.backgroundPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(picture.workSize));
@@ -62,10 +63,10 @@ Result PrepareBackground(Picture& picture, const std::string& path, ProgressRepo
 }
 
 Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
-                        TargetRowsRead rows) {
+                        RowsRead rows) {
     const Result read =
         ReadPixels(input, path, ProgressTextOf(ProgressText::readingTarget), picture.workSize, picture.targetPixels,
-                   picture.targetFileBytes, rows == TargetRowsRead::whereUsed ? &picture.targetRows : nullptr, reporter);
+                   picture.targetFileBytes, rows == RowsRead::whereUsed ? &picture.targetRows : nullptr, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
 }
@@ -76,17 +77,21 @@ Result FileStillWhole(uint64_t fileBytes, const char* path, ProgressReporter& re
     return {};
 }
 
-Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter) {
-    const Result read = ReadPixels(input, path, ProgressTextOf(ProgressText::readingBackground), picture.workSize,
-                                   picture.backgroundPixels, picture.backgroundFileBytes, nullptr, reporter);
+Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
+                            RowsRead rows) {
+    const Result read =
+        ReadPixels(input, path, ProgressTextOf(ProgressText::readingBackground), picture.workSize,
+                   picture.backgroundPixels, picture.backgroundFileBytes,
+                   rows == RowsRead::whereUsed ? &picture.backgroundRows : nullptr, reporter);
     if (!read) {
         ReleaseBuffer(picture.backgroundPixels);
         picture.backgroundFileBytes = 0;
+        picture.backgroundRows.Close();
     }
     return read;
 }
 
-Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter, TargetRowsRead rows) {
+Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter, RowsRead rows) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (n == 0) n = ChooseWorkSize(std::max(input.header.width, input.header.height));
@@ -94,9 +99,9 @@ Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporte
     return ReadTargetPixels(input, path, picture, reporter, rows);
 }
 
-Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter) {
+Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter, RowsRead rows) {
     PictureInput input;
     if (Result opened = OpenPictureInput(path, input, reporter); !opened) return opened;
     if (Result prepared = PrepareBackground(picture, path, reporter); !prepared) return prepared;
-    return ReadBackgroundPixels(input, path, picture, reporter);
+    return ReadBackgroundPixels(input, path, picture, reporter, rows);
 }

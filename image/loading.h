@@ -22,15 +22,16 @@ Result PrepareBackground(Picture& picture, const std::string& path, ProgressRepo
 
 // The opened file's pixels into the target or background buffer under the progress text
 // naming the file; the file is closed either way. The buffer is released on failure.
-// When a target's rows are read: all at its load, or where each pass uses them from the
-// file kept open (Picture::targetRows) where its rows are the buffer's byte for byte. The
-// latter asks for no buffer's worth of fresh pages; a file cut meanwhile reads as zeros past
-// the cut, which FileStillWhole tells.
-enum class TargetRowsRead { atLoad, whereUsed };
+// When a target's or background's rows are read: all at its load, or where each pass uses
+// them from the file kept open (Picture::targetRows, backgroundRows) where its rows are the
+// buffer's byte for byte. The latter asks for no buffer's worth of fresh pages; a file cut
+// meanwhile reads as zeros past the cut, which FileStillWhole tells.
+enum class RowsRead { atLoad, whereUsed };
 
 Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
-                        TargetRowsRead rows = TargetRowsRead::atLoad);
-Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter);
+                        RowsRead rows = RowsRead::atLoad);
+Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
+                            RowsRead rows = RowsRead::atLoad);
 // A failure (ReadError::dataCut) naming path when the BMP file read (the picture's
 // targetFileBytes or backgroundFileBytes) is shorter now: a run that must not give a picture
 // from a file cut while it ran asks before it keeps its output.
@@ -39,6 +40,7 @@ Result FileStillWhole(uint64_t fileBytes, const char* path, ProgressReporter& re
 // The whole read of a target at work size n, a power of two from 64 to 8192 (0: chosen from
 // the picture's size).
 Result ReadTarget(const char* path, int32_t n, Picture& picture, ProgressReporter& reporter,
-                  TargetRowsRead rows = TargetRowsRead::atLoad);
+                  RowsRead rows = RowsRead::atLoad);
 // The whole read of a background into a picture with a target.
-Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter);
+Result ReadBackground(const char* path, Picture& picture, ProgressReporter& reporter,
+                      RowsRead rows = RowsRead::atLoad);

@@ -31,6 +31,7 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     renderedPixels = std::exchange(other.renderedPixels, nullptr);
     backgroundPixels = std::exchange(other.backgroundPixels, nullptr);
     backgroundFileBytes = std::exchange(other.backgroundFileBytes, 0);
+    backgroundRows = std::move(other.backgroundRows);
     workSize = other.workSize;
     sourceWidth = other.sourceWidth;
     sourceHeight = other.sourceHeight;
@@ -57,11 +58,13 @@ void Picture::ReleaseAll() {
     ReleaseTarget();
     ReleaseBuffer(backgroundPixels);
     backgroundFileBytes = 0;
+    backgroundRows.Close();
 }
 
-const uint8_t* TargetBytes(const Picture& picture, size_t offset, size_t bytes, std::vector<uint8_t>& scratch) {
-    if (!picture.targetRows.IsOpen()) return picture.targetPixels + offset;
+const uint8_t* PixelBytes(const uint8_t* pixels, const RowFile& rows, size_t offset, size_t bytes,
+                          std::vector<uint8_t>& scratch) {
+    if (!rows.IsOpen()) return pixels + offset;
     scratch.resize(bytes);
-    picture.targetRows.Read(offset, bytes, scratch.data());
+    rows.Read(offset, bytes, scratch.data());
     return scratch.data();
 }

@@ -19,6 +19,7 @@ struct Picture {
     uint8_t* renderedPixels = nullptr;   // N rows of RenderStride(N) bytes
     uint8_t* backgroundPixels = nullptr; // as targetPixels
     uint64_t backgroundFileBytes = 0;
+    RowFile backgroundRows; // as targetRows
 
     int32_t workSize = 0;
     int32_t sourceWidth = 0;
@@ -47,9 +48,9 @@ struct Picture {
     void ReleasePlane();
 };
 
-// bytes of the target from offset on, as the buffer holds them: in targetPixels, or read from
-// the picture's targetRows into scratch.
-const uint8_t* TargetBytes(const Picture& picture, size_t offset, size_t bytes, std::vector<uint8_t>& scratch);
+// bytes of a colour buffer from offset on: in pixels, or read from rows (where open) into scratch.
+const uint8_t* PixelBytes(const uint8_t* pixels, const RowFile& rows, size_t offset, size_t bytes,
+                          std::vector<uint8_t>& scratch);
 
 // Placement of a w x h picture in the N x N work area (truncating division).
 inline int32_t PictureLeft(int32_t n, int32_t width) { return (n - width) / 2; }

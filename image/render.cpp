@@ -185,19 +185,21 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
     const int32_t n = picture.workSize;
     const size_t rowBytes = 3 * size_t(n);
     ParallelFor(rowCount, [&](int begin, int end) {
-        std::vector<uint8_t> scratch;
+        std::vector<uint8_t> targetScratch, backgroundScratch;
         for (int32_t i = begin; i < end; ++i) {
             const int32_t y = firstRow + i;
             const int32_t sy = PlaneRowOf(y);
             const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
-            const uint8_t* targetRow = TargetBytes(picture, size_t(sy) * rowBytes, rowBytes, scratch);
+            const uint8_t* targetRow =
+                PixelBytes(picture.targetPixels, picture.targetRows, size_t(sy) * rowBytes, rowBytes, targetScratch);
             uint8_t* out = rows + size_t(i) * stride;
             // Columns before the wrap read shiftX onward, the rest from column 0 onward.
             ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);
             ColourSpan(out, planeRow, targetRow, n - shiftX, n, shiftX - n, gain, weights, *original,
                        originalKept);
             if (!background) continue;
-            const uint8_t* backgroundRow = picture.backgroundPixels + size_t(y) * rowBytes;
+            const uint8_t* backgroundRow = PixelBytes(picture.backgroundPixels, picture.backgroundRows,
+                                                      size_t(y) * rowBytes, rowBytes, backgroundScratch);
             for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], backgroundRow[b]);
         }
     });

@@ -1,5 +1,5 @@
-// Targets whose rows are read from their file where each pass uses them: which files are,
-// what the passes get, and a file cut after its load.
+// Targets and backgrounds whose rows are read from their file where each pass uses them:
+// which files are, what the passes get, and a file cut after its load.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,18 +12,24 @@ namespace {
 
 Bgr Pattern(int x, int y) { return {uint8_t(x), uint8_t(y), uint8_t(7 + x + y)}; }
 
-// The whole target as the passes read it.
-std::vector<uint8_t> TargetAsRead(const Picture& picture) {
+// A whole colour buffer as the passes read it.
+std::vector<uint8_t> AsRead(const Picture& picture, const uint8_t* pixels, const RowFile& rows) {
     std::vector<uint8_t> scratch;
     const size_t bytes = ColourBufferBytes(picture.workSize);
-    const uint8_t* rows = TargetBytes(picture, 0, bytes, scratch);
-    return std::vector<uint8_t>(rows, rows + bytes);
+    const uint8_t* read = PixelBytes(pixels, rows, 0, bytes, scratch);
+    return std::vector<uint8_t>(read, read + bytes);
+}
+std::vector<uint8_t> TargetAsRead(const Picture& picture) {
+    return AsRead(picture, picture.targetPixels, picture.targetRows);
+}
+std::vector<uint8_t> BackgroundAsRead(const Picture& picture) {
+    return AsRead(picture, picture.backgroundPixels, picture.backgroundRows);
 }
 
 using TargetRowsTest = EngineTest;
 
-// Only a 24-bit file whose rows are the work area's own is kept; either way the passes get
-// the pixels a load that reads them gets.
+// Only a 24-bit file whose rows are the work area's own is kept, as a target or as a
+// background; either way the passes get the pixels a load that reads them gets.
 TEST_F(TargetRowsTest, OnlyTheWorkAreasOwnLayoutIsKeptAndReadsAsALoadedCopy) {
     struct Case {
         int width, height, n;
@@ -36,11 +42,17 @@ TEST_F(TargetRowsTest, OnlyTheWorkAreasOwnLayoutIsKeptAndReadsAsALoadedCopy) {
         WriteWholeFile(path, Make24BitBmp(c.width, c.height, Pattern));
         Picture loaded, kept;
         ASSERT_TRUE(ReadTarget(path.c_str(), c.n, loaded, SeamReporter()));
-        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, kept, SeamReporter(), TargetRowsRead::whereUsed));
+        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, kept, SeamReporter(), RowsRead::whereUsed));
         EXPECT_FALSE(loaded.targetRows.IsOpen());
         EXPECT_EQ(kept.targetRows.IsOpen(), c.kept);
         EXPECT_EQ(TargetAsRead(kept), TargetAsRead(loaded));
+        ASSERT_TRUE(ReadBackground(path.c_str(), loaded, SeamReporter()));
+        ASSERT_TRUE(ReadBackground(path.c_str(), kept, SeamReporter(), RowsRead::whereUsed));
+        EXPECT_FALSE(loaded.backgroundRows.IsOpen());
+        EXPECT_EQ(kept.backgroundRows.IsOpen(), c.kept);
+        EXPECT_EQ(BackgroundAsRead(kept), BackgroundAsRead(loaded));
         EXPECT_TRUE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
+        EXPECT_TRUE(FileStillWhole(kept.backgroundFileBytes, path.c_str(), SeamReporter()));
     }
     EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
 }
@@ -53,7 +65,7 @@ TEST_F(TargetRowsTest, FileCutAfterItsLoadReadsZerosFromTheCutOnAndIsReported) {
     WriteWholeFile(path, Make24BitBmp(n, n, Pattern));
     Picture loaded, kept;
     ASSERT_TRUE(ReadTarget(path.c_str(), n, loaded, SeamReporter()));
-    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, SeamReporter(), TargetRowsRead::whereUsed));
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, SeamReporter(), RowsRead::whereUsed));
     ASSERT_TRUE(kept.targetRows.IsOpen());
     std::filesystem::resize_file(path, 54 + keptRows * rowBytes);
 
