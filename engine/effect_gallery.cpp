@@ -65,11 +65,12 @@ Picture GalleryTilePicture(const Picture& picture, int32_t t) {
     }
     const size_t rowBytes = size_t(3) * size_t(n);
     std::vector<uint8_t> scratch;
-    ReduceArea([&](int32_t row) { return TargetBytes(picture, size_t(row) * rowBytes, rowBytes, scratch); }, n, f,
-               t, tile.targetPixels);
-    if (picture.backgroundPixels)
-        ReduceArea([&](int32_t row) { return picture.backgroundPixels + size_t(row) * rowBytes; }, n, f, t,
-                   tile.backgroundPixels);
+    const auto reduce = [&](const uint8_t* pixels, const RowFile& rows, uint8_t* into) {
+        ReduceArea([&](int32_t row) { return PixelBytes(pixels, rows, size_t(row) * rowBytes, rowBytes, scratch); },
+                   n, f, t, into);
+    };
+    reduce(picture.targetPixels, picture.targetRows, tile.targetPixels);
+    if (picture.backgroundPixels) reduce(picture.backgroundPixels, picture.backgroundRows, tile.backgroundPixels);
     return tile;
 }
 
