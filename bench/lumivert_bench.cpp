@@ -1,5 +1,6 @@
-// Times the transforms, the kernel stage, the rendering and a whole effect at N = 1024, 4096
-// and 8192, on one thread and on every core, beside FFTW's r2c + c2r pair on as many threads.
+// Times the transforms, the kernel stage, the rendering, a whole effect and the effect gallery
+// (forty tiles of 256 from the picture) at N = 1024, 4096 and 8192, on one thread and on every
+// core, beside FFTW's r2c + c2r pair on as many threads.
 // Every figure is the minimum and the median of several warm runs in this process.
 //   lumivert_bench [--path=plain|sse2|avx2|avx512] [--workers=one|all] [--kinds=9,38,...]
 //                  [benchmark options]
@@ -26,6 +27,7 @@
 #include "window/workspace.h"
 #include "ratio_table.h"
 #include "engine/effect.h"
+#include "engine/effect_gallery.h"
 #include "transform/effect_kernels.h"
 #include "transform/fft.h"
 #include "transform/fft_paths.h"
@@ -173,6 +175,17 @@ void RegisterSize(RatioTable& table, int n, int workers, const std::set<int>& ke
                 &BenchScene::spectrum, kind, [&plane, n] { ApplyEffectKernel(plane, n); });
     onPlane("RenderComposite", {n, workers, Figure::render}, &BenchScene::brightness, 0,
             [] { RenderComposite(); });
+    Register(table, prefix + "EffectGallery", {n, workers, Figure::gallery},
+             [n, workers](benchmark::State& state, bool warmUp) {
+                 SceneFor(n);
+                 SetWorkerCount(workers);
+                 auto gallery = [] {
+                     MakeEffectGallery(workspace.picture, defaultGalleryTile, RenderValues{}, SilentReporter(),
+                                       [](const GalleryTile& tile) { benchmark::DoNotOptimize(tile.rows); });
+                 };
+                 if (warmUp) gallery();
+                 for (auto _ : state) gallery();
+             });
     onPlane("Effect+RenderComposite", {n, workers, Figure::effect}, &BenchScene::brightness, 0, [] {
         ApplyEffect();
         RenderComposite();

@@ -81,5 +81,9 @@ void RatioTable::Finalize() {
         }
         row("RenderComposite", summary({n, workers, Figure::render}));
         row("Effect (FFT, kernel, inverse) + render", summary({n, workers, Figure::effect}));
+        const Summary gallery = summary({n, workers, Figure::gallery});
+        if (gallery.runs)
+            std::printf("  %-42s %8.4f s %8s %8.4f s\n", "Effect gallery, forty tiles (no peer)", gallery.minimum, "",
+                        gallery.median);
     }
 }

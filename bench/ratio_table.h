@@ -8,7 +8,8 @@
 #include <tuple>
 #include <vector>
 
-enum class Figure { fftwPair, forward, inverse, kernel, render, effect };
+// gallery: the forty tiles of defaultGalleryTile from a picture at N, a time without a peer.
+enum class Figure { fftwPair, forward, inverse, kernel, render, effect, gallery };
 
 struct FigureKey {
     int n;
