@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable> // also the durations: <chrono> does not build with CP932 literals
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <new>

@@ -1,7 +1,5 @@
 #pragma once
 // How this system spells paths, for path_parts.h.
-#include <cstddef>
-#include <string>
 
 bool IsSeparator(char c);
 // Whether names match whatever the case of 'A'..'Z'.

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "cli/console_text.h"
-#include "cli/cp932.h"
 #include "cli/messages.h"
 #include "cli/picture_run.h"
 #include "cli/run_reporter.h"
@@ -60,5 +59,5 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
 
 void PrintEffectList(Language language) {
     for (int p = 0; p < effectCount; ++p)
-        WriteText(stdout, std::to_string(p + 1) + "\t" + Cp932ToUtf8(EffectName(effectOrder[p], language)) + "\n");
+        WriteText(stdout, std::to_string(p + 1) + "\t" + EffectName(effectOrder[p], language) + "\n");
 }

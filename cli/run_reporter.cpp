@@ -2,7 +2,6 @@
 
 #include <cerrno>
 
-#include "cli/cp932.h"
 #include "cli/messages.h"
 #include "core/input_file.h"
 #include "core/progress_texts.h"
@@ -18,8 +17,7 @@ struct KindReason {
     const char* english;
 };
 
-// An input that opened but is no regular file, in both languages (the Japanese in CP932, as
-// the program's texts); the line shows the English one, the language of the system's reasons.
+// An input that opened but is no regular file, in both languages; the line shows the English one, the language of the system's reasons.
 constexpr KindReason kindReasons[] = {
     {NotRegularFile::fifo, "FIFO で、通常のファイルではありません", "it is a FIFO, not a regular file"},
     {NotRegularFile::device, "デバイスで、通常のファイルではありません", "it is a device, not a regular file"},
@@ -39,9 +37,8 @@ std::string ProgramsLine(const ResultMessage& message, const std::string& path) 
     switch (message.kind) {
     case ResultMessage::Kind::settingsBox: return message.text + ": " + path;
     case ResultMessage::Kind::errorBox:
-        // "%s" survives the conversion: '%' is never the trail byte of a pair.
-        if (message.namesPath) return TextWithPath(Cp932ToUtf8(message.text).c_str(), path.c_str());
-        return path + ": " + Cp932ToUtf8(message.text);
+        if (message.namesPath) return TextWithPath(message.text.c_str(), path.c_str());
+        return path + ": " + message.text;
     case ResultMessage::Kind::beep:
     case ResultMessage::Kind::none: break;
     }
@@ -68,7 +65,7 @@ std::string FailureLine(const Result& result, const std::string& shownPath, Lang
 void RunReporter::Progress(const char* format, const char* path) {
     if (!report.progress) return;
     const std::string shown = Shown(path ? path : "");
-    report.progress(TextWithPath(Cp932ToUtf8(TextIn(format ? format : "", report.language)).c_str(), shown.c_str()));
+    report.progress(TextWithPath(TextIn(format ? format : "", report.language).c_str(), shown.c_str()));
 }
 
 void RunReporter::Failure(const Result& result) { Message(FailureLine(result, Shown(result.path), report.language)); }

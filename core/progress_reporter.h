@@ -10,7 +10,7 @@ class ProgressReporter {
 public:
     virtual ~ProgressReporter() = default;
     virtual void WaitCursor() {}
-    // A CP932 format with at most one "%s", and the path for it (or null).
+    // A format with at most one "%s", and the path for it (or null).
     virtual void Progress(const char* /*format*/, const char* /*path*/) {}
     virtual void ArrowCursor() {}
     virtual void Status(const char* /*text*/) {}

@@ -17,7 +17,7 @@ enum class ProgressText {
     done, // every long step ends with it
 };
 
-// Japanese in CP932, or English.
+// Japanese or English.
 const char* ProgressTextOf(ProgressText text, Language language = Language::japanese);
 
 // Which text a Japanese one is; none for a text not in the table (the kernel's, its name filled in).

@@ -9,14 +9,13 @@
 
 struct ResultMessage {
     enum class Kind { none, errorBox, settingsBox, beep } kind = Kind::none;
-    // In the language asked for (Japanese in CP932): the error text with "%s" where the path
+    // In the language asked for: the error text with "%s" where the path
     // goes (numbers already in place), or the settings box's caption.
     std::string text;
     bool namesPath = false; // the text holds the "%s" of the path
 };
 
-// In Japanese the program's own texts as they always were; in English the same texts (ASCII,
-// so the same bytes in CP932 and UTF-8).
+// In Japanese the program's own texts as they always were; in English the same texts.
 ResultMessage MessageOf(const Result& result, Language language = Language::japanese);
 
 // The codes each language's table holds, in its order.

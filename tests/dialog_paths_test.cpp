@@ -45,7 +45,7 @@ protected:
     char field[directoryFieldBytes] = "C:\\before\\";
     std::string Remembered(const std::string& path) {
         RememberDirectory(field, path);
-        return DirectoryText(field);
+        return DialogDirectory(field);
     }
 };
 
@@ -60,11 +60,21 @@ TEST_F(RememberDirectoryTest, KeepsThePathUpToItsLastBackslash) {
         {"C:\\dir\\表.bmp", "C:\\dir\\"},
         {"C:\\表\\sky.bmp", "C:\\表\\"},
         {"D:\\ソ", "D:\\"},
+        // CP932 has no "é" nor Hangul: the field keeps its last storable value.
+        {"C:\\café\\sky.bmp", "C:\\before\\"},
+        {"C:\\사진\\sky.bmp", "C:\\before\\"},
+        {"C:\\写真🌟\\sky.bmp", "C:\\before\\"},
     };
     for (const auto& [path, expected] : cases) {
         std::strcpy(field, "C:\\before\\");
         EXPECT_EQ(Remembered(path), expected) << path;
     }
+}
+
+// The field holds the CP932 bytes parameter.ini has always held.
+TEST_F(RememberDirectoryTest, StoresTheDirectoryInCodePage932) {
+    RememberDirectory(field, "C:\\表\\ソ.bmp");
+    EXPECT_EQ(DirectoryText(field), "C:\\\x95\x5C\\");
 }
 
 TEST_F(RememberDirectoryTest, ShorterDirectoryEndsAtItsZeroAndTooLongOneIsNotKept) {

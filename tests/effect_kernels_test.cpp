@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "core/cp932_text.h"
 #include "support/test_support.h"
 #include "transform/effect_kernels.h"
 #include "transform/kernel_formulas.h"
@@ -253,11 +254,12 @@ TEST(EffectList, PositionAndNameOfAKind) {
     EXPECT_STREQ(EffectName(-1), "");
 }
 
-TEST(EffectList, NamesAreCodePage932Bytes) {
-    // 十 ends in the byte 0x5C; ノーマル is full width katakana.
-    EXPECT_STREQ(EffectName(1), "No'6 \x8F\x5C\x8E\x9A" "1");
-    EXPECT_STREQ(EffectName(0), "No'1 \x83m\x81[\x83}\x83\x8B" "1");
-    EXPECT_STREQ(EffectName(19), "No'40 めらめら");
+// The names the program showed as CP932 bytes, character for character (十 ends in the byte
+// 0x5C; ノーマル is full width katakana).
+TEST(EffectList, NamesKeepTheCharactersTheyHadInCodePage932) {
+    EXPECT_EQ(EffectName(1), Cp932ToUtf8("No'6 \x8F\x5C\x8E\x9A" "1"));
+    EXPECT_EQ(EffectName(0), Cp932ToUtf8("No'1 \x83m\x81[\x83}\x83\x8B" "1"));
+    EXPECT_EQ(EffectName(19), Cp932ToUtf8("No'40 \x82\xDF\x82\xE7\x82\xDF\x82\xE7"));
 }
 
 } // namespace

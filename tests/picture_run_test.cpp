@@ -11,7 +11,7 @@
 
 namespace {
 
-// The run's lines are UTF-8; the sources' plain literals are CP932.
+// u8 literals as the UTF-8 bytes the program shows.
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 Bgr Spots(int x, int y) {

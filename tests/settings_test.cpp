@@ -1,6 +1,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "window/dialog_paths.h"
 #include "window/window_settings.h"
 #include "support/test_support.h"
 
@@ -102,6 +103,22 @@ TEST_F(SettingsTest, BytesAfterTheZeroOfADirectoryAreKept) {
     ASSERT_EQ(ReadSettingsFile(path.c_str()), 1);
     EXPECT_EQ(DirectoryText(settings.lastOpenDirectory), "C:\\");
     EXPECT_EQ(settings.lastOpenDirectory[4], 'o');
+}
+
+// Written by the window program when its texts were CP932 bytes: "C:\写真\表\" and
+// "D:\保存\ソフト\" (表 and ソ end in the byte of a backslash), effect 7.
+const std::string japaneseDirectories = LUMIVERT_TEST_FIXTURES "parameter-japanese-directories.ini";
+
+TEST_F(SettingsTest, AnEarlierFileIsReadAndWrittenBackByteForByte) {
+    ASSERT_EQ(ReadSettingsFile(japaneseDirectories.c_str()), 1);
+    EXPECT_EQ(DialogDirectory(settings.lastOpenDirectory), "C:\\写真\\表\\");
+    EXPECT_EQ(DialogDirectory(settings.lastSaveDirectory), "D:\\保存\\ソフト\\");
+    // The same directory chosen again, and one CP932 cannot spell, change nothing.
+    RememberDirectory(settings.lastOpenDirectory, "C:\\写真\\表\\night.bmp");
+    RememberDirectory(settings.lastSaveDirectory, "D:\\café_사진_🌟\\out.png");
+    const std::string path = ScratchPath("parameter.ini");
+    ASSERT_EQ(WriteSettingsFile(path.c_str()), 1);
+    EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(japaneseDirectories));
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 constexpr int effectCount = 40;
 
 // List order: effectNames[p] is shown at list position p and stands for kind effectOrder[p].
-// The Japanese names are CP932; the English ones, with the same numbers, say what each looks like.
+// The English names, with the same numbers, say what each looks like.
 extern const char* const effectNames[effectCount];
 extern const char* const englishEffectNames[effectCount];
 extern const int32_t effectOrder[effectCount];

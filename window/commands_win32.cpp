@@ -74,7 +74,7 @@ void ApplySelectedEffect() {
 }
 
 void SelectEffectInList() {
-    SendMessageA(handles.effectList, CB_SETCURSEL, WPARAM(EffectListPosition(settings.selectedEffect)), 0);
+    SendMessageW(handles.effectList, CB_SETCURSEL, WPARAM(EffectListPosition(settings.selectedEffect)), 0);
 }
 
 void RecallPresetIntoControls(int e) {
@@ -97,7 +97,7 @@ void Preset(int e) {
 }
 
 void ChooseEffect() {
-    const LRESULT position = SendMessageA(handles.effectList, CB_GETCURSEL, 0, 0);
+    const LRESULT position = SendMessageW(handles.effectList, CB_GETCURSEL, 0, 0);
     settings.selectedEffect = effectOrder[std::clamp<LRESULT>(position, 0, effectCount - 1)];
 }
 

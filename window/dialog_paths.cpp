@@ -3,11 +3,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "image/cp932_path.h"
-
-namespace {
-
-} // namespace
+#include "core/cp932_text.h"
 
 SaveName NameForSave(const std::string& name, int filterIndex) {
     if (const std::optional<PictureFormat> named = FormatFromExtension(name);
@@ -19,10 +15,13 @@ SaveName NameForSave(const std::string& name, int filterIndex) {
 }
 
 void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path) {
-    const size_t lastBackslash = LastBackslash(path);
-    const size_t length = lastBackslash + 1;
-    if (lastBackslash == 0 || length >= sizeof field) return;
+    const size_t lastBackslash = path.rfind('\\');
+    if (lastBackslash == 0 || lastBackslash == std::string::npos) return;
+    const std::optional<std::string> stored = Utf8ToCp932(std::string_view(path).substr(0, lastBackslash + 1));
+    if (!stored || stored->size() >= sizeof field) return;
     // Bytes after the zero keep the rest of an earlier, longer directory, as the record allows.
-    std::memcpy(field, path.data(), length);
-    field[length] = 0;
+    std::memcpy(field, stored->data(), stored->size());
+    field[stored->size()] = 0;
 }
+
+std::string DialogDirectory(const char (&field)[directoryFieldBytes]) { return Cp932ToUtf8(DirectoryText(field)); }

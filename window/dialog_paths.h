@@ -22,6 +22,8 @@ SaveName NameForSave(const std::string& name, int filterIndex);
 
 // The dialogs' directory rule: the path up to and including its last backslash (a backslash
 // at index 0 does not count); the field is left unchanged when there is none or when the
-// directory would not fit with its terminating zero. Paths are CP932: the second byte of a
-// double-byte character is never taken for a backslash.
+// directory would not fit with its terminating zero. The path is UTF-8, the field CP932 as
+// parameter.ini has always held it: a directory CP932 cannot spell leaves the field as it was.
 void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path);
+// A stored directory as the UTF-8 the dialogs take.
+std::string DialogDirectory(const char (&field)[directoryFieldBytes]);

@@ -2,22 +2,24 @@
 
 #include <shellapi.h>
 
+#include "core/wide_path_win32.h"
+
 #include "window/user_interface.h"
 #include "window/window_steps.h"
 #include "window/main_window_win32.h"
 
 namespace {
 
-constexpr UINT droppedNameBytes = 1200;
+constexpr UINT droppedNameCharacters = 1200;
 
 } // namespace
 
 void OpenDroppedFiles(HWND window, HDROP drop) {
     SetForegroundWindow(window);
-    if (DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0) != 1)
+    if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) != 1)
         ShowErrorMessage("複数個のファイルオープンはサポートしていません。\n最初のファイルのみを開きます。");
-    char name[droppedNameBytes] = {};
-    DragQueryFileA(drop, 0, name, droppedNameBytes);
-    if (LoadTargetAndShow(name)) EnableButtonsAfterLoad();
+    wchar_t name[droppedNameCharacters] = {};
+    DragQueryFileW(drop, 0, name, droppedNameCharacters);
+    if (LoadTargetAndShow(Utf8FromWide(name).c_str())) EnableButtonsAfterLoad();
     DragFinish(drop);
 }

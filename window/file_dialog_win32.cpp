@@ -5,26 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "core/wide_path_win32.h"
 #include "image/picture_file_wic_win32.h"
+#include "window/dialog_paths.h"
 
 namespace {
 
-constexpr DWORD fileBufferBytes = 1000;
+constexpr DWORD fileBufferCharacters = 1000;
 
-// Filters as GetOpenFileNameA takes them: text and pattern pairs, each closed by a zero, and a
+// Filters as GetOpenFileNameW takes them: text and pattern pairs, each closed by a zero, and a
 // zero after the last.
 class Filters {
 public:
     void Add(const std::string& text, const std::string& pattern) {
-        list += text;
-        list += '\0';
-        list += pattern;
-        list += '\0';
+        list += WideText(text);
+        list += L'\0';
+        list += WideText(pattern);
+        list += L'\0';
     }
-    const char* Text() { return list.c_str(); } // the string's own zero closes the list
+    const wchar_t* Text() { return list.c_str(); } // the string's own zero closes the list
 
 private:
-    std::string list;
+    std::wstring list;
 };
 
 // "*.bmp;*.dib;*.png;..."
@@ -60,23 +62,24 @@ bool RunFileDialog(HWND owner, FileDialogKind kind, const char* title,
                    const char (&initialDirectory)[directoryFieldBytes], std::string& chosen,
                    int* filterIndex) {
     Filters filters = kind == FileDialogKind::open ? OpenFilters() : SaveFilters();
-    char file[fileBufferBytes] = {};
-    const std::string directory = DirectoryText(initialDirectory);
-    OPENFILENAMEA dialog{};
+    wchar_t file[fileBufferCharacters] = {};
+    const std::wstring directory = WideText(DialogDirectory(initialDirectory));
+    const std::wstring wideTitle = WideText(title);
+    OPENFILENAMEW dialog{};
     // The old structure size: the dialog without the places bar, as on 32-bit systems.
-    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400W;
     dialog.hwndOwner = owner;
     dialog.lpstrFilter = filters.Text();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file;
-    dialog.nMaxFile = fileBufferBytes;
+    dialog.nMaxFile = fileBufferCharacters;
     dialog.lpstrInitialDir = directory.c_str();
-    dialog.lpstrTitle = title;
+    dialog.lpstrTitle = wideTitle.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY;
     const BOOL chose =
-        kind == FileDialogKind::open ? GetOpenFileNameA(&dialog) : GetSaveFileNameA(&dialog);
+        kind == FileDialogKind::open ? GetOpenFileNameW(&dialog) : GetSaveFileNameW(&dialog);
     if (!chose) return false;
-    chosen = file;
+    chosen = Utf8FromWide(file);
     if (filterIndex) *filterIndex = int(dialog.nFilterIndex);
     return true;
 }

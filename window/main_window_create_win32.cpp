@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "core/wide_path_win32.h"
 #include "window/window_settings.h"
 #include "window/controls/big_button_win32.h"
 #include "window/controls/toggle_button_win32.h"
@@ -49,15 +50,15 @@ const char* const presetCaptions[presetCount] = {"A", "B", "C", "D", "E", "F"};
 
 HWND CreateChild(HWND parent, DWORD exStyle, const char* className, const char* text, DWORD style,
                  int id = 0, void* parameter = nullptr) {
-    return CreateWindowExA(exStyle, className, text, style, 0, 0, 0, 0, parent,
+    return CreateWindowExW(exStyle, WideText(className).c_str(), WideText(text).c_str(), style, 0, 0, 0, 0, parent,
                            reinterpret_cast<HMENU>(INT_PTR(id)), programInstance, parameter);
 }
 
-void GiveFont(HWND control) { SendMessageA(control, WM_SETFONT, WPARAM(uiFont), FALSE); }
+void GiveFont(HWND control) { SendMessageW(control, WM_SETFONT, WPARAM(uiFont), FALSE); }
 
 void CreateStatusBar(HWND window) {
-    handles.statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM,
-                                            programTitle, window, statusBarId);
+    handles.statusBar = CreateStatusWindowW(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM,
+                                            WideText(programTitle).c_str(), window, statusBarId);
     GiveFont(handles.statusBar);
     ShowWindow(handles.statusBar, SW_SHOWNORMAL);
 }
@@ -69,15 +70,15 @@ void CreateSlidersAndBoxes(HWND window) {
     }
     RenderParams initial = initialRenderParams;
     for (int k = 0; k < sliderCount; ++k) {
-        HWND slider = CreateChild(window, 0, TRACKBAR_CLASSA, "",
+        HWND slider = CreateChild(window, 0, "msctls_trackbar32", "",
                                   childStyle | TBS_VERT | TBS_BOTH | TBS_NOTICKS);
         handles.sliders[k] = slider;
         int32_t& stored = RenderParamOf(workspace.renderParams, k);
         stored = RenderParamOf(initial, k);
-        SendMessageA(slider, TBM_SETRANGEMIN, TRUE, sliderRanges[k].minimum);
-        SendMessageA(slider, TBM_SETRANGEMAX, TRUE, sliderRanges[k].maximum);
-        SendMessageA(slider, TBM_SETPAGESIZE, 0, 1);
-        SendMessageA(slider, TBM_SETPOS, TRUE, stored);
+        SendMessageW(slider, TBM_SETRANGEMIN, TRUE, sliderRanges[k].minimum);
+        SendMessageW(slider, TBM_SETRANGEMAX, TRUE, sliderRanges[k].maximum);
+        SendMessageW(slider, TBM_SETPAGESIZE, 0, 1);
+        SendMessageW(slider, TBM_SETPOS, TRUE, stored);
         ShowValue(k);
     }
 }
@@ -89,9 +90,10 @@ void CreateEffectList(HWND window) {
                                      childStyle | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL,
                                      effectListId);
     GiveFont(handles.effectList);
-    SendMessageA(handles.effectList, CB_RESETCONTENT, 0, 0);
-    for (const char* name : effectNames) SendMessageA(handles.effectList, CB_ADDSTRING, 0, LPARAM(name));
-    SendMessageA(handles.effectList, CB_SETCURSEL, EffectListPosition(settings.selectedEffect), 0);
+    SendMessageW(handles.effectList, CB_RESETCONTENT, 0, 0);
+    for (const char* name : effectNames)
+        SendMessageW(handles.effectList, CB_ADDSTRING, 0, LPARAM(WideText(name).c_str()));
+    SendMessageW(handles.effectList, CB_SETCURSEL, EffectListPosition(settings.selectedEffect), 0);
 }
 
 void CreateBigButtons(HWND window) {
@@ -105,9 +107,9 @@ void CreateBigButtons(HWND window) {
         record->disabledPicture = LoadButtonBitmap(button.firstPicture + 2);
         record->command = button.command;
         const LayoutRect place = BigButtonRect(button.slot, settings);
-        *button.handle = CreateWindowExA(0, bigButtonClassName, button.caption, WS_CHILD, place.x, place.y,
-                                       place.width, place.height, window, nullptr, programInstance,
-                                       record);
+        *button.handle = CreateWindowExW(0, WideText(bigButtonClassName).c_str(),
+                                         WideText(button.caption).c_str(), WS_CHILD, place.x, place.y,
+                                         place.width, place.height, window, nullptr, programInstance, record);
         ShowWindow(*button.handle, SW_SHOWNORMAL);
     }
 }
@@ -130,8 +132,7 @@ HWND CreatePushButton(HWND window, const char* caption, int id) {
 void CreateMainWindowControls(HWND window) {
     handles.mainWindow = window;
     InitCommonControls();
-    uiFont = CreateFontA(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
-                         "ＭＳ Ｐゴシック");
+    uiFont = CreateFontW(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"ＭＳ Ｐゴシック");
     CreateStatusBar(window);
     handles.viewScrollV = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_VERT);
     handles.viewScrollH = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_HORZ);

@@ -24,8 +24,8 @@ void PlaceChildren(const MainWindowLayout& layout) {
     for (int k = 0; k < spareButtonCount; ++k)
         Place(handles.spareButtons[k], layout.presetRow2[k + 2]);
     Place(handles.effectList, layout.effectList);
-    SendMessageA(handles.effectList, CB_SETITEMHEIGHT, WPARAM(-1), layout.effectListItemHeight);
-    SendMessageA(handles.effectList, CB_SETITEMHEIGHT, 0, layout.effectListItemHeight);
+    SendMessageW(handles.effectList, CB_SETITEMHEIGHT, WPARAM(-1), layout.effectListItemHeight);
+    SendMessageW(handles.effectList, CB_SETITEMHEIGHT, 0, layout.effectListItemHeight);
 
     for (int k = 0; k < sliderCount; ++k) {
         Place(handles.sliders[k], layout.sliders[k]);

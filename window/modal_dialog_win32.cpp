@@ -3,13 +3,13 @@
 #include "window/main_window_win32.h"
 
 int RunModalDialog(int templateId, DLGPROC procedure, void* choice) {
-    return DialogBoxParamA(programInstance, MAKEINTRESOURCEA(templateId), handles.mainWindow,
+    return DialogBoxParamW(programInstance, MAKEINTRESOURCEW(templateId), handles.mainWindow,
                            procedure, LPARAM(choice)) == 1
                ? 1
                : 0;
 }
 
-void KeepChoice(HWND dialog, LPARAM choice) { SetWindowLongPtrA(dialog, DWLP_USER, choice); }
+void KeepChoice(HWND dialog, LPARAM choice) { SetWindowLongPtrW(dialog, DWLP_USER, choice); }
 
 int LastCheckedButton(HWND dialog, int first, int last) {
     int checked = 0;

@@ -10,7 +10,7 @@ int RunModalDialog(int templateId, DLGPROC procedure, void* choice = nullptr);
 // The choice RunModalDialog was given, kept with the dialog at WM_INITDIALOG (KeepChoice).
 void KeepChoice(HWND dialog, LPARAM choice);
 template <class Choice> Choice& ChoiceOf(HWND dialog) {
-    return *reinterpret_cast<Choice*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    return *reinterpret_cast<Choice*>(GetWindowLongPtrW(dialog, DWLP_USER));
 }
 
 // The last checked button among the ids first..last, as the dialogs read their radio

@@ -74,8 +74,7 @@ void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
     SelectFont(dc, paintFontFace, paintFontHeight, 0);
     for (int k = 0; k < sliderCount; ++k) {
         const SliderLabel& label = sliderLabels[k];
-        TextOutA(dc, layout.panelColumns[k] + label.indent, layout.toolbarHeight + 3, label.text,
-                 int(lstrlenA(label.text)));
+        PutText(dc, layout.panelColumns[k] + label.indent, layout.toolbarHeight + 3, label.text);
     }
     RestoreFont(dc);
 }

@@ -1,8 +1,8 @@
 #include "window/program_directory.h"
 
 #include <cstring>
+#include <string_view>
 
-#include "image/cp932_path.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ ProgramDirectoryResult ParseProgramDirectory(const char* commandLine, size_t cap
     }
 
     // The path's first character is never taken as the separator.
-    const size_t backslash = LastBackslash(std::string_view(pathStart, size_t(pathEnd - pathStart)));
-    if (backslash == 0) return Failure(noBackslashText);
+    const size_t backslash = std::string_view(pathStart, size_t(pathEnd - pathStart)).rfind('\\');
+    if (backslash == 0 || backslash == std::string_view::npos) return Failure(noBackslashText);
 
     const size_t length = backslash + 1;
     if (length + 1 > capacity) return Failure(bufferTooShortText);

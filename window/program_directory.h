@@ -11,9 +11,8 @@ struct ProgramDirectoryResult {
 };
 
 // The program path is the first word of the command line (quoted or not, after leading
-// blanks); the directory is that path up to its last backslash, read as CP932 (the second
-// byte of "表" is not one). capacity is the size of the buffer the directory must fit into
-// together with its terminating zero.
+// blanks); the directory is that path (UTF-8) up to its last backslash. capacity is the size
+// of the buffer the directory must fit into together with its terminating zero.
 ProgramDirectoryResult ParseProgramDirectory(const char* commandLine, size_t capacity);
 
 // Fills buffer from the process command line; 1 on success, 0 after an "Error" box.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/wide_path_win32.h"
 #include "window/workspace.h"
 #include "window/main_window_win32.h"
 #include "window/window_steps.h"
@@ -22,7 +23,7 @@ int SliderIndex(LPARAM lParam) {
 
 // The thumb's position as the stored value, shown in the box.
 void TakeThumbPosition(int i) {
-    RenderParamOf(workspace.renderParams, i) = int32_t(SendMessageA(handles.sliders[i], TBM_GETPOS, 0, 0));
+    RenderParamOf(workspace.renderParams, i) = int32_t(SendMessageW(handles.sliders[i], TBM_GETPOS, 0, 0));
     ShowValue(i);
 }
 
@@ -31,7 +32,7 @@ void TakeThumbPosition(int i) {
 void ShowValue(int i) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", int(ShownValue(i, RenderParamOf(workspace.renderParams, i))));
-    SendMessageA(handles.valueBoxes[i], WM_SETTEXT, 0, LPARAM(text));
+    SetWindowTextW(handles.valueBoxes[i], WideText(text).c_str());
 }
 
 bool HandleSliderScroll(WPARAM wParam, LPARAM lParam) {
@@ -57,15 +58,15 @@ bool HandleSliderScroll(WPARAM wParam, LPARAM lParam) {
 void SetSliderValue(int i, long long stored) {
     int32_t& value = RenderParamOf(workspace.renderParams, i);
     value = ClampStored(i, stored);
-    SendMessageA(handles.sliders[i], TBM_SETPOS, TRUE, value);
+    SendMessageW(handles.sliders[i], TBM_SETPOS, TRUE, value);
     ShowValue(i);
 }
 
 void ApplyValueBoxes() {
     for (int i = 0; i < sliderCount; ++i) {
-        char text[valueBoxTextLimit] = {};
-        SendMessageA(handles.valueBoxes[i], WM_GETTEXT, valueBoxTextLimit, LPARAM(text));
-        SetSliderValue(i, StoredFromShown(i, ParseValueBoxText(text)));
+        wchar_t text[valueBoxTextLimit] = {};
+        GetWindowTextW(handles.valueBoxes[i], text, valueBoxTextLimit);
+        SetSliderValue(i, StoredFromShown(i, ParseValueBoxText(Utf8FromWide(text).c_str())));
     }
     RenderAndShowPicture();
 }

@@ -2,9 +2,8 @@
 // What the engine needs from whoever shows it: the window program implements these with
 // Win32, the headless front end (command line, tests) records them.
 //
-// Texts are CP932 byte strings. Where a text names a file, it is passed as a format holding
-// one "%s" plus the path, so a front end can convert the program's own words apart from the
-// path's bytes.
+// Texts are UTF-8. Where a text names a file, it is passed as a format holding one "%s" plus
+// the path, so a front end can put the program's own words apart from the path.
 #include <cstdint>
 #include <optional>
 

@@ -7,15 +7,16 @@
 #include <string>
 
 #include "core/text_with_path.h"
+#include "core/wide_path_win32.h"
 #include "window/user_interface.h"
 #include "window/controls/drawing_win32.h"
 #include "window/main_window_win32.h"
 
 void ProgressLine(const char* format, const char* path) {
     if (!handles.statusBar) return;
-    const std::string text = TextWithPath(format, path);
+    const std::wstring text = WideText(TextWithPath(format, path));
     RECT part{};
-    SendMessageA(handles.statusBar, SB_GETRECT, 0, LPARAM(&part));
+    SendMessageW(handles.statusBar, SB_GETRECT, 0, LPARAM(&part));
     HDC dc = GetDC(handles.statusBar);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     SetTextColor(dc, RGB(0, 0, 0));
@@ -24,7 +25,7 @@ void ProgressLine(const char* format, const char* path) {
     Rectangle(dc, part.left + 1, part.top + 1, part.right - 1, part.bottom - 1);
     RestorePenAndBrush(dc);
     SelectFont(dc, paintFontFace, paintFontHeight, 0);
-    TextOutA(dc, part.left + 1, part.top + 1, text.c_str(), int(text.size()));
+    TextOutW(dc, part.left + 1, part.top + 1, text.c_str(), int(text.size()));
     RestoreFont(dc);
     ReleaseDC(handles.statusBar, dc);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/text_with_path.h"
+#include "core/wide_path_win32.h"
 #include "window/user_interface.h"
 #include "window/main_window_win32.h"
 #include "engine/view_geometry.h"
@@ -19,18 +20,17 @@ HWND BarWindow(ViewScrollBar bar) {
 } // namespace
 
 void ShowErrorMessage(const char* format, const char* path) {
-    const std::string text = TextWithPath(format, path);
-    MessageBoxA(handles.mainWindow, text.c_str(), programTitle, MB_ICONERROR);
+    MessageBoxW(handles.mainWindow, WideText(TextWithPath(format, path)).c_str(), WideText(programTitle).c_str(),
+                MB_ICONERROR);
 }
 
 void ShowSettingsFileError(const char* caption, const char* path) {
-    MessageBoxA(nullptr, path, caption, MB_ICONERROR);
+    MessageBoxW(nullptr, WideText(path).c_str(), WideText(caption).c_str(), MB_ICONERROR);
 }
 
 bool AskOverwrite(const char* format, const char* path) {
-    const std::string text = TextWithPath(format, path);
-    return MessageBoxA(handles.mainWindow, text.c_str(), programTitle, MB_YESNO | MB_DEFBUTTON2) ==
-           IDYES;
+    return MessageBoxW(handles.mainWindow, WideText(TextWithPath(format, path)).c_str(),
+                       WideText(programTitle).c_str(), MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
 void DefaultBeep() { MessageBeep(0xFFFFFFFF); }
@@ -38,11 +38,11 @@ void ShowWaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
 void ShowArrowCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
 
 void SetStatusText(const char* text) {
-    SendMessageA(handles.statusBar, SB_SETTEXTA, 0, LPARAM(text));
+    SendMessageW(handles.statusBar, SB_SETTEXTW, 0, LPARAM(WideText(text).c_str()));
     // The bar does not repaint a text equal to its stored one, which would leave the last
     // progress line (painted over the part directly) showing instead of it.
     RECT part;
-    if (SendMessageA(handles.statusBar, SB_GETRECT, 0, LPARAM(&part)))
+    if (SendMessageW(handles.statusBar, SB_GETRECT, 0, LPARAM(&part)))
         InvalidateRect(handles.statusBar, &part, TRUE);
 }
 

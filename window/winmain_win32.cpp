@@ -1,6 +1,7 @@
 // Start-up: the settings, the window classes, the main window and the message loop.
 #include <windows.h>
 
+#include "core/wide_path_win32.h"
 #include "window/program_directory.h"
 #include "window/window_settings.h"
 #include "window/window_placement.h"
@@ -13,7 +14,7 @@
 namespace {
 
 void ClampSavedWindowToScreen() {
-    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
     const int width = GetDeviceCaps(screen, HORZRES);
     const int height = GetDeviceCaps(screen, VERTRES);
     DeleteDC(screen);
@@ -23,16 +24,17 @@ void ClampSavedWindowToScreen() {
 // The three classes share everything but procedure and name; none has a background brush,
 // so each window paints its whole client area itself.
 bool RegisterProgramClass(WNDPROC procedure, const char* name) {
-    WNDCLASSEXA windowClass{};
+    const std::wstring className = WideText(name);
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = programInstance;
-    windowClass.hIcon = LoadIconA(programInstance, MAKEINTRESOURCEA(IDI_PROGRAM));
+    windowClass.hIcon = LoadIconW(programInstance, MAKEINTRESOURCEW(IDI_PROGRAM));
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    windowClass.lpszClassName = name;
-    return RegisterClassExA(&windowClass) != 0;
+    windowClass.lpszClassName = className.c_str();
+    return RegisterClassExW(&windowClass) != 0;
 }
 
 bool RegisterProgramClasses() {
@@ -52,8 +54,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ClampSavedWindowToScreen();
     if (!RegisterProgramClasses()) return 0;
 
-    HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, mainWindowClassName, programTitle,
-                                  WS_OVERLAPPEDWINDOW, settings.windowX, settings.windowY,
+    HWND window = CreateWindowExW(WS_EX_ACCEPTFILES, WideText(mainWindowClassName).c_str(),
+                                  WideText(programTitle).c_str(), WS_OVERLAPPEDWINDOW, settings.windowX, settings.windowY,
                                   settings.windowWidth, settings.windowHeight, nullptr, nullptr,
                                   instance, nullptr);
     if (!window) return 0;
@@ -62,9 +64,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     UpdateWindow(window);
 
     MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     SaveSettings();
     return int(message.wParam);

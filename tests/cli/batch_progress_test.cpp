@@ -5,7 +5,7 @@
 
 namespace {
 
-// Literals are the program's CP932; what the batch shows is UTF-8.
+// u8 literals as the UTF-8 bytes the program shows.
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 ProgressStyle Style(bool bar, bool verbose, int columns) {

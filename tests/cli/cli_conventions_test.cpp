@@ -21,7 +21,7 @@ std::string Quoted(const std::string& arg) {
     return quoted + "'";
 }
 
-// Literals are the program's CP932; what the command line prints is UTF-8.
+// u8 literals as the UTF-8 bytes the program shows.
 std::string Utf8(std::u8string_view text) { return std::string(text.begin(), text.end()); }
 
 std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }

@@ -25,7 +25,7 @@ TEST(TextsTest, EveryMessageIdHasBothLanguagesAndTheJapaneseAreTodaysTexts) {
     const int32_t png = FormatNameNumber("PNG");
     struct Case {
         Result result;
-        const char* japanese; // CP932, as the program has always shown it
+        const char* japanese; // as the program has always shown it
         const char* english;
     };
     const Case cases[] = {

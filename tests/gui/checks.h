@@ -4,7 +4,6 @@
 
 void Check(bool passed, const std::string& what);
 void CheckEqual(long long actual, long long expected, const std::string& what);
-// Texts are the program's CP932 bytes; they are printed in UTF-8.
 void CheckText(const std::string& actual, const std::string& expected, const std::string& what);
 
 // "N passed, N failed"; the exit code of the driver is 0 only when nothing failed.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/wide_path_win32.h"
 #include "checks.h"
 #include "window_probe.h"
 #include "window/main_window_win32.h"
@@ -28,8 +29,9 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM parameter) {
         if (std::strcmp(text, query.className) != 0) return TRUE;
     }
     if (query.caption) {
-        GetWindowTextA(window, text, sizeof text);
-        if (std::strcmp(text, query.caption) != 0) return TRUE;
+        wchar_t caption[256] = {};
+        GetWindowTextW(window, caption, 256);
+        if (Utf8FromWide(caption) != query.caption) return TRUE;
     }
     query.found = window;
     return FALSE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/wide_path_win32.h"
 #include "checks.h"
 #include "image/picture_file.h"
 #include "image/picture_writer.h"
@@ -154,7 +155,7 @@ bool ChooseFileName(const ProgramRun& run, const char* title, const std::string&
     if (!dialog) return false;
     HWND nameBox = GetDlgItem(dialog, fileNameBoxId);
     if (!nameBox) return false;
-    SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    SetWindowTextW(nameBox, WideText(name).c_str());
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     return WaitUntil([&] { return !IsWindow(dialog); });
 }

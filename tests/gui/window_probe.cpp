@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/wide_path_win32.h"
+
 namespace {
 
 BOOL CALLBACK CollectChild(HWND window, LPARAM parameter) {
@@ -33,11 +35,10 @@ std::string ClassOf(HWND window) {
 }
 
 std::string TextOf(HWND window) {
-    char text[1024] = {};
+    wchar_t text[1024] = {};
     DWORD_PTR length = 0;
-    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
-                        &length);
-    return std::string(text, std::min<size_t>(length, sizeof text - 1));
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
+    return Utf8FromWide(std::wstring_view(text, std::min<size_t>(length, 1023)));
 }
 
 std::vector<HWND> ChildrenOf(HWND parent) {

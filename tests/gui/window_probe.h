@@ -10,7 +10,8 @@
 #include "program_run.h"
 
 std::string ClassOf(HWND window);
-// WM_GETTEXT, which the system carries across processes (for a status bar: part 0).
+// WM_GETTEXT in UTF-16, which the system carries across processes (for a status bar: part
+// 0), as UTF-8.
 std::string TextOf(HWND window);
 
 std::vector<HWND> ChildrenOf(HWND parent);

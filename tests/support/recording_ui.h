@@ -24,7 +24,7 @@ enum class UiEventKind {
 
 struct UiEvent {
     UiEventKind kind;
-    std::string text;    // the shown text, "%s" replaced by the path (CP932 program text)
+    std::string text;    // the shown text, "%s" replaced by the path
     std::string format;  // the text as the program wrote it, before the path was put in
     std::string path;    // the path, or empty
     std::string caption; // settings file errors only

@@ -15,7 +15,7 @@ namespace {
 constexpr int pictureSize = 40;
 
 BigButtonRecord* RecordOf(HWND window) {
-    return reinterpret_cast<BigButtonRecord*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<BigButtonRecord*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void Redraw(HWND window) { InvalidateRect(window, nullptr, TRUE); }
@@ -68,11 +68,10 @@ void Paint(HWND window, const BigButtonRecord& record) {
 
     // Pressed: caption and picture one pixel further right and down.
     const int offset = record.state == bigButtonPressed ? 1 : 0;
-    const int length = int(strnlen(record.caption, sizeof record.caption));
     SelectFont(dc, paintFontFace, paintFontHeight, 0);
     SetBkColor(dc, face);
     SetTextColor(dc, CaptionColour(record.state));
-    TextOutA(dc, (w - 6 * length) / 2 + offset, h - 16 + offset, record.caption, length);
+    PutText(dc, (w - TextWidth(dc, record.caption)) / 2 + offset, h - 16 + offset, record.caption);
     RestoreFont(dc);
 
     if (record.state == bigButtonHot || record.state == bigButtonPressed)
@@ -101,7 +100,7 @@ void Release(HWND window, BigButtonRecord& record, bool rightButton) {
     Redraw(window);
     ReleaseCapture();
     workspace.rightButtonCommand = rightButton ? 1 : 0;
-    SendMessageA(handles.mainWindow, WM_COMMAND, WPARAM(record.command & 0xFFFF), 0);
+    SendMessageW(handles.mainWindow, WM_COMMAND, WPARAM(record.command & 0xFFFF), 0);
     // The right button's meaning ends with its command: a file dropped next is loaded plainly.
     workspace.rightButtonCommand = 0;
 }
@@ -111,15 +110,15 @@ void Release(HWND window, BigButtonRecord& record, bool rightButton) {
 LRESULT CALLBACK BigButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
         return 0;
     }
     BigButtonRecord* record = RecordOf(window);
-    if (!record) return DefWindowProcA(window, message, wParam, lParam);
+    if (!record) return DefWindowProcW(window, message, wParam, lParam);
 
     switch (message) {
     case WM_DESTROY:
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         delete record;
         return 0;
     case WM_PAINT:
@@ -153,12 +152,12 @@ LRESULT CALLBACK BigButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         Release(window, *record, message == WM_RBUTTONUP);
         return 0;
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
 const BITMAPINFO* LoadButtonBitmap(int resourceId) {
-    HRSRC resource = FindResourceA(programInstance, MAKEINTRESOURCEA(resourceId), RT_BITMAP);
+    HRSRC resource = FindResourceW(programInstance, MAKEINTRESOURCEW(resourceId), reinterpret_cast<LPCWSTR>(RT_BITMAP));
     if (!resource) return nullptr;
     const DWORD size = SizeofResource(programInstance, resource);
     const void* data = LockResource(LoadResource(programInstance, resource));

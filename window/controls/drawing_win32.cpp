@@ -1,5 +1,9 @@
 #include "window/controls/drawing_win32.h"
 
+#include <string>
+
+#include "core/wide_path_win32.h"
+
 namespace {
 
 HPEN createdPen = nullptr;
@@ -28,8 +32,8 @@ void RestorePenAndBrush(HDC dc) {
 }
 
 void SelectFont(HDC dc, const char* faceName, int height, int escapement) {
-    createdFont = CreateFontA(height, 0, escapement, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                              0, 0, 0, faceName);
+    createdFont = CreateFontW(height, 0, escapement, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
+                              0, 0, 0, WideText(faceName).c_str());
     previousFont = SelectObject(dc, createdFont);
 }
 
@@ -54,4 +58,16 @@ void FillWithColour(HDC dc, COLORREF colour, int left, int top, int right, int b
     SelectPenAndBrush(dc, colour, colour, 1);
     Rectangle(dc, left, top, right, bottom);
     RestorePenAndBrush(dc);
+}
+
+void PutText(HDC dc, int x, int y, const char* text) {
+    const std::wstring wide = WideText(text);
+    TextOutW(dc, x, y, wide.c_str(), int(wide.size()));
+}
+
+int TextWidth(HDC dc, const char* text) {
+    const std::wstring wide = WideText(text);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &size);
+    return size.cx;
 }

@@ -7,6 +7,9 @@ void SelectPenAndBrush(HDC dc, COLORREF penColour, COLORREF brushColour, int pen
 void RestorePenAndBrush(HDC dc);
 void SelectFont(HDC dc, const char* faceName, int height, int escapement);
 void RestoreFont(HDC dc);
+// UTF-8 text drawn and measured in the selected font.
+void PutText(HDC dc, int x, int y, const char* text);
+int TextWidth(HDC dc, const char* text);
 // From (x1, y1) up to, not including, (x2, y2).
 void DrawLine(HDC dc, int x1, int y1, int x2, int y2);
 

@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr int captionBytes = 10; // at most 9 bytes of the caption are read
+constexpr int captionCharacters = 10; // at most 9 characters of the caption are read
 constexpr int glyphSize = 12;
 
 ToggleRecord* RecordOf(HWND window) {
-    return reinterpret_cast<ToggleRecord*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    return reinterpret_cast<ToggleRecord*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 // "＋" or "×" turned on: its partner goes off and the picture is composited again. False when
@@ -73,13 +73,13 @@ void Paint(HWND window, const ToggleRecord* record) {
 
     FillWithColour(dc, face, 0, 0, w, h);
 
-    char caption[captionBytes] = {};
-    const int length = GetWindowTextA(window, caption, captionBytes);
+    wchar_t caption[captionCharacters] = {};
+    const int length = GetWindowTextW(window, caption, captionCharacters);
     const int offset = on ? 1 : 0;
     SelectFont(dc, paintFontFace, paintFontHeight, 0);
     SetBkColor(dc, face);
     SetTextColor(dc, on && window == handles.recordToggle ? RGB(255, 0, 0) : GetSysColor(COLOR_BTNTEXT));
-    TextOutA(dc, (w - glyphSize) / 2 + offset, (h - glyphSize) / 2 + offset, caption, length);
+    TextOutW(dc, (w - glyphSize) / 2 + offset, (h - glyphSize) / 2 + offset, caption, length);
     RestoreFont(dc);
 
     PaintFrame(dc, on, w, h);
@@ -92,12 +92,12 @@ LRESULT CALLBACK ToggleButtonProc(HWND window, UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_CREATE: {
         const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
         return 0;
     }
     case WM_DESTROY:
         delete RecordOf(window);
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         return 0;
     case WM_PAINT:
         Paint(window, RecordOf(window));
@@ -111,7 +111,7 @@ LRESULT CALLBACK ToggleButtonProc(HWND window, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
         return 0;
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -1,8 +1,8 @@
 // Loaded into lumivert.exe by the GUI driver: builds the drop block inside the program's own
 // process, as the shell does (a drop handle is a memory handle of the receiving process and
 // cannot be posted from another one), and posts WM_DROPFILES to the main window. The names
-// come from drop-files.txt beside this library, one a line. Attaching fails on purpose, so the
-// library is unloaded again at once.
+// come from drop-files.txt beside this library, one a line in UTF-8. Attaching fails on
+// purpose, so the library is unloaded again at once.
 #include <windows.h>
 
 #include <shlobj.h>
@@ -44,13 +44,16 @@ std::string ZeroSeparated(const std::string& lines) {
 }
 
 void PostDrop(HINSTANCE self) {
-    const std::string names = ZeroSeparated(ReadAll(DropListPath(self)));
-    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + names.size());
+    const std::string utf8 = ZeroSeparated(ReadAll(DropListPath(self)));
+    std::wstring names(size_t(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), names.data(), int(names.size()));
+    const size_t bytes = names.size() * sizeof(wchar_t);
+    HGLOBAL drop = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + bytes);
     if (!drop) return;
     auto* block = static_cast<DROPFILES*>(GlobalLock(drop));
     block->pFiles = sizeof(DROPFILES);
-    block->fWide = FALSE;
-    CopyMemory(block + 1, names.data(), names.size());
+    block->fWide = TRUE;
+    CopyMemory(block + 1, names.data(), bytes);
     GlobalUnlock(drop);
     PostMessageA(FindWindowA("Lumivert Ver.1.3 Owner", nullptr), WM_DROPFILES, WPARAM(drop), 0);
 }
