@@ -264,6 +264,25 @@ TEST_F(CliTest, NamesEndingInBracketsReadTheFileNamed) {
     }
 }
 
+// A Linux name is any bytes but '/': not UTF-8, or holding '*' and '?', which the shell
+// expands and the program never does.
+TEST_F(CliTest, NamesOfAnyBytesAreTheFilesNamed) {
+    const std::vector<uint8_t> expected = Output({"--effect", "3"});
+    for (const std::string stem : {"caf\xC3\xA9_\xF0\x9F\x8C\x9F", "x\xFF\xFE", "a*?"}) {
+        SCOPED_TRACE(stem);
+        const std::string named = ScratchPath(stem + ".bmp"), out = ScratchPath(stem + "-out.bmp");
+        std::filesystem::copy_file(input, named);
+        ASSERT_EQ(Run({"--effect", "3", named, out}).status, 0);
+        EXPECT_EQ(ReadWholeFile(out), expected);
+    }
+    std::filesystem::copy_file(input, ScratchPath("ab.bmp"));
+    const std::string folder = ScratchPath("out\xFF");
+    const CliResult batch = Run({"--effect", "3", ScratchPath("a*?.bmp"), "--output-dir", folder});
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    EXPECT_EQ(ReadWholeFile(folder + "/a*?.bmp"), expected);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/ab.bmp"));
+}
+
 // What is no regular file is refused before a byte is read: a FIFO would wait for a writer
 // and /dev/zero never end, as a picture or as a settings file.
 TEST_F(CliTest, SpecialFilesAreRefusedAtOnce) {
