@@ -86,14 +86,14 @@ bool ViewOfOptions(const CliOptions& options, const Picture& picture, bool stric
     return true;
 }
 
-// The files read, for the check that neither was cut meanwhile.
+// The files read, for the check that neither was cut or written to meanwhile.
 struct InputPaths {
     const std::string& target;
     const std::string& background; // empty for none
 };
 
 // Writes output through a fresh temporary file that replaces it at the end, unless an input
-// file was cut meanwhile. fileBytes is the size of the file write makes, where known (else 0).
+// file was cut or written to meanwhile. fileBytes is the size of the file write makes, where known (else 0).
 bool WriteOutput(const std::string& output, const std::function<Result(const char* path)>& write,
                  uint64_t fileBytes, const Picture& picture, const InputPaths& inputs, TemporaryRegistry* temporaries,
                  RunReporter& reporter) {
@@ -107,7 +107,9 @@ bool WriteOutput(const std::string& output, const std::function<Result(const cha
     // Dropping the temporary removes it.
     if (!write(temporary.WritePath().c_str()) ||
         !FileStillWhole(picture.targetFileBytes, inputs.target.c_str(), reporter) ||
-        !FileStillWhole(picture.backgroundFileBytes, inputs.background.c_str(), reporter))
+        !FileStillWhole(picture.backgroundFileBytes, inputs.background.c_str(), reporter) ||
+        !RowsUnchanged(picture.targetRows, inputs.target.c_str(), reporter) ||
+        !RowsUnchanged(picture.backgroundRows, inputs.background.c_str(), reporter))
         return false;
     if (!temporary.ReplaceOutput()) {
         reporter.Message("cannot replace " + output + " (" + SystemReason(errno) + ")");

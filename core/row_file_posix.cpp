@@ -5,24 +5,28 @@
 
 #include <cstring>
 
-bool RowFile::Keep(std::FILE* file, uint64_t offset) {
+bool RowFile::Keep(const InputFile& input, uint64_t offset) {
     Close();
-    const int kept = fcntl(fileno(file), F_DUPFD_CLOEXEC, 0);
+    if (input.ChangedSinceOpened()) return false;
+    const int kept = fcntl(input.Descriptor(), F_DUPFD_CLOEXEC, 0);
     if (kept < 0) return false;
-    handle = kept;
+    file = fdopen(kept, "rb");
+    if (!file) {
+        close(kept);
+        return false;
+    }
+    if (!StampOf(file, stamp)) {
+        Close();
+        return false;
+    }
     firstRowAt = offset;
     return true;
-}
-
-void RowFile::Close() {
-    if (handle != -1) close(int(handle));
-    handle = -1;
 }
 
 void RowFile::Read(uint64_t offset, size_t bytes, uint8_t* to) const {
     size_t done = 0;
     while (done < bytes) {
-        const ssize_t got = pread(int(handle), to + done, bytes - done, off_t(firstRowAt + offset + done));
+        const ssize_t got = pread(fileno(file), to + done, bytes - done, off_t(firstRowAt + offset + done));
         if (got <= 0) break;
         done += size_t(got);
     }

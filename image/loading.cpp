@@ -15,7 +15,7 @@ Result ReadPixels(PictureInput& input, const char* path, const char* progressFor
     const AnnouncedStep step(reporter, progressFormat, path);
     fileBytes = input.bmp.IsOpen() && input.bmp.size > 0 ? uint64_t(input.bmp.size) : 0;
     const int64_t at = rowsWhereUsed ? RowsInPlaceAt(input.bmp, n) : -1;
-    if (at >= 0 && rowsWhereUsed->Keep(input.bmp.file, uint64_t(at))) return {};
+    if (at >= 0 && rowsWhereUsed->Keep(input.file, uint64_t(at))) return {};
     return DecodePictureInput(input, path, n, pixels, reporter);
 }
 
@@ -74,6 +74,11 @@ Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture,
 Result FileStillWhole(uint64_t fileBytes, const char* path, ProgressReporter& reporter) {
     if (fileBytes > 0 && FileSizeNow(path) < int64_t(fileBytes))
         return Failed(reporter, Result(ReadError::dataCut, path));
+    return {};
+}
+
+Result RowsUnchanged(const RowFile& rows, const char* path, ProgressReporter& reporter) {
+    if (rows.ChangedSinceKept()) return Failed(reporter, Result(ReadError::changedWhileRead, path));
     return {};
 }
 

@@ -36,6 +36,9 @@ Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& pict
 // targetFileBytes or backgroundFileBytes) is shorter now: a run that must not give a picture
 // from a file cut while it ran asks before it keeps its output.
 Result FileStillWhole(uint64_t fileBytes, const char* path, ProgressReporter& reporter);
+// A failure (ReadError::changedWhileRead) naming path when the file whose rows are read where
+// used (Picture::targetRows or backgroundRows) was written to since its load.
+Result RowsUnchanged(const RowFile& rows, const char* path, ProgressReporter& reporter);
 
 // The whole read of a target at work size n, a power of two from 64 to 8192 (0: chosen from
 // the picture's size).

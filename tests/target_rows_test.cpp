@@ -1,5 +1,9 @@
 // Targets and backgrounds whose rows are read from their file where each pass uses them:
 // which files are, what the passes get, and a file cut after its load.
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +79,30 @@ TEST_F(TargetRowsTest, FileCutAfterItsLoadReadsZerosFromTheCutOnAndIsReported) {
     EXPECT_FALSE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
     EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
               std::vector<std::string>{TextWithPath("%s はデータが途中で切れています。", path.c_str())});
+}
+
+// A file written in place after its load: the rows may mix, so the run is told.
+TEST_F(TargetRowsTest, FileWrittenAfterItsLoadIsReported) {
+    constexpr int n = 128;
+    const std::string path = ScratchPath("picture.bmp");
+    WriteWholeFile(path, Make24BitBmp(n, n, Pattern));
+    // Long ago, so the write below surely moves the time whatever the clock's grain.
+    const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    Picture kept;
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, SeamReporter(), RowsRead::whereUsed));
+    ASSERT_TRUE(kept.targetRows.IsOpen());
+    EXPECT_TRUE(RowsUnchanged(kept.targetRows, path.c_str(), SeamReporter()));
+    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    std::fseek(file, 100, SEEK_SET);
+    std::fputc(0x5A, file);
+    std::fclose(file);
+
+    EXPECT_TRUE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
+    EXPECT_FALSE(RowsUnchanged(kept.targetRows, path.c_str(), SeamReporter()));
+    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+              std::vector<std::string>{TextWithPath("%s は読み込み中に変更されました。", path.c_str())});
 }
 
 } // namespace
