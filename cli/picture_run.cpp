@@ -205,7 +205,7 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
                               int32_t(NonNegativeRemainder(options.shiftY, n))};
     if (rendersAsItWrites) {
         const CompositeRenderer renderer(picture, values);
-        const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::rendering));
+        const AnnouncedStep step(reporter, {ProgressText::rendering});
         const bool written = WriteOutput(
             output,
             [&](const char* path) {

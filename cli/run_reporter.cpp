@@ -4,10 +4,9 @@
 
 #include "cli/messages.h"
 #include "core/input_file.h"
-#include "core/progress_texts.h"
 #include "core/result_messages.h"
 #include "core/text_with_path.h"
-#include "transform/effect_kernels.h"
+#include "engine/progress_format.h"
 
 namespace {
 
@@ -45,16 +44,6 @@ std::string ProgramsLine(const ResultMessage& message, const std::string& path) 
     return path + ": not enough memory";
 }
 
-// The progress text in the language: the engine announces its steps in Japanese.
-std::string TextIn(const char* japanese, Language language) {
-    if (language == Language::japanese) return japanese;
-    if (const std::optional<ProgressText> text = ProgressTextFromJapanese(japanese))
-        return ProgressTextOf(*text, language);
-    for (const int32_t kind : effectOrder)
-        if (KernelProgressText(EffectName(kind)) == japanese) return KernelProgressText(EffectName(kind, language), language);
-    return japanese;
-}
-
 } // namespace
 
 std::string FailureLine(const Result& result, const std::string& shownPath, Language language) {
@@ -62,10 +51,10 @@ std::string FailureLine(const Result& result, const std::string& shownPath, Lang
     return result.systemError ? line + " (" + ReasonOf(result.systemError) + ")" : line;
 }
 
-void RunReporter::Progress(const char* format, const char* path) {
+void RunReporter::Progress(const ProgressAnnouncement& step) {
     if (!report.progress) return;
-    const std::string shown = Shown(path ? path : "");
-    report.progress(TextWithPath(TextIn(format ? format : "", report.language).c_str(), shown.c_str()));
+    const std::string shown = Shown(step.path ? step.path : "");
+    report.progress(TextWithPath(ProgressFormat(step, report.language).c_str(), shown.c_str()));
 }
 
 void RunReporter::Failure(const Result& result) { Message(FailureLine(result, Shown(result.path), report.language)); }

@@ -9,7 +9,7 @@ class RunReporter final : public ProgressReporter {
 public:
     explicit RunReporter(const RunReport& report) : report(report) {}
 
-    void Progress(const char* format, const char* path) override;
+    void Progress(const ProgressAnnouncement& step) override;
     void Failure(const Result& result) override;
 
     // Messages about the temporary file name the output the user asked for.

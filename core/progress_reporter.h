@@ -3,17 +3,25 @@
 // progress texts into its status bar and shows each failure as its message box the moment it
 // happens; the command line prints; a test records. Every step reports each failure it
 // meets here, as it meets it, and also returns it.
+#include <cstdint>
+
 #include "core/results.h"
 #include "core/progress_texts.h"
+
+// Which step begins, and what its text names: each receiver words it in its own language.
+struct ProgressAnnouncement {
+    ProgressText text;
+    const char* path = nullptr; // the file a reading step reads
+    int32_t effectKind = -1;    // the effect the kernel step computes
+};
 
 class ProgressReporter {
 public:
     virtual ~ProgressReporter() = default;
     virtual void WaitCursor() {}
-    // A format with at most one "%s", and the path for it (or null).
-    virtual void Progress(const char* /*format*/, const char* /*path*/) {}
+    virtual void Progress(const ProgressAnnouncement& /*step*/) {}
     virtual void ArrowCursor() {}
-    virtual void Status(const char* /*text*/) {}
+    virtual void Status(ProgressText /*text*/) {}
     virtual void Failure(const Result& /*result*/) {}
     // Whether whoever follows the run asked it to stop: a step of several stages checks
     // between them and returns early, its work left half done.
@@ -32,14 +40,13 @@ ProgressReporter& SilentReporter();
 // One long step: wait cursor and its progress text on entry, arrow cursor and "完了" on exit.
 class AnnouncedStep {
 public:
-    AnnouncedStep(ProgressReporter& reporter, const char* format, const char* path = nullptr)
-        : reporter(reporter) {
+    AnnouncedStep(ProgressReporter& reporter, const ProgressAnnouncement& step) : reporter(reporter) {
         reporter.WaitCursor();
-        reporter.Progress(format, path);
+        reporter.Progress(step);
     }
     ~AnnouncedStep() {
         reporter.ArrowCursor();
-        reporter.Status(ProgressTextOf(ProgressText::done));
+        reporter.Status(ProgressText::done);
     }
     AnnouncedStep(const AnnouncedStep&) = delete;
     AnnouncedStep& operator=(const AnnouncedStep&) = delete;

@@ -1,7 +1,5 @@
 #include "core/progress_texts.h"
 
-#include <cstring>
-
 namespace {
 
 struct Entry {
@@ -39,12 +37,6 @@ const char* ProgressTextOf(ProgressText text, Language language) {
     for (const Entry& entry : language == Language::japanese ? japaneseTable : englishTable)
         if (entry.id == text) return entry.text;
     return "";
-}
-
-std::optional<ProgressText> ProgressTextFromJapanese(const char* japanese) {
-    for (const Entry& entry : japaneseTable)
-        if (std::strcmp(entry.text, japanese) == 0) return entry.id;
-    return std::nullopt;
 }
 
 std::string KernelProgressText(const char* effectName, Language language) {

@@ -1,6 +1,5 @@
 #pragma once
 // The texts of the engine's long steps, beside the table of its failure messages.
-#include <optional>
 #include <string>
 
 #include "core/language.h"
@@ -19,9 +18,6 @@ enum class ProgressText {
 
 // Japanese or English.
 const char* ProgressTextOf(ProgressText text, Language language = Language::japanese);
-
-// Which text a Japanese one is; none for a text not in the table (the kernel's, its name filled in).
-std::optional<ProgressText> ProgressTextFromJapanese(const char* japanese);
 
 // The kernel step's text: the effect's name is program text, not a path, so it is put in here.
 std::string KernelProgressText(const char* effectName, Language language = Language::japanese);

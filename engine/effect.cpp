@@ -11,13 +11,13 @@ namespace {
 
 // The forward transform, or with rowsOnly its row pass, as one announced step.
 void Forward(const FftPlan& plan, float* plane, ProgressReporter& reporter, const RowMaker* rows, bool rowsOnly) {
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::forwardTransform));
+    const AnnouncedStep step(reporter, {ProgressText::forwardTransform});
     (rowsOnly ? ForwardRowsFft2D : ForwardFft2D)(plan, plane, rows);
 }
 
 // The inverse transform, or with rowsOnly its row pass, as one announced step.
 void Inverse(const FftPlan& plan, float* plane, ProgressReporter& reporter, bool rowsOnly) {
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
+    const AnnouncedStep step(reporter, {ProgressText::inverseTransform});
     (rowsOnly ? InverseRowsFft2D : InverseFft2D)(plan, plane);
 }
 
@@ -37,7 +37,7 @@ double DirectedKernel(const KernelChoice& choice, int32_t a, int32_t b, double t
 }
 
 void ApplyKernelStage(float* plane, int n, const KernelChoice& choice, ProgressReporter& reporter) {
-    const AnnouncedStep step(reporter, KernelProgressText(EffectName(choice.kind)).c_str());
+    const AnnouncedStep step(reporter, {ProgressText::kernel, nullptr, choice.kind});
     MultiplySpectrumByKernel(plane, n, choice);
 }
 
@@ -60,7 +60,7 @@ BeforeInverse EffectBeforeInverse(const FftPlan& plan, float* plane, const Kerne
     } else {
         // The kernel applied to each column block between its two transforms: the same steps
         // and bits, without storing the spectrum and reading it back twice.
-        const AnnouncedStep step(reporter, KernelProgressText(EffectName(choice.kind)).c_str());
+        const AnnouncedStep step(reporter, {ProgressText::kernel, nullptr, choice.kind});
         FilteredColumnsFft2D(plan, plane, *factors);
     }
     if (reporter.StopRequested()) return BeforeInverse::stopped;
@@ -91,6 +91,6 @@ std::unique_ptr<InverseRowsLeft> ApplyEffectWithRowsLeft(Picture& picture, int32
         EffectBeforeInverse(plan, picture.workPlane, KernelChoice{kind, forward, n, &random}, reporter, rows);
     if (reached == BeforeInverse::stopped) return nullptr;
     // Announced as the whole inverse transform; its row pass is the caller's.
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::inverseTransform));
+    const AnnouncedStep step(reporter, {ProgressText::inverseTransform});
     return InverseFft2DWithRowsLeft(std::move(plan), picture.workPlane, reached == BeforeInverse::rowsLeft);
 }

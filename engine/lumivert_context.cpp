@@ -4,7 +4,7 @@
 CallbackReporter::CallbackReporter(const lumivert_context& context, lumivert_stage stage)
     : progress(context.progress), userData(context.userData), stage(stage) {}
 
-void CallbackReporter::Progress(const char*, const char*) { Ask(); }
+void CallbackReporter::Progress(const ProgressAnnouncement&) { Ask(); }
 
 bool CallbackReporter::Ask() {
     if (!stopped && progress) stopped = progress(userData, stage) != 0;

@@ -19,7 +19,7 @@ struct lumivert_context {
 class CallbackReporter final : public ProgressReporter {
 public:
     CallbackReporter(const lumivert_context& context, lumivert_stage stage);
-    void Progress(const char* format, const char* path) override;
+    void Progress(const ProgressAnnouncement& step) override;
     bool StopRequested() const override { return stopped; }
     // Asks the callback once more, as a step of the call's own begins; true to stop.
     bool Ask();

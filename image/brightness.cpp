@@ -29,7 +29,7 @@ void BrightnessOfRows(const Picture& picture, BrightnessPath path, int firstRow,
 
 bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter) {
     if (!picture.Loaded()) return false;
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::brightness));
+    const AnnouncedStep step(reporter, {ProgressText::brightness});
     const BrightnessPath path = BestBrightnessPath();
     ParallelFor(picture.workSize, [&](int firstRow, int endRow) {
         BrightnessOfRows(picture, path, firstRow, endRow - firstRow);
@@ -39,7 +39,7 @@ bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter) {
 
 BrightnessRows::BrightnessRows(const Picture& picture, ProgressReporter& reporter)
     : picture(picture), path(BestBrightnessPath()), maker{&Make, this} {
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::brightness));
+    const AnnouncedStep step(reporter, {ProgressText::brightness});
 }
 
 void BrightnessRows::Make(const void* self, int firstRow, int rowCount) {

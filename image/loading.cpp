@@ -10,9 +10,9 @@ namespace {
 // The opened file's pixels under the progress text naming the file; fileBytes gets the size
 // of a BMP file the own reader reads. Where rowsWhereUsed is given, a file whose rows are the
 // buffer's byte for byte is kept there instead of read.
-Result ReadPixels(PictureInput& input, const char* path, const char* progressFormat, int32_t n, uint8_t* pixels,
+Result ReadPixels(PictureInput& input, const char* path, ProgressText progress, int32_t n, uint8_t* pixels,
                   uint64_t& fileBytes, RowFile* rowsWhereUsed, ProgressReporter& reporter) {
-    const AnnouncedStep step(reporter, progressFormat, path);
+    const AnnouncedStep step(reporter, {progress, path});
     fileBytes = input.bmp.IsOpen() && input.bmp.size > 0 ? uint64_t(input.bmp.size) : 0;
     const int64_t at = rowsWhereUsed ? RowsInPlaceAt(input.bmp, n) : -1;
     if (at >= 0 && rowsWhereUsed->Keep(input.file, uint64_t(at))) return {};
@@ -40,7 +40,7 @@ Result PrepareTarget(Picture& picture, const PictureHeader& header, int32_t n, c
     picture.workSize = n;
     picture.ReleaseAll();
     {
-        const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::allocating));
+        const AnnouncedStep step(reporter, {ProgressText::allocating});
         picture.renderedPixels = AllocateBuffer<uint8_t>(RenderStride(n) * size_t(n));
         picture.targetPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(n));
         picture.workPlane = AllocateBuffer<float>(PlaneBytes(n));
@@ -55,7 +55,7 @@ Result PrepareBackground(Picture& picture, const std::string& path, ProgressRepo
     picture.backgroundFileBytes = 0;
     picture.backgroundRows.Close();
     {
-        const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::allocating));
+        const AnnouncedStep step(reporter, {ProgressText::allocating});
         picture.backgroundPixels = AllocateBuffer<uint8_t>(ColourBufferBytes(picture.workSize));
     }
     if (picture.backgroundPixels) return {};
@@ -65,7 +65,7 @@ Result PrepareBackground(Picture& picture, const std::string& path, ProgressRepo
 Result ReadTargetPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
                         RowsRead rows) {
     const Result read =
-        ReadPixels(input, path, ProgressTextOf(ProgressText::readingTarget), picture.workSize, picture.targetPixels,
+        ReadPixels(input, path, ProgressText::readingTarget, picture.workSize, picture.targetPixels,
                    picture.targetFileBytes, rows == RowsRead::whereUsed ? &picture.targetRows : nullptr, reporter);
     if (!read) picture.ReleaseTarget();
     return read;
@@ -85,7 +85,7 @@ Result RowsUnchanged(const RowFile& rows, const char* path, ProgressReporter& re
 Result ReadBackgroundPixels(PictureInput& input, const char* path, Picture& picture, ProgressReporter& reporter,
                             RowsRead rows) {
     const Result read =
-        ReadPixels(input, path, ProgressTextOf(ProgressText::readingBackground), picture.workSize,
+        ReadPixels(input, path, ProgressText::readingBackground, picture.workSize,
                    picture.backgroundPixels, picture.backgroundFileBytes,
                    rows == RowsRead::whereUsed ? &picture.backgroundRows : nullptr, reporter);
     if (!read) {

@@ -210,7 +210,7 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
 bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter,
                      PlaneAfterRender plane) {
     if (!picture.Loaded()) return false;
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::rendering));
+    const AnnouncedStep step(reporter, {ProgressText::rendering});
     const int32_t n = picture.workSize;
     const size_t stride = RenderStride(n);
     const CompositeRenderer renderer(picture, values);

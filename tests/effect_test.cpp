@@ -7,6 +7,7 @@
 
 #include "window/window_settings.h"
 #include "core/text_with_path.h"
+#include "engine/progress_format.h"
 #include "image/brightness.h"
 #include "window/workspace.h"
 #include "window/window_steps.h"
@@ -155,8 +156,10 @@ TEST_F(EffectTest, EffectOnAPictureReportsToItsOwnReporter) {
 TEST_F(EffectTest, BrightnessMadeByTheFirstEffectGivesThePlaneOfBothInTurn) {
     struct Recorder : ProgressReporter {
         std::vector<std::string> log;
-        void Progress(const char* format, const char* path) override { log.push_back(TextWithPath(format, path)); }
-        void Status(const char* text) override { log.emplace_back(text); }
+        void Progress(const ProgressAnnouncement& step) override {
+            log.push_back(TextWithPath(ProgressFormat(step, Language::japanese).c_str(), step.path));
+        }
+        void Status(ProgressText text) override { log.emplace_back(ProgressTextOf(text)); }
     };
     const int n = 256;
     std::mt19937 generator(21);

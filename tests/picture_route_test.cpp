@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "window/seam_reporter.h"
 #include "core/text_with_path.h"
@@ -209,8 +208,8 @@ TEST_F(PictureRouteTest, FileWrittenToWhileReadIsRefused) {
     struct Overwriter final : ProgressReporter {
         std::string path;
         std::vector<Result> failures;
-        void Progress(const char* format, const char*) override {
-            if (std::strcmp(format, ProgressTextOf(ProgressText::readingTarget)) != 0) return;
+        void Progress(const ProgressAnnouncement& step) override {
+            if (step.text != ProgressText::readingTarget) return;
             const std::vector<uint8_t> bytes = ReadWholeFile(path);
             std::FILE* file = std::fopen(path.c_str(), "r+b");
             std::fwrite(bytes.data(), 1, bytes.size(), file);

@@ -1,6 +1,7 @@
 #include "window/seam_reporter.h"
 
 #include "core/result_messages.h"
+#include "engine/progress_format.h"
 #include "window/user_interface.h"
 
 namespace {
@@ -23,9 +24,11 @@ void ShowResult(const Result& result) {
 class ToTheSeam final : public ProgressReporter {
 public:
     void WaitCursor() override { ShowWaitCursor(); }
-    void Progress(const char* format, const char* path) override { ProgressLine(format, path); }
+    void Progress(const ProgressAnnouncement& step) override {
+        ProgressLine(ProgressFormat(step, Language::japanese).c_str(), step.path);
+    }
     void ArrowCursor() override { ShowArrowCursor(); }
-    void Status(const char* text) override { SetStatusText(text); }
+    void Status(ProgressText text) override { SetStatusText(ProgressTextOf(text)); }
     void Failure(const Result& result) override { ShowResult(result); }
 };
 

@@ -379,15 +379,31 @@ TEST_F(CliTest, ListsTheFortyEffectsInListOrder) {
     EXPECT_EQ(result.err, "");
 }
 
-TEST_F(CliTest, VerboseShowsTheStagesOnStandardError) {
+// Each step in the run's language, the file and the effect named in it.
+TEST_F(CliTest, VerboseShowsTheStagesOnStandardErrorInTheLanguage) {
     const CliResult quiet = Run({"--effect", "3", input, ScratchPath("out.bmp")});
     EXPECT_EQ(quiet.err, "");
-    const CliResult verbose = Run({"--verbose", "--effect", "3", input, ScratchPath("out.bmp")});
-    EXPECT_EQ(verbose.status, 0);
-    EXPECT_EQ(verbose.out, "");
-    EXPECT_NE(verbose.err.find(Utf8(u8"変換対象画像として ") + input + Utf8(u8" を読み込んでいます。")),
-              std::string::npos) << verbose.err;
-    EXPECT_NE(verbose.err.find(Utf8(u8"No'3 星を演算中")), std::string::npos);
+    const struct {
+        std::vector<std::string> language;
+        std::string stages;
+    } cases[] = {
+        {{},
+         Utf8(u8"メモリを割り当てています。\n変換対象画像として ") + input +
+             Utf8(u8" を読み込んでいます。\n変換対象数値データを作成しています。\nＦＦＴを実行しています。\n"
+                  u8"No'3 星を演算中\n逆ＦＦＴを実行しています。\n表示用バッファをレンダリングしています。\n")},
+        {{"--lang", "en"},
+         "Allocating memory.\nReading " + input +
+             " as the target picture.\nMaking the target's brightness plane.\nRunning the FFT.\n"
+             "Computing No.3 Star\nRunning the inverse FFT.\nRendering the display buffer.\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.language;
+        arguments.insert(arguments.end(), {"--verbose", "--effect", "3", input, ScratchPath("out.bmp")});
+        const CliResult verbose = Run(arguments);
+        EXPECT_EQ(verbose.status, 0);
+        EXPECT_EQ(verbose.out, "");
+        EXPECT_EQ(verbose.err, c.stages);
+    }
 }
 
 // One line per stage, each named once: one render for the whole run. The first effect makes

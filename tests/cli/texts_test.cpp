@@ -108,7 +108,6 @@ TEST(TextsTest, ProgressTextsAndEffectNamesInBothLanguages) {
     };
     for (const auto& p : progress) {
         EXPECT_STREQ(ProgressTextOf(p.id), p.japanese);
-        EXPECT_EQ(ProgressTextFromJapanese(p.japanese), p.id);
         const std::string english = ProgressTextOf(p.id, Language::english);
         EXPECT_FALSE(english.empty()) << int(p.id);
         EXPECT_TRUE(std::all_of(english.begin(), english.end(), [](char c) { return c > 0 && c < 0x7F; })) << english;

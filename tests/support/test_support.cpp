@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/progress_format.h"
 #include "window/window_settings.h"
 #include "window/workspace.h"
 
@@ -120,8 +121,8 @@ std::vector<std::string> EventLog() {
     return log;
 }
 
-void RecordingReporter::Progress(const char* format, const char* path) {
-    log.push_back("progress " + TextWithPath(format, path));
+void RecordingReporter::Progress(const ProgressAnnouncement& step) {
+    log.push_back("progress " + TextWithPath(ProgressFormat(step, Language::japanese).c_str(), step.path));
 }
 
 std::vector<std::string> AnnouncedStepLog(const std::string& progress) {

@@ -59,7 +59,7 @@ std::vector<std::string> AnnouncedStepLog(const std::string& progress);
 struct RecordingReporter : ProgressReporter {
     std::vector<std::string> log;
     void WaitCursor() override { log.push_back("wait"); }
-    void Progress(const char* format, const char* path) override;
+    void Progress(const ProgressAnnouncement& step) override;
     void ArrowCursor() override { log.push_back("arrow"); }
-    void Status(const char* text) override { log.push_back(std::string("status ") + text); }
+    void Status(ProgressText text) override { log.push_back(std::string("status ") + ProgressTextOf(text)); }
 };
