@@ -6,8 +6,9 @@
 #include "image/bmp_writer.h"
 #include "image/plane_release.h"
 #include "image/render.h"
-#include "window/workspace.h"
-#include "window/window_steps.h"
+#include "image/picture_writer.h"
+#include "core/result_messages.h"
+#include "core/text_with_path.h"
 #include "support/test_support.h"
 #include "engine/effect.h"
 #include "core/parallel.h"
@@ -23,30 +24,42 @@ uint32_t U16At(const std::vector<uint8_t>& bytes, size_t offset) {
     return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8;
 }
 
-const char* const overwriteQuestion = "%s は既に存在します。上書きしますか？";
 const char* const prohibitedMessage = "%s は書き込みが禁止されています。";
 const char* const writeFailedMessage = "%s の書き込み中に異常が発生しました。";
+
+// Records the failures the writer reports, each as the text it would show.
+struct FailureRecorder : ProgressReporter {
+    std::vector<Result> failures;
+    void Failure(const Result& result) override { failures.push_back(result); }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Result& failure : failures)
+            texts.push_back(TextWithPath(MessageOf(failure).text.c_str(), failure.path.c_str()));
+        return texts;
+    }
+};
 
 class BmpWriterTest : public EngineTest {
 protected:
     // A rendered result whose every byte differs from its neighbours.
     void Render(int32_t n, int32_t sourceWidth, int32_t sourceHeight) {
-        workspace.picture.workSize = n;
-        workspace.picture.sourceWidth = sourceWidth;
-        workspace.picture.sourceHeight = sourceHeight;
-        workspace.picture.targetXPelsPerMeter = 2835;
-        workspace.picture.targetYPelsPerMeter = -1;
+        picture.workSize = n;
+        picture.sourceWidth = sourceWidth;
+        picture.sourceHeight = sourceHeight;
+        picture.targetXPelsPerMeter = 2835;
+        picture.targetYPelsPerMeter = -1;
         const size_t bytes = ColourBufferBytes(n);
-        workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
-        for (size_t i = 0; i < bytes; ++i) workspace.picture.renderedPixels[i] = uint8_t(i * 7 + i / 251);
+        picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
+        for (size_t i = 0; i < bytes; ++i) picture.renderedPixels[i] = uint8_t(i * 7 + i / 251);
     }
     void View(int32_t width, int32_t height) {
-        workspace.view.viewWidth = width;
-        workspace.view.viewHeight = height;
-        const size_t bytes = ViewRowBytes(width) * size_t(height);
-        workspace.view.viewPixels = static_cast<uint8_t*>(AllocateZeroed(bytes));
-        for (size_t i = 0; i < bytes; ++i) workspace.view.viewPixels[i] = uint8_t(i * 13 + i / 253);
+        view.viewWidth = width;
+        view.viewHeight = height;
+        viewPixels.resize(ViewRowBytes(width) * size_t(height));
+        for (size_t i = 0; i < viewPixels.size(); ++i) viewPixels[i] = uint8_t(i * 13 + i / 253);
+        view.viewPixels = viewPixels.data();
     }
+    Result Write(const char* to, int32_t mode) { return WritePicture(to, OutputFormat{}, picture, &view, mode, reporter); }
     std::vector<uint8_t> Pixels(const std::vector<uint8_t>& file) const {
         return std::vector<uint8_t>(file.begin() + 54, file.end());
     }
@@ -55,6 +68,10 @@ protected:
         path = ScratchPath("saved.bmp");
     }
     std::string path;
+    Picture picture;
+    ::View view;
+    std::vector<uint8_t> viewPixels;
+    FailureRecorder reporter;
 };
 
 void ExpectHeaders(const std::vector<uint8_t>& file, int32_t width, int32_t height) {
@@ -80,13 +97,12 @@ void ExpectHeaders(const std::vector<uint8_t>& file, int32_t width, int32_t heig
 
 TEST_F(BmpWriterTest, InternalModeWritesTheWholeRenderedSquare) {
     Render(64, 10, 10);
-    ASSERT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveInternal), 1);
+    ASSERT_TRUE(Write(path.c_str(), saveInternal).ok());
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), 12342u);
     ExpectHeaders(file, 64, 64);
-    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.picture.renderedPixels,
-                                                 workspace.picture.renderedPixels + 12288));
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(picture.renderedPixels, picture.renderedPixels + 12288));
+    EXPECT_TRUE(reporter.failures.empty());
 }
 
 struct Trim {
@@ -110,7 +126,7 @@ TEST_P(BmpTrimmedTest, WritesThePicturesRegionWithZeroPadding) {
     EXPECT_EQ(r.height, t.region.height);
 
     Render(t.n, t.sourceWidth, t.sourceHeight);
-    ASSERT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 1);
+    ASSERT_TRUE(Write(path.c_str(), saveTrimmed).ok());
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), t.fileBytes);
     ExpectHeaders(file, r.width, r.height);
@@ -118,7 +134,7 @@ TEST_P(BmpTrimmedTest, WritesThePicturesRegionWithZeroPadding) {
     for (int32_t i = 0; i < r.height; ++i)
         for (size_t b = 0; b < rowBytes; ++b) {
             const size_t source = RenderStride(t.n) * (r.y0 + i) + 3 * r.x0 + b;
-            const uint8_t expected = b < 3 * size_t(r.width) ? workspace.picture.renderedPixels[source] : 0;
+            const uint8_t expected = b < 3 * size_t(r.width) ? picture.renderedPixels[source] : 0;
             ASSERT_EQ(file[54 + i * rowBytes + b], expected) << "row " << i << " byte " << b;
         }
 }
@@ -137,72 +153,59 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BmpTrimmedTest,
 TEST_F(BmpWriterTest, VisibleModeWritesTheViewWithItsPadding) {
     Render(64, 64, 64);
     View(501, 300);
-    ASSERT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveVisible), 1);
+    ASSERT_TRUE(Write(path.c_str(), saveVisible).ok());
     const auto file = ReadWholeFile(path);
     ASSERT_EQ(file.size(), 451254u);
     ExpectHeaders(file, 501, 300);
-    EXPECT_EQ(Pixels(file), std::vector<uint8_t>(workspace.view.viewPixels, workspace.view.viewPixels + 451200));
+    EXPECT_EQ(Pixels(file), viewPixels);
 }
 
-TEST_F(BmpWriterTest, VisibleModeWithoutViewBeepsAfterTheQuestion) {
+TEST_F(BmpWriterTest, VisibleModeWithoutViewIsABeepAndLeavesTheFile) {
     Render(64, 64, 64);
     WriteWholeFile(path, {1, 2, 3});
-    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveVisible), 0);
-    ASSERT_EQ(headlessUi.events.size(), 2u);
-    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::overwriteQuestion);
-    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::beep);
+    EXPECT_TRUE(Write(path.c_str(), saveVisible).Is(WriteError::noView));
+    ASSERT_EQ(reporter.failures.size(), 1u);
+    EXPECT_EQ(MessageOf(reporter.failures[0]).kind, ResultMessage::Kind::beep);
     EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{1, 2, 3}));
 }
 
-TEST_F(BmpWriterTest, ExistingFileIsOverwrittenOnlyAfterYes) {
+TEST_F(BmpWriterTest, ExistingFileIsReplacedWhole) {
     Render(64, 3, 3);
-    const std::vector<uint8_t> longer(200, 1); // no tail of it may stay after the 90 bytes
-    WriteWholeFile(path, longer);
-    headlessUi.overwriteAnswer = false;
-    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 0);
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::overwriteQuestion),
-              std::vector<std::string>{TextWithPath(overwriteQuestion, path.c_str())});
-    EXPECT_EQ(headlessUi.events.size(), 1u);
-    EXPECT_EQ(ReadWholeFile(path), longer);
-
-    headlessUi.overwriteAnswer = true;
-    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 1);
+    WriteWholeFile(path, std::vector<uint8_t>(200, 1)); // no tail of it may stay after the 90 bytes
+    EXPECT_TRUE(Write(path.c_str(), saveTrimmed).ok());
     EXPECT_EQ(ReadWholeFile(path).size(), 90u);
 }
 
-TEST_F(BmpWriterTest, TargetThatCannotBeOpenedIsWriteProhibitedOrItsFolderMissing) {
+// A missing folder and a name that is a folder; a full disk, where a small file fails only
+// when its buffer is flushed at the close and a large one at once.
+TEST_F(BmpWriterTest, FailuresAreReportedWithTheirTexts) {
     Render(64, 3, 3);
-    const std::string inMissingFolder = ScratchPath("missing/saved.bmp");
-    EXPECT_EQ(WritePictureFile(inMissingFolder.c_str(), OutputFormat{}, saveInternal), 0);
-    EXPECT_EQ(headlessUi.events.size(), 1u);
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-              std::vector<std::string>{TextWithPath("%s の保存先のフォルダがありません。", inMissingFolder.c_str())});
-
-    ResetHeadlessUi();
-    const std::string folder = ScratchPath("folder.bmp");
+    const std::string inMissingFolder = ScratchPath("missing/saved.bmp"), folder = ScratchPath("folder.bmp");
     std::filesystem::create_directory(folder);
-    EXPECT_EQ(WritePictureFile(folder.c_str(), OutputFormat{}, saveInternal), 0);
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-              std::vector<std::string>{TextWithPath(prohibitedMessage, folder.c_str())});
-}
-
-// A small file fails only when its buffer is flushed at the close, a large one at once.
-TEST_F(BmpWriterTest, FullDiskIsAnIncompleteWrite) {
-    Render(64, 3, 3);
-    for (int32_t mode : {saveTrimmed, saveInternal}) {
-        ResetHeadlessUi();
-        EXPECT_EQ(WritePictureFile("/dev/full", OutputFormat{}, mode), 0) << mode;
-        EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-                  std::vector<std::string>{TextWithPath(writeFailedMessage, "/dev/full")});
+    const struct {
+        std::string path;
+        int32_t mode;
+        const char* message;
+    } cases[] = {
+        {inMissingFolder, saveInternal, "%s の保存先のフォルダがありません。"},
+        {folder, saveInternal, prohibitedMessage},
+        {"/dev/full", saveTrimmed, writeFailedMessage},
+        {"/dev/full", saveInternal, writeFailedMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        reporter.failures.clear();
+        EXPECT_FALSE(Write(c.path.c_str(), c.mode).ok());
+        EXPECT_EQ(reporter.Texts(), std::vector<std::string>{TextWithPath(c.message, c.path.c_str())});
     }
 }
 
-TEST_F(BmpWriterTest, NothingToWriteReturnsSilently) {
+TEST_F(BmpWriterTest, NothingToWriteIsSilent) {
     for (int32_t mode : {saveInternal, saveTrimmed})
-        EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, mode), 0) << "no rendered picture, mode " << mode;
+        EXPECT_TRUE(Write(path.c_str(), mode).Is(WriteError::nothingToWrite)) << "no rendered picture, mode " << mode;
     Render(64, 3, 3);
-    for (int32_t mode : {-1, 3}) EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, mode), 0) << mode;
-    EXPECT_TRUE(headlessUi.events.empty());
+    for (int32_t mode : {-1, 3}) EXPECT_TRUE(Write(path.c_str(), mode).Is(WriteError::nothingToWrite)) << mode;
+    for (const Result& failure : reporter.failures) EXPECT_EQ(MessageOf(failure).kind, ResultMessage::Kind::none);
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
