@@ -14,3 +14,4 @@ void RunZoomScrollChecks();      // zoom buttons and dialog, scroll bars by line
 void RunSaveMessageChecks();     // the messages of the save path, a cancelled save
 void RunRightReleaseDropChecks(); // a file dropped after each big button's right release
 void RunFormatChecks();          // PNG and JPEG opened, dropped and saved, against lumivert-cli
+void RunFileNameChecks();        // café_사진_🌟.png opened, dropped and saved as 出力_🌟.png

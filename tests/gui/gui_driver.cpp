@@ -24,6 +24,7 @@ constexpr Group groups[] = {
     {"zoom-scroll", RunZoomScrollChecks},
     {"save-messages", RunSaveMessageChecks},
     {"formats", RunFormatChecks},
+    {"file-names", RunFileNameChecks},
 };
 
 } // namespace

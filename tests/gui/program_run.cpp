@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/named_file.h"
 #include "core/wide_path_win32.h"
 #include "checks.h"
 #include "window_probe.h"
@@ -144,7 +145,7 @@ void WriteSettingsFixture(const std::function<void(Settings&)>& change) {
 
 std::vector<unsigned char> ReadFileBytes(const std::string& path) {
     std::vector<unsigned char> bytes;
-    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+    if (FILE* file = OpenNamedFile(path.c_str(), "rb")) {
         unsigned char block[4096];
         size_t got;
         while ((got = std::fread(block, 1, sizeof block, file)) > 0) bytes.insert(bytes.end(), block, block + got);

@@ -233,11 +233,12 @@ int RunCli(const std::vector<std::string>& arguments) {
         commandLine += ' ';
         commandLine += Quoted(argument);
     }
-    STARTUPINFOA startup{};
+    std::wstring wideCommandLine = WideText(commandLine);
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, TestFolder().c_str(),
-                        &startup, &info))
+    if (!CreateProcessW(WidePath(exe).c_str(), wideCommandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        WidePath(TestFolder()).c_str(), &startup, &info))
         return -1;
     CloseHandle(info.hThread);
     WaitForSingleObject(info.hProcess, 60000);
