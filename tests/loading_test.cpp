@@ -1,69 +1,28 @@
-#include <cstdint>
-#include <filesystem>
+// Reading a target and a background into a picture of the test's own.
 #include <string>
 #include <vector>
 
+#include "core/result_messages.h"
+#include "core/text_with_path.h"
 #include "image/loading.h"
-#include "window/workspace.h"
-#include "window/window_steps.h"
-#include "support/test_support.h"
+#include "support/pattern_files.h"
 
 namespace {
 
-// What a failed load must leave as it was (a Workspace owns its buffers, so it is not copied).
-struct Buffers {
-    float* workPlane;
-    uint8_t* targetPixels;
-    uint8_t* renderedPixels;
-    uint8_t* backgroundPixels;
+class LoadingTest : public PatternFilesTest {
+protected:
+    Result ReadTarget(const std::string& path, int32_t n = 0) {
+        return ::ReadTarget(path.c_str(), n, picture, reporter);
+    }
+    Result ReadBackground(const std::string& path) { return ::ReadBackground(path.c_str(), picture, reporter); }
+    Picture picture;
+    RecordingReporter reporter;
 };
 
-Buffers BuffersOf(const Picture& w) {
-    return {w.workPlane, w.targetPixels, w.renderedPixels, w.backgroundPixels};
-}
-
-// Never black, and different for every pixel of pictures up to 1024 x 1024.
-Bgr Pattern(int x, int y) {
-    return {uint8_t(x), uint8_t(y), uint8_t(1 + (x >> 8) + 4 * (y >> 8))};
-}
-Bgr Grey(int, int) { return {90, 90, 90}; }
-
-int OpenFileCount() {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++count;
-    return count;
-}
-
-class LoadingTest : public EngineTest {
-protected:
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        const std::string path = ScratchPath(name);
-        WriteWholeFile(path, bytes);
-        return path;
-    }
-    std::string PatternFile(const std::string& name, int w, int h) {
-        return Write(name, Make24BitBmp(w, h, Pattern));
-    }
-    // Every pixel of an N x N buffer: the pattern where a w x h picture lands, black elsewhere.
-    static void ExpectPlaced(const uint8_t* buffer, int32_t n, int w, int h) {
-        const int left = PictureLeft(n, w), bottom = PictureBottom(n, h);
-        int wrong = 0;
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                const int px = x - left, py = y - bottom;
-                const bool inside = px >= 0 && px < w && py >= 0 && py < h;
-                const Bgr want = inside ? Pattern(px, py) : Bgr{0, 0, 0};
-                const uint8_t* p = buffer + 3 * (size_t(y) * n + x);
-                if (p[0] != want.b || p[1] != want.g || p[2] != want.r) {
-                    if (++wrong == 1) ADD_FAILURE() << "first wrong pixel at " << x << ", " << y;
-                }
-            }
-        EXPECT_EQ(wrong, 0);
-    }
-    static bool NoImageBuffers() {
-        return !workspace.picture.workPlane && !workspace.picture.targetPixels && !workspace.picture.renderedPixels &&
-               !workspace.picture.backgroundPixels;
+struct Failures : ProgressReporter {
+    std::vector<std::string> texts;
+    void Failure(const Result& result) override {
+        texts.push_back(TextWithPath(MessageOf(result).text.c_str(), result.path.c_str()));
     }
 };
 
@@ -76,35 +35,27 @@ TEST(ChooseWorkSize, SmallestPowerOfTwoHoldingTheLongerSide) {
     for (const auto& c : cases) EXPECT_EQ(ChooseWorkSize(c[0]), c[1]) << c[0];
 }
 
-TEST_F(LoadingTest, TargetIsCentredAndTheViewReset) {
+TEST_F(LoadingTest, TargetIsCentredWithItsSizeAndResolution) {
     std::vector<uint8_t> bytes = Make24BitBmp(640, 480, Pattern);
     bytes[38] = 0x13, bytes[39] = 0x0B; // biXPelsPerMeter 2835
     bytes[42] = 0x12;                   // biYPelsPerMeter 18
     const std::string path = Write("wide.bmp", bytes);
-    workspace.view.viewWidth = 500;
-    workspace.view.viewHeight = 400;
-    workspace.view.zoomExponent = 2;
-    workspace.shiftX = 7;
-    workspace.shiftY = 9;
     const int filesBefore = OpenFileCount();
-
-    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
+    ASSERT_TRUE(ReadTarget(path).ok());
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(workspace.picture.workSize, 1024);
-    EXPECT_EQ(workspace.picture.sourceWidth, 640);
-    EXPECT_EQ(workspace.picture.sourceHeight, 480);
-    EXPECT_EQ(workspace.picture.targetXPelsPerMeter, 2835);
-    EXPECT_EQ(workspace.picture.targetYPelsPerMeter, 18);
-    EXPECT_EQ(PictureLeft(1024, 640), 192);
-    EXPECT_EQ(PictureBottom(1024, 480), 272);
-    ExpectPlaced(workspace.picture.targetPixels, 1024, 640, 480);
-    EXPECT_EQ(workspace.view.zoomExponent, 0);
-    EXPECT_EQ(workspace.shiftX, 0);
-    EXPECT_EQ(workspace.shiftY, 0);
-    EXPECT_EQ(workspace.view.viewX, 262.0);
-    EXPECT_EQ(workspace.view.viewY, 312.0);
-    EXPECT_GT(workspace.picture.workPlane[272 * 1024 + 192], 0.0f); // brightness built
-    EXPECT_FALSE(workspace.picture.backgroundPixels);
+    EXPECT_EQ(picture.workSize, 1024);
+    EXPECT_EQ(picture.sourceWidth, 640);
+    EXPECT_EQ(picture.sourceHeight, 480);
+    EXPECT_EQ(picture.targetXPelsPerMeter, 2835);
+    EXPECT_EQ(picture.targetYPelsPerMeter, 18);
+    ExpectPlaced(picture.targetPixels, 1024, 640, 480);
+    EXPECT_FALSE(picture.backgroundPixels);
+    const std::vector<std::string> expected = {
+        "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
+        "wait",  "progress 変換対象画像として " + path + " を読み込んでいます。",
+        "arrow", "status 完了",
+    };
+    EXPECT_EQ(reporter.log, expected);
 }
 
 TEST_F(LoadingTest, AutomaticSizeFollowsTheLongerSide) {
@@ -112,216 +63,88 @@ TEST_F(LoadingTest, AutomaticSizeFollowsTheLongerSide) {
     for (const Case c : {Case{65, 1, 128}, Case{1, 65, 128}, Case{64, 64, 64}, Case{3, 3, 64},
                          Case{100, 257, 512}}) {
         const std::string path = PatternFile("side.bmp", c.w, c.h);
-        ASSERT_EQ(LoadTargetImage(path.c_str()), 1) << c.w << "x" << c.h;
-        EXPECT_EQ(workspace.picture.workSize, c.n) << c.w << "x" << c.h;
-        ExpectPlaced(workspace.picture.targetPixels, c.n, c.w, c.h);
+        ASSERT_TRUE(ReadTarget(path).ok()) << c.w << "x" << c.h;
+        EXPECT_EQ(picture.workSize, c.n) << c.w << "x" << c.h;
+        ExpectPlaced(picture.targetPixels, c.n, c.w, c.h);
     }
 }
 
-TEST_F(LoadingTest, SuccessfulTargetLoadShowsEachStepInOrder) {
-    const std::string path = PatternFile("steps.bmp", 3, 3);
-    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
-    const std::vector<std::string> expected = {
-        "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
-        "wait",  "progress 変換対象画像として " + path + " を読み込んでいます。",
-        "arrow", "status 完了",
-        "wait",  "progress 変換対象数値データを作成しています。", "arrow", "status 完了",
-        "wait",  "progress 表示用バッファをレンダリングしています。", "arrow", "status 完了",
-        "invalidate",
-    };
-    EXPECT_EQ(EventLog(), expected);
-    const UiEvent& reading = headlessUi.events[5];
-    EXPECT_EQ(reading.format, "変換対象画像として %s を読み込んでいます。");
-    EXPECT_EQ(reading.path, path);
+TEST_F(LoadingTest, SmallerWorkSizeCropsAboutTheCentre) {
+    ASSERT_TRUE(ReadTarget(PatternFile("wide.bmp", 640, 480), 256).ok());
+    EXPECT_EQ(picture.workSize, 256);
+    EXPECT_EQ(picture.sourceWidth, 640);
+    ExpectPlaced(picture.targetPixels, 256, 640, 480);
 }
 
-TEST_F(LoadingTest, RightClickResizeCropsAboutTheCentre) {
-    const std::string path = PatternFile("wide.bmp", 640, 480);
-    workspace.rightButtonCommand = 1;
-    headlessUi.resizeDialogResult = 1;
-    headlessUi.resizeChoice = 256;
-    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
-    EXPECT_EQ(headlessUi.resizeShownWidth, 640);
-    EXPECT_EQ(headlessUi.resizeShownHeight, 480);
-    EXPECT_EQ(workspace.picture.workSize, 256);
-    EXPECT_EQ(workspace.picture.sourceWidth, 640);
-    // Work-area columns 0..255 and rows 0..255 hold picture columns 192..447, rows 112..367.
-    const uint8_t* first = workspace.picture.targetPixels;
-    const uint8_t* last = workspace.picture.targetPixels + 3 * (255 * 256 + 255);
-    const Bgr a = Pattern(192, 112), b = Pattern(447, 367);
-    EXPECT_EQ((std::vector<int>{first[0], first[1], first[2]}), (std::vector<int>{a.b, a.g, a.r}));
-    EXPECT_EQ((std::vector<int>{last[0], last[1], last[2]}), (std::vector<int>{b.b, b.g, b.r}));
-    ExpectPlaced(workspace.picture.targetPixels, 256, 640, 480);
-}
-
-TEST_F(LoadingTest, CancelledResizeLeavesEverythingAsItWas) {
-    const std::string first = PatternFile("first.bmp", 100, 50);
-    const std::string second = PatternFile("second.bmp", 300, 300);
-    const std::string background = Write("back.bmp", Make24BitBmp(20, 20, Grey));
-    workspace.view.viewWidth = 80;
-    workspace.view.viewHeight = 60;
-    ASSERT_EQ(LoadTargetAndShow(first.c_str()), 1);
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-    workspace.view.zoomExponent = 1;
-    workspace.view.viewX = 3.5;
-    workspace.view.viewY = 4.5;
-    workspace.shiftX = 5;
-    const Buffers before = BuffersOf(workspace.picture);
-    const int filesBefore = OpenFileCount();
-
-    workspace.rightButtonCommand = 1;
-    headlessUi.resizeDialogResult = 0;
-    ResetHeadlessUi();
-    EXPECT_EQ(LoadTargetAndShow(second.c_str()), 0);
-    EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::resizeDialog), 1);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 0);
-    EXPECT_EQ(workspace.picture.workSize, 128);
-    EXPECT_EQ(workspace.picture.sourceWidth, 100);
-    EXPECT_EQ(workspace.picture.sourceHeight, 50);
-    EXPECT_EQ(workspace.picture.workPlane, before.workPlane);
-    EXPECT_EQ(workspace.picture.targetPixels, before.targetPixels);
-    EXPECT_EQ(workspace.picture.renderedPixels, before.renderedPixels);
-    EXPECT_EQ(workspace.picture.backgroundPixels, before.backgroundPixels);
-    EXPECT_EQ(workspace.view.zoomExponent, 1);
-    EXPECT_EQ(workspace.view.viewX, 3.5);
-    EXPECT_EQ(workspace.view.viewY, 4.5);
-    EXPECT_EQ(workspace.shiftX, 5);
-    ExpectPlaced(workspace.picture.targetPixels, 128, 100, 50);
-}
-
-TEST_F(LoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
-    struct Case { const char* name; std::vector<uint8_t> bytes; const char* message; };
-    BmpFields twoBits;
-    twoBits.width = 200;
-    twoBits.height = 100;
-    twoBits.bitCount = 2;
-    twoBits.pixels.assign(100 * 52, 0);
-    std::vector<uint8_t> cutShort = Make24BitBmp(200, 100, Pattern);
-    cutShort.resize(cutShort.size() - 10);
-    const Case cases[] = {
-        {"two-bits.bmp", MakeBmp(twoBits), "bitcount=2 この画像形式はサポートしていません。"},
-        {"cut.bmp", cutShort, "%s はデータが途中で切れています。"},
-    };
-    for (const Case& c : cases) {
-        ResetWorkspace();
-        ResetHeadlessUi();
-        const std::string old = PatternFile("old.bmp", 30, 30);
-        const std::string background = Write("back.bmp", Make24BitBmp(20, 20, Grey));
-        ASSERT_EQ(LoadTargetAndShow(old.c_str()), 1);
-        ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-        const std::string path = Write(c.name, c.bytes);
-        bool discardedBeforeMessage = false;
-        headlessUi.onEvent = [&](const UiEvent& event) {
-            if (event.kind == UiEventKind::errorMessage)
-                discardedBeforeMessage = !workspace.picture.backgroundPixels && workspace.picture.workSize == 256;
-        };
-        const int filesBefore = OpenFileCount();
-        ResetHeadlessUi();
-
-        EXPECT_EQ(LoadTargetAndShow(path.c_str()), 0) << c.name;
-        headlessUi.onEvent = nullptr;
-        EXPECT_EQ(OpenFileCount(), filesBefore) << c.name;
-        EXPECT_TRUE(discardedBeforeMessage) << c.name;
-        EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
-                  std::vector<std::string>{TextWithPath(c.message, path.c_str())});
-        EXPECT_TRUE(NoImageBuffers()) << c.name;
-        EXPECT_EQ(workspace.picture.workSize, 256) << c.name;
-        EXPECT_EQ(workspace.picture.sourceWidth, 200) << c.name;
-        EXPECT_EQ(workspace.picture.sourceHeight, 100) << c.name;
-        // The message is followed by "done", and the view is refreshed without a picture.
-        const std::vector<std::string> log = EventLog();
-        ASSERT_GE(log.size(), 4u);
-        EXPECT_EQ(log[log.size() - 4], "message " + TextWithPath(c.message, path.c_str()));
-        EXPECT_EQ(log[log.size() - 3], "arrow");
-        EXPECT_EQ(log[log.size() - 2], "status 完了");
-        EXPECT_EQ(log.back(), "invalidate");
-    }
-}
-
-TEST_F(LoadingTest, HeaderFailureChangesNothing) {
-    const std::string good = PatternFile("good.bmp", 100, 50);
-    ASSERT_EQ(LoadTargetAndShow(good.c_str()), 1);
-    const Buffers before = BuffersOf(workspace.picture);
+// The header is read before anything is released; bad pixels leave no buffer, only the sizes.
+TEST_F(LoadingTest, FailuresKeepOrDropTheOldPicture) {
+    ASSERT_TRUE(ReadTarget(PatternFile("good.bmp", 100, 50)).ok());
+    ASSERT_TRUE(ReadBackground(Write("back.bmp", Make24BitBmp(20, 20, Grey))).ok());
+    const Buffers before = BuffersOf(picture);
     std::vector<uint8_t> notBmp = Make24BitBmp(300, 300, Pattern);
     notBmp[0] = 'X';
-    const std::string bad = Write("bad.bmp", notBmp);
-    EXPECT_EQ(LoadTargetAndShow(bad.c_str()), 0);
-    EXPECT_EQ(workspace.picture.workSize, 128);
-    EXPECT_EQ(workspace.picture.sourceWidth, 100);
-    EXPECT_EQ(workspace.picture.targetPixels, before.targetPixels);
-}
+    EXPECT_FALSE(ReadTarget(Write("bad.bmp", notBmp)).ok());
+    EXPECT_EQ(picture.workSize, 128);
+    EXPECT_EQ(picture.sourceWidth, 100);
+    EXPECT_EQ(picture.targetPixels, before.targetPixels);
+    EXPECT_EQ(picture.backgroundPixels, before.backgroundPixels);
 
-TEST_F(LoadingTest, BackgroundIsCentredInTheCurrentWorkArea) {
-    const std::string target = Write("target.bmp", Make24BitBmp(200, 200, Grey));
-    const std::string background = PatternFile("back.bmp", 50, 50);
-    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    ResetHeadlessUi();
+    std::vector<uint8_t> cutShort = Make24BitBmp(200, 100, Pattern);
+    cutShort.resize(cutShort.size() - 10);
+    const std::string cut = Write("cut.bmp", cutShort);
+    Failures failures;
     const int filesBefore = OpenFileCount();
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    EXPECT_FALSE(::ReadTarget(cut.c_str(), 0, picture, failures).ok());
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(workspace.picture.workSize, 256);
-    EXPECT_EQ(workspace.picture.sourceWidth, 200); // the background's size is not kept
-    EXPECT_EQ(PictureLeft(256, 50), 103);  // columns and rows 103..152
-    ExpectPlaced(workspace.picture.backgroundPixels, 256, 50, 50);
-    const std::vector<std::string> expected = {
-        "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
-        "wait",  "progress 背景画像として " + background + " を読み込んでいます。",
-        "arrow", "status 完了",
-        "wait",  "progress 表示用バッファをレンダリングしています。", "arrow", "status 完了",
-        "invalidate",
-    };
-    EXPECT_EQ(EventLog(), expected);
+    EXPECT_EQ(failures.texts, std::vector<std::string>{TextWithPath("%s はデータが途中で切れています。", cut.c_str())});
+    EXPECT_TRUE(NoImageBuffers(picture));
+    EXPECT_EQ(picture.workSize, 256);
+    EXPECT_EQ(picture.sourceWidth, 200);
+    EXPECT_EQ(picture.sourceHeight, 100);
 }
 
-TEST_F(LoadingTest, BackgroundLargerThanTheWorkAreaIsCropped) {
-    const std::string target = PatternFile("target.bmp", 60, 60);
-    const std::string background = PatternFile("back.bmp", 100, 80);
-    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-    ExpectPlaced(workspace.picture.backgroundPixels, 64, 100, 80);
+TEST_F(LoadingTest, BackgroundIsCentredOrCroppedInTheTargetsWorkArea) {
+    struct Case { int targetSide, w, h; };
+    for (const Case c : {Case{200, 50, 50}, Case{60, 100, 80}}) {
+        SCOPED_TRACE(c.targetSide);
+        ASSERT_TRUE(ReadTarget(Write("target.bmp", Make24BitBmp(c.targetSide, c.targetSide, Grey))).ok());
+        const std::string background = PatternFile("back.bmp", c.w, c.h);
+        reporter.log.clear();
+        const int filesBefore = OpenFileCount();
+        ASSERT_TRUE(ReadBackground(background).ok());
+        EXPECT_EQ(OpenFileCount(), filesBefore);
+        EXPECT_EQ(picture.sourceWidth, c.targetSide); // the background's size is not kept
+        ExpectPlaced(picture.backgroundPixels, picture.workSize, c.w, c.h);
+        const std::vector<std::string> expected = {
+            "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
+            "wait",  "progress 背景画像として " + background + " を読み込んでいます。",
+            "arrow", "status 完了",
+        };
+        EXPECT_EQ(reporter.log, expected);
+    }
+    EXPECT_EQ(PictureLeft(256, 50), 103); // columns and rows 103..152
 }
 
-TEST_F(LoadingTest, BackgroundNeedsATarget) {
-    const std::string background = PatternFile("back.bmp", 50, 50);
-    EXPECT_EQ(LoadBackgroundAndShow(background.c_str()), 0);
-    EXPECT_EQ(LoadBackgroundImage(background.c_str()), 0);
-    EXPECT_EQ(EventLog(), (std::vector<std::string>{"beep", "beep"}));
-    EXPECT_TRUE(NoImageBuffers());
-    EXPECT_EQ(workspace.picture.workSize, 0);
-}
-
-TEST_F(LoadingTest, BackgroundFailures) {
-    const std::string target = PatternFile("target.bmp", 60, 60);
-    const std::string background = PatternFile("back.bmp", 50, 50);
+TEST_F(LoadingTest, BackgroundThatCannotBeOpenedStaysAndOneCutShortGoes) {
+    ASSERT_TRUE(ReadTarget(PatternFile("target.bmp", 60, 60)).ok());
+    ASSERT_TRUE(ReadBackground(PatternFile("back.bmp", 50, 50)).ok());
+    const uint8_t* oldBackground = picture.backgroundPixels;
+    EXPECT_FALSE(ReadBackground(ScratchPath("missing.bmp")).ok());
+    EXPECT_EQ(picture.backgroundPixels, oldBackground);
     std::vector<uint8_t> cutShort = Make24BitBmp(50, 50, Pattern);
     cutShort.resize(cutShort.size() - 1);
-    const std::string cut = Write("cut.bmp", cutShort);
-    const std::string missing = ScratchPath("missing.bmp");
-    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-    const uint8_t* oldBackground = workspace.picture.backgroundPixels;
     const int filesBefore = OpenFileCount();
-
-    // A file that cannot be opened keeps the old background.
-    EXPECT_EQ(LoadBackgroundAndShow(missing.c_str()), 0);
-    EXPECT_EQ(workspace.picture.backgroundPixels, oldBackground);
-    // Bad pixel data leaves none; the target stays and the view is refreshed.
-    ResetHeadlessUi();
-    EXPECT_EQ(LoadBackgroundAndShow(cut.c_str()), 0);
-    EXPECT_FALSE(workspace.picture.backgroundPixels);
-    EXPECT_TRUE(TargetLoaded());
+    EXPECT_FALSE(ReadBackground(Write("cut.bmp", cutShort)).ok());
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 1);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 1);
+    EXPECT_FALSE(picture.backgroundPixels);
+    EXPECT_TRUE(picture.Loaded());
 }
 
 TEST_F(LoadingTest, NewTargetDropsTheBackgroundEvenAtTheSameSize) {
     const std::string target = PatternFile("target.bmp", 100, 100);
-    const std::string background = PatternFile("back.bmp", 50, 50);
-    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
-    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    EXPECT_EQ(workspace.picture.workSize, 128);
-    EXPECT_FALSE(workspace.picture.backgroundPixels);
+    ASSERT_TRUE(ReadTarget(target).ok());
+    ASSERT_TRUE(ReadBackground(PatternFile("back.bmp", 50, 50)).ok());
+    ASSERT_TRUE(ReadTarget(target).ok());
+    EXPECT_EQ(picture.workSize, 128);
+    EXPECT_FALSE(picture.backgroundPixels);
 }
