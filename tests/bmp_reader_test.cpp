@@ -3,9 +3,9 @@
 #include <climits>
 #include <cstdio>
 
-#include "window/seam_reporter.h"
 #include "image/bmp_reader.h"
-#include "window/workspace.h"
+#include "core/result_messages.h"
+#include "core/text_with_path.h"
 #include "support/picture_decoding.h"
 
 namespace {
@@ -44,20 +44,22 @@ protected:
         return ReadPath(n);
     }
     int ReadPath(int32_t n = 64) {
-        workspace.picture.workSize = n;
+        workSize = n;
         picture.assign(ColourBufferBytes(n), 0);
         OpenedBmpFile opened;
-        if (!OpenBmpPath(path, opened, SeamReporter())) return -1;
+        if (!OpenBmpPath(path, opened, reporter)) return -1;
         info = opened.bmp.info;
-        return DecodeBmpPixels(opened.bmp, path.c_str(), n, picture.data(), SeamReporter()).ok();
+        return DecodeBmpPixels(opened.bmp, path.c_str(), n, picture.data(), reporter).ok();
     }
     uint32_t At(int x, int y) const {
-        const uint8_t* p = &picture[3 * (size_t(y) * workspace.picture.workSize + x)];
+        const uint8_t* p = &picture[3 * (size_t(y) * workSize + x)];
         return Packed(p[0], p[1], p[2]);
     }
-    std::vector<std::string> Errors() const { return headlessUi.Texts(UiEventKind::errorMessage); }
+    std::vector<std::string> Errors() const { return reporter.ErrorTexts(); }
     std::vector<std::string> Error(const char* format) const { return {TextWithPath(format, path.c_str())}; }
     BmpHeaderInfo info;
+    int32_t workSize = 0;
+    FailureRecorder reporter;
 };
 
 struct Placement {
@@ -74,7 +76,7 @@ class BmpPlacementTest : public BmpReaderTest, public ::testing::WithParamInterf
 TEST_P(BmpPlacementTest, PictureIsCentredAndCroppedAboutItsCentre) {
     const Placement p = GetParam();
     ASSERT_EQ(Read(Make24BitBmp(p.width, p.height, Coordinates), p.n), 1);
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_TRUE(reporter.failures.empty());
     for (int y = 0; y < p.n; ++y)
         for (int x = 0; x < p.n; ++x) {
             const int px = x - p.left, py = y - p.bottom;
@@ -109,7 +111,7 @@ TEST_F(BmpReaderTest, HeaderValuesAreHandedOnAndFileStaysAfterHeaders) {
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, MakeBmp(bmp));
     OpenedBmpFile opened;
-    ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
+    ASSERT_TRUE(OpenBmpPath(path, opened, reporter));
     EXPECT_EQ(std::ftell(opened.bmp.file), 54);
     info = opened.bmp.info;
     EXPECT_EQ(info.width, 1);
@@ -184,7 +186,7 @@ TEST_F(BmpReaderTest, ThirtyTwoBitIgnoresFourthByteAndNoDepthAboveEightReadsATab
     bmp.pixels = {10, 20, 30, 40};
     ASSERT_EQ(Read(MakeBmp(bmp)), 1);
     EXPECT_EQ(At(31, 31), Packed(10, 20, 30));
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_TRUE(reporter.failures.empty());
 }
 
 struct HeaderFault {
@@ -228,7 +230,7 @@ TEST_P(BmpHeaderFaultTest, IsRefusedWithItsMessage) {
     GetParam().spoil(file);
     EXPECT_EQ(Read(file), -1);
     EXPECT_EQ(Errors(), Error(GetParam().message));
-    EXPECT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(reporter.failures.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BmpHeaderFaultTest, ::testing::ValuesIn(headerFaults),
@@ -242,14 +244,14 @@ TEST_F(BmpReaderTest, MissingFileCannotBeOpened) {
 
 TEST_F(BmpReaderTest, UnsupportedBitCountNamesTheCountAndNoFile) {
     for (uint16_t bits : {0, 2, 65535}) {
-        ResetHeadlessUi();
+        reporter.failures.clear();
         BmpFields bmp;
         bmp.bitCount = bits;
         bmp.pixels = {1, 2, 3, 0};
         EXPECT_EQ(Read(MakeBmp(bmp)), 0);
         const std::string expected = "bitcount=" + std::to_string(bits) + " この画像形式はサポートしていません。";
         EXPECT_EQ(Errors(), std::vector<std::string>{expected});
-        EXPECT_EQ(headlessUi.events[0].path, "");
+        EXPECT_FALSE(MessageOf(reporter.failures[0]).namesPath);
     }
 }
 
@@ -298,7 +300,7 @@ TEST_F(BmpReaderTest, DepthIsCheckedBeforeTheColourCountAndTheCountBeforeTheTabl
     EXPECT_EQ(Read(MakeBmp(bmp)), 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{"bitcount=2 この画像形式はサポートしていません。"});
 
-    ResetHeadlessUi();
+    reporter.failures.clear();
     bmp.bitCount = 4;
     bmp.clrUsed = 17; // and no table at all
     EXPECT_EQ(Read(MakeBmp(bmp)), 0);
@@ -329,13 +331,13 @@ TEST_F(BmpReaderTest, RowsCutShortKeepTheCompleteRowsPlaced) {
 TEST_F(BmpReaderTest, RowsCutAfterOpeningKeepOnlyTheRowsBeforeTheCut) {
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, Make24BitBmp(64, 64, Coordinates)); // rows of 192 bytes
-    workspace.picture.workSize = 64;
+    workSize = 64;
     picture.assign(ColourBufferBytes(64), 0);
     OpenedBmpFile opened;
-    ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
+    ASSERT_TRUE(OpenBmpPath(path, opened, reporter));
     BmpFile& bmp = opened.bmp;
     ASSERT_EQ(truncate(path.c_str(), 54 + 10 * 192 + 100), 0);
-    EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), SeamReporter()));
+    EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), reporter));
     EXPECT_EQ(Errors(), Error("%s はデータが途中で切れています。"));
     EXPECT_EQ(At(5, 9), Packed(5, 9, 0));
     for (int y = 10; y < 64; ++y) EXPECT_EQ(At(5, y), 0u) << y;
@@ -371,20 +373,20 @@ TEST_F(BmpReaderTest, RowsStartAtAFurtherPixelOffset) {
     early.pixels = {7, 8, 9, 0};
     EXPECT_EQ(Read(MakeBmp(early)), 1);
     EXPECT_EQ(At(31, 31), Packed(7, 8, 9));
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_TRUE(reporter.failures.empty());
 }
 
 // bfOffBits counts only where the rows fit between it and the file's end.
 TEST_F(BmpReaderTest, PixelOffsetBeyondWhereTheRowsFitReadsThemAfterTheTable) {
     auto whole = Make24BitBmp(2, 2, Coordinates); // 54 + 2 rows of 8 bytes = 70 bytes
     for (uint32_t offBits : {0xFFFFFFFFu, 70u, 55u}) {
-        ResetHeadlessUi();
+        reporter.failures.clear();
         auto file = whole;
         PatchU32(file, 10, offBits);
         EXPECT_EQ(Read(file), 1) << offBits;
         EXPECT_EQ(At(31, 31), Packed(0, 0, 0)) << offBits;
         EXPECT_EQ(At(32, 32), Packed(1, 1, 0)) << offBits;
-        EXPECT_TRUE(headlessUi.events.empty()) << offBits;
+        EXPECT_TRUE(reporter.failures.empty()) << offBits;
     }
     // Where the rows do not fit after the table either, the file is cut short.
     auto cut = whole;
@@ -405,12 +407,12 @@ TEST_F(BmpReaderTest, DecodingRefusesASizeOpenBmpFileWouldNotAccept) {
     path = ScratchPath("picture.bmp");
     WriteWholeFile(path, Make24BitBmp(1, 1, Coordinates));
     OpenedBmpFile opened;
-    ASSERT_TRUE(OpenBmpPath(path, opened, SeamReporter()));
+    ASSERT_TRUE(OpenBmpPath(path, opened, reporter));
     BmpFile& bmp = opened.bmp;
-    workspace.picture.workSize = 64;
+    workSize = 64;
     picture.assign(ColourBufferBytes(64), 0);
     bmp.info.width = INT_MAX;
-    EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), SeamReporter()));
+    EXPECT_FALSE(DecodeBmpPixels(bmp, path.c_str(), 64, picture.data(), reporter));
     EXPECT_EQ(Errors(), Error(sizeMessage));
 }
 

@@ -27,18 +27,6 @@ uint32_t U16At(const std::vector<uint8_t>& bytes, size_t offset) {
 const char* const prohibitedMessage = "%s は書き込みが禁止されています。";
 const char* const writeFailedMessage = "%s の書き込み中に異常が発生しました。";
 
-// Records the failures the writer reports, each as the text it would show.
-struct FailureRecorder : ProgressReporter {
-    std::vector<Result> failures;
-    void Failure(const Result& result) override { failures.push_back(result); }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const Result& failure : failures)
-            texts.push_back(TextWithPath(MessageOf(failure).text.c_str(), failure.path.c_str()));
-        return texts;
-    }
-};
-
 class BmpWriterTest : public EngineTest {
 protected:
     // A rendered result whose every byte differs from its neighbours.
@@ -196,7 +184,7 @@ TEST_F(BmpWriterTest, FailuresAreReportedWithTheirTexts) {
         SCOPED_TRACE(c.path);
         reporter.failures.clear();
         EXPECT_FALSE(Write(c.path.c_str(), c.mode).ok());
-        EXPECT_EQ(reporter.Texts(), std::vector<std::string>{TextWithPath(c.message, c.path.c_str())});
+        EXPECT_EQ(reporter.ErrorTexts(), std::vector<std::string>{TextWithPath(c.message, c.path.c_str())});
     }
 }
 

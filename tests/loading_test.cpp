@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "core/result_messages.h"
 #include "core/text_with_path.h"
 #include "image/loading.h"
 #include "support/pattern_files.h"
@@ -17,13 +16,6 @@ protected:
     Result ReadBackground(const std::string& path) { return ::ReadBackground(path.c_str(), picture, reporter); }
     Picture picture;
     RecordingReporter reporter;
-};
-
-struct Failures : ProgressReporter {
-    std::vector<std::string> texts;
-    void Failure(const Result& result) override {
-        texts.push_back(TextWithPath(MessageOf(result).text.c_str(), result.path.c_str()));
-    }
 };
 
 } // namespace
@@ -92,11 +84,11 @@ TEST_F(LoadingTest, FailuresKeepOrDropTheOldPicture) {
     std::vector<uint8_t> cutShort = Make24BitBmp(200, 100, Pattern);
     cutShort.resize(cutShort.size() - 10);
     const std::string cut = Write("cut.bmp", cutShort);
-    Failures failures;
+    FailureRecorder failures;
     const int filesBefore = OpenFileCount();
     EXPECT_FALSE(::ReadTarget(cut.c_str(), 0, picture, failures).ok());
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(failures.texts, std::vector<std::string>{TextWithPath("%s はデータが途中で切れています。", cut.c_str())});
+    EXPECT_EQ(failures.ErrorTexts(), std::vector<std::string>{TextWithPath("%s はデータが途中で切れています。", cut.c_str())});
     EXPECT_TRUE(NoImageBuffers(picture));
     EXPECT_EQ(picture.workSize, 256);
     EXPECT_EQ(picture.sourceWidth, 200);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/result_messages.h"
 #include "engine/progress_format.h"
 #include "window/window_settings.h"
 #include "window/workspace.h"
@@ -119,6 +120,16 @@ std::vector<std::string> EventLog() {
         }
     }
     return log;
+}
+
+std::vector<std::string> FailureRecorder::ErrorTexts() const {
+    std::vector<std::string> texts;
+    for (const Result& failure : failures) {
+        const ResultMessage message = MessageOf(failure);
+        if (message.kind != ResultMessage::Kind::errorBox) continue;
+        texts.push_back(TextWithPath(message.text.c_str(), message.namesPath ? failure.path.c_str() : ""));
+    }
+    return texts;
 }
 
 void RecordingReporter::Progress(const ProgressAnnouncement& step) {

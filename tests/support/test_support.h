@@ -55,6 +55,14 @@ std::vector<std::string> EventLog();
 // The log of one long step: wait cursor, its progress text, arrow cursor and "完了".
 std::vector<std::string> AnnouncedStepLog(const std::string& progress);
 
+// A reporter that keeps the failures of the engine's steps.
+struct FailureRecorder : ProgressReporter {
+    std::vector<Result> failures;
+    void Failure(const Result& result) override { failures.push_back(result); }
+    // The error boxes' texts, the path in place where the text names one.
+    std::vector<std::string> ErrorTexts() const;
+};
+
 // A reporter of the engine's steps, logged as EventLog logs the window's.
 struct RecordingReporter : ProgressReporter {
     std::vector<std::string> log;
