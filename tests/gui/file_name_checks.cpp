@@ -4,7 +4,6 @@
 // files as they are.
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "check_groups.h"
@@ -57,21 +56,6 @@ void CheckOverwriteQuestion(const ProgramRun& run) {
     WaitUntilIdle(run);
 }
 
-void CheckNamedInMessage(const ProgramRun& run) {
-    const std::string notes = InTestFolder("メモ_🌟.png");
-    if (FILE* file = OpenNamedFile(notes.c_str(), "wb")) {
-        std::fputs("not a picture\n", file);
-        std::fclose(file);
-    }
-    if (!OpenThroughDialog(run, notes)) return;
-    HWND box = WaitForMessageBox(run);
-    Check(box != nullptr, "メモ_🌟.png, no picture, gives a message");
-    if (!box) return;
-    CheckText(MessageBoxText(box), notes + " は読み込めない画像形式です。", "the message names メモ_🌟.png as it is");
-    AnswerDialog(box, IDOK);
-    WaitUntilIdle(run);
-}
-
 } // namespace
 
 void RunFileNameChecks() {
@@ -83,6 +67,6 @@ void RunFileNameChecks() {
     CheckOpenedThroughDialog(run, picture);
     CheckDropped(run, picture, other);
     CheckOverwriteQuestion(run);
-    CheckNamedInMessage(run);
+    OpenUnreadableThroughDialog(run, "メモ_🌟.png", "the message names メモ_🌟.png as it is");
     CheckEqual(CloseProgram(run), 0, "exit code");
 }

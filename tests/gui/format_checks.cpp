@@ -3,7 +3,6 @@
 // to what lumivert-cli.exe writes; a file no decoder reads keeps the picture shown.
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 
 #include "check_groups.h"
@@ -40,18 +39,7 @@ void CheckJpegThroughDialog(const ProgramRun& run, const std::string& jpeg) {
 }
 
 void CheckUnreadableKeepsThePicture(const ProgramRun& run, const std::string& shown) {
-    const std::string notes = InTestFolder("notes.png");
-    if (FILE* file = std::fopen(notes.c_str(), "wb")) {
-        std::fputs("not a picture\n", file);
-        std::fclose(file);
-    }
-    if (!OpenThroughDialog(run, notes)) return;
-    HWND box = WaitForMessageBox(run);
-    Check(box != nullptr, "a file no decoder reads gives a message");
-    if (!box) return;
-    CheckText(MessageBoxText(box), notes + " は読み込めない画像形式です。", "the unreadable format's message names the file");
-    AnswerDialog(box, IDOK);
-    WaitUntilIdle(run);
+    if (!OpenUnreadableThroughDialog(run, "notes.png", "the unreadable format's message names the file")) return;
     CheckSave(run, "kept.bmp", "kept.bmp", shown, {"--size", "256"}, "and the JPEG shown before stays: kept.bmp");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/named_file.h"
 #include "core/wide_path_win32.h"
 #include "checks.h"
 #include "image/picture_file.h"
@@ -172,6 +173,22 @@ bool OpenAtSizeThroughDialog(const ProgramRun& run, const std::string& path, int
     if (!resize) return false;
     ClickDialogButton(resize, IDC_RESIZE_FIRST + choice);
     AnswerDialog(resize, IDOK);
+    WaitUntilIdle(run);
+    return true;
+}
+
+bool OpenUnreadableThroughDialog(const ProgramRun& run, const std::string& name, const std::string& what) {
+    const std::string notes = InTestFolder(name);
+    if (FILE* file = OpenNamedFile(notes.c_str(), "wb")) {
+        std::fputs("not a picture\n", file);
+        std::fclose(file);
+    }
+    if (!OpenThroughDialog(run, notes)) return false;
+    HWND box = WaitForMessageBox(run);
+    Check(box != nullptr, name + ", no picture, gives a message");
+    if (!box) return false;
+    CheckText(MessageBoxText(box), notes + " は読み込めない画像形式です。", what);
+    AnswerDialog(box, IDOK);
     WaitUntilIdle(run);
     return true;
 }

@@ -39,6 +39,9 @@ bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool righ
 // A right release of "元画像読込", the file, then choice (0 = 64 X 64 ...) in "ﾘｻｲｽﾞ" and OK;
 // false when a step did not happen. what names the step in the check of the dialog.
 bool OpenAtSizeThroughDialog(const ProgramRun& run, const std::string& path, int choice, const std::string& what);
+// Opens a file of that name holding text, no picture, through the dialog and checks the
+// message naming it; false when a step did not happen.
+bool OpenUnreadableThroughDialog(const ProgramRun& run, const std::string& name, const std::string& what);
 // A message box of the program: its text (id 0xFFFF); null when none appears in time.
 HWND WaitForMessageBox(const ProgramRun& run);
 std::string MessageBoxText(HWND box);
