@@ -31,8 +31,12 @@ void WriteStandardError(const std::string& text) { WriteText(stderr, text); }
 
 int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
     const BatchPlan plan = PlanBatch(options.batchInputs, options.outputDir, options.format);
-    for (const std::string& refusal : plan.refusals) PrintErrorLine(refusal);
-    if (!plan.refusals.empty()) return usageErrorStatus;
+    std::vector<std::string> refusals = plan.refusals;
+    for (const BatchPicture& picture : plan.pictures)
+        if (std::string refusal = DepthRefusal(options, picture.output); !refusal.empty())
+            refusals.push_back(refusal);
+    for (const std::string& refusal : refusals) PrintErrorLine(refusal);
+    if (!refusals.empty()) return usageErrorStatus;
     if (const std::string problem = MakeOutputFolder(options.outputDir); !problem.empty()) {
         PrintErrorLine(problem);
         return 1;

@@ -10,6 +10,7 @@
 #include "cli/help_text.h"
 #include "cli/language.h"
 #include "cli/wildcards.h"
+#include "cli/messages.h"
 #include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
@@ -242,6 +243,11 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     app.add_flag("--strip", options.strip,
                  "Write no EXIF, XMP or IPTC metadata (the colour profile stays: without it the colours change)");
     app.add_flag("--lossless", options.lossless, "WebP and JPEG XL: keep every pixel (--quality is then unused)");
+    AddDecimalOption(app, "--depth", options.bitsPerChannel,
+                     "Bits a channel of the output, 8 or 16 (16: PNG and TIFF only; default 8)", int32_t(8),
+                     int32_t(16))
+        ->type_name("8|16")
+        ->check(Checked([](const std::string& t) { return t == "8" || t == "16"; }, "8 or 16"));
     app.add_flag("-q,--quiet", options.quiet, "Print errors only: no progress, bar or summary");
     app.add_flag("-v,--verbose", options.verbose, "Show the progress texts even when not on a terminal");
     app.add_flag("--timings", options.timings, "Print the time of each stage on standard error");
@@ -317,6 +323,9 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     if (!visible && view->count()) return UsageError("--view applies only to --save-mode visible");
     if (!visible && zoom->count()) return UsageError("--zoom applies only to --save-mode visible");
     if (visible) ParsePair(viewText, 'x', options.viewWidth, options.viewHeight);
+    if (!options.output.empty())
+        if (const std::string refusal = DepthRefusal(options, options.output); !refusal.empty())
+            return UsageError(refusal);
     return std::nullopt;
 }
 
@@ -332,5 +341,13 @@ OutputFormat OutputFormatFor(const CliOptions& options, const std::string& outpu
         chosen.format = WrittenFormatOf(output);
     }
     chosen.lossless = options.lossless;
+    chosen.bitsPerChannel = options.bitsPerChannel;
     return chosen;
+}
+
+std::string DepthRefusal(const CliOptions& options, const std::string& output) {
+    const PictureFormat format = OutputFormatFor(options, output).format;
+    if (FormatHoldsDepth(format, options.bitsPerChannel)) return {};
+    return "--depth " + std::to_string(options.bitsPerChannel) + " does not apply to " + FormatDisplayName(format) +
+           " (" + PathToUtf8(output) + "): 16 bits a channel are written in PNG and TIFF";
 }

@@ -48,6 +48,7 @@ struct CliOptions {
     int32_t quality = defaultPictureQuality;
     bool strip = false; // no EXIF, XMP or IPTC in the outputs
     bool lossless = false;
+    int32_t bitsPerChannel = 8; // --depth
     bool quiet = false; // errors only
     bool verbose = false;
     bool timings = false;
@@ -60,6 +61,9 @@ inline constexpr const char* standardStreamName = "-";
 // The format of an output: --format when given, else the name's extension where this build
 // writes it, else BMP (PNG for standard output).
 OutputFormat OutputFormatFor(const CliOptions& options, const std::string& output);
+
+// The usage error of a --depth the output's format does not hold; empty where it holds it.
+std::string DepthRefusal(const CliOptions& options, const std::string& output);
 
 // Exit status of a usage error.
 constexpr int usageErrorStatus = 2;

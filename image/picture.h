@@ -60,6 +60,7 @@ inline int32_t PictureBottom(int32_t n, int32_t height) { return (n - height) / 
 // have this length, so a save can write them as they are.
 inline size_t BmpRowBytes(int32_t width) { return size_t(3) * size_t(width) + size_t(width % 4); }
 inline size_t RenderStride(int32_t n) { return BmpRowBytes(n); }
+inline size_t DeepRowSamples(int32_t n) { return size_t(3) * size_t(n); } // 16-bit B, G, R rows
 inline size_t ViewRowBytes(int32_t width) { return BmpRowBytes(width); }
 inline size_t ColourBufferBytes(int32_t n) { return size_t(3) * size_t(n) * size_t(n); }
 inline size_t PlaneBytes(int32_t n) { return sizeof(float) * size_t(n) * size_t(n); }

@@ -22,6 +22,10 @@ PictureFormat WrittenFormatOf(const std::string& path) {
     return named && PlatformWritesFormat(*named) ? *named : PictureFormat::bmp;
 }
 
+bool FormatHoldsDepth(PictureFormat format, int32_t bitsPerChannel) {
+    return bitsPerChannel == 8 || (bitsPerChannel == 16 && (format == PictureFormat::png || format == PictureFormat::tiff));
+}
+
 Result WritePicture(const char* path, const OutputFormat& output, const Picture& picture,
                     const View* view, int32_t mode, ProgressReporter& reporter) {
     if (output.format == PictureFormat::bmp) return WriteBmp(path, picture, view, mode, reporter);
@@ -30,6 +34,11 @@ Result WritePicture(const char* path, const OutputFormat& output, const Picture&
         chosen.path = path;
         return Failed(reporter, chosen);
     }
+    return WriteRegion(path, output, picture, region, reporter);
+}
+
+Result WriteRegion(const char* path, const OutputFormat& output, const Picture& picture,
+                        const SaveRegion& region, ProgressReporter& reporter) {
     if (OverEncodeBudget(output.format, output.lossless, region.width, region.height))
         return Failed(reporter, Result(WriteError::tooLargeForFormat, path,
                                        FormatNameNumber(FormatDisplayName(output.format))));

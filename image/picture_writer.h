@@ -17,7 +17,11 @@ struct OutputFormat {
     int32_t quality = defaultPictureQuality; // lossy formats
     bool stripMetadata = false; // EXIF, XMP and IPTC; the colour profile stays
     bool lossless = false;      // WebP and JPEG XL: every pixel kept
+    int32_t bitsPerChannel = 8; // 16: PNG and TIFF only
 };
+
+// Whether format is written at bitsPerChannel (8 or 16) bits a channel.
+bool FormatHoldsDepth(PictureFormat format, int32_t bitsPerChannel);
 
 // The format a name is written in when none is asked for: its extension's where this build
 // writes it, else BMP.
@@ -30,3 +34,8 @@ Result EncodeRows(const char* path, const SaveRegion& rows, const PictureOutput&
 // The region of the save mode (as WriteBmp takes it) to path; every failure is reported.
 Result WritePicture(const char* path, const OutputFormat& output, const Picture& picture,
                     const View* view, int32_t mode, ProgressReporter& reporter);
+
+// The rows of region to path in output's format (never BMP; at 16 bits, one that holds them),
+// with the picture's resolution, profile and metadata; every failure is reported.
+Result WriteRegion(const char* path, const OutputFormat& output, const Picture& picture,
+                        const SaveRegion& region, ProgressReporter& reporter);

@@ -74,11 +74,11 @@ std::vector<uint8_t> XmpChunk(const std::vector<uint8_t>& xmp) {
 bool WriteImageData(std::FILE* file, const SaveRegion& rows) {
     z_stream stream{};
     if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
-    std::vector<uint8_t> row(1 + 3 * size_t(rows.width)), out(idatChunkBytes);
+    std::vector<uint8_t> row(1 + UprightRowBytes(rows)), out(idatChunkBytes);
     bool written = true;
     for (int32_t y = 0; written && y <= rows.height; ++y) {
         const bool last = y == rows.height;
-        if (!last) UprightRgbRow(rows, y, row.data() + 1);
+        if (!last) UprightRow(rows, y, row.data() + 1, SampleOrder::mostSignificantFirst);
         stream.next_in = row.data();
         stream.avail_in = last ? 0 : uInt(row.size());
         int status = Z_OK;
@@ -103,7 +103,8 @@ Result WritePng(const char* path, const SaveRegion& rows, const PictureOutput& o
     std::vector<uint8_t> header;
     AppendU32(header, uint32_t(rows.width));
     AppendU32(header, uint32_t(rows.height));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, no filter choice, no interlace
+    // RGB, deflate, no filter choice, no interlace
+    header.insert(header.end(), {uint8_t(rows.bitsPerChannel), 2, 0, 0, 0});
     std::vector<uint8_t> profile;
     if (!output.iccProfile.empty() && !ProfileChunk(output.iccProfile, profile)) return Result(MemoryError::exhausted);
     const std::vector<uint8_t> exif =

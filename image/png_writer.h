@@ -1,5 +1,5 @@
 #pragma once
-// The program's own PNG writer: 8-bit RGB through zlib with fixed settings, the same bytes on
+// The program's own PNG writer: 8- or 16-bit RGB through zlib with fixed settings, the same bytes on
 // every platform.
 #include "core/results.h"
 #include "image/picture_file.h"

@@ -31,14 +31,15 @@ inline uint8_t ChannelByte(double value) {
     return uint8_t(int32_t(clamped));
 }
 
-// Combines a computed byte a with a picture byte t under a level, before the final clamp.
-int32_t LevelRule(int32_t a, int32_t t, int32_t level, bool additive) {
+// Combines a computed value a with a picture value t under a level, before the final clamp:
+// in integers for the bytes, in double for the values of the 16-bit output.
+template <typename Number> Number LevelRule(Number a, Number t, int32_t level, bool additive) {
     if (additive) {
         if (level <= 0) return (255 * a - t * level) / 255;
         return (255 * a - (255 - t) * level) / 255;
     }
     if (level <= 0) return ((255 + level) * a - (level * a * t / 255)) / 255;
-    const int32_t divisor = t == 0 ? 1 : t;
+    const Number divisor = t < 1 ? Number(1) : t;
     return ((a * level / divisor) + (255 - level) * a) / 255;
 }
 
@@ -48,14 +49,16 @@ int32_t LevelRule(int32_t a, int32_t t, int32_t level, bool additive) {
 // worked out once.
 class LevelTable {
 public:
-    LevelTable(int32_t level, bool additive) {
+    LevelTable(int32_t level, bool additive) : level(level), additive(additive) {
         for (int32_t a = 0; a < 256; ++a)
             for (int32_t t = 0; t < 256; ++t) {
-                const int32_t combined = LevelRule(a, t, level, additive);
+                const int32_t combined = LevelRule<int32_t>(a, t, level, additive);
                 results[a * 256 + t] = uint8_t(combined < 0 ? 0 : combined > 255 ? 255 : combined);
             }
     }
     uint8_t operator()(uint8_t a, uint8_t t) const { return results[a * 256 + t]; }
+    // The rule on values 0..255 in double, unclamped.
+    double Rule(double a, double t) const { return LevelRule<double>(a, t, level, additive); }
     // True when every result is the computed byte itself, as at level 0 in the additive mode.
     bool KeepsComputed() const {
         for (int32_t a = 0; a < 256; ++a)
@@ -65,6 +68,8 @@ public:
     }
 
 private:
+    int32_t level;
+    bool additive;
     uint8_t results[256 * 256];
 };
 
@@ -138,6 +143,43 @@ void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, i
     }
 }
 
+// value kept within the step of its 8-bit value, byte to byte + 256/257 (255 alone is 65535):
+// the 8-bit arithmetic decides the step and the double places the value in it, so a 16-bit
+// sample divided by 257 truncates to byte.
+inline double WithinStep(double value, uint8_t byte) {
+    const double low = byte, high = byte == 255 ? 255.0 : byte + 256.0 / 257.0;
+    return value > low ? (value < high ? value : high) : low; // NaN too goes to low
+}
+
+// A channel on the 16-bit route: its 8-bit value and its value 0..255 before the cut.
+struct DeepChannel {
+    uint8_t byte;
+    double value;
+};
+
+inline DeepChannel Levelled(const DeepChannel& a, uint8_t t, const LevelTable& level) {
+    const uint8_t byte = level(a.byte, t);
+    return {byte, WithinStep(level.Rule(a.value, t), byte)};
+}
+
+inline uint16_t Sample16(const DeepChannel& c) { return uint16_t(c.value * 257.0); }
+
+// ColourSpan's channels without their 8-bit cut.
+void DeepSpan(DeepChannel* out, const float* planeRow, const uint8_t* targetRow, int32_t begin, int32_t end,
+              int32_t offset, double gain, const ChannelWeights& w, const LevelTable& level) {
+    const double weights[3] = {w.blue, w.green, w.red};
+    for (int32_t x = begin; x < end; ++x) {
+        const int32_t sx = x + offset;
+        const double v = double(planeRow[sx]) * gain;
+        const uint8_t* t = targetRow + 3 * sx;
+        for (int c = 0; c < 3; ++c) {
+            const double d = weights[c] * v;
+            const uint8_t byte = ChannelByte(d);
+            out[3 * x + c] = Levelled({byte, WithinStep(d, byte)}, t[c], level);
+        }
+    }
+}
+
 } // namespace
 
 bool HueToRgb(double h, double& r, double& g, double& b) {
@@ -205,6 +247,37 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
     });
     if (!release) return;
     for (int32_t y = firstRow; y < firstRow + rowCount; ++y) release->RowRendered(PlaneRowOf(y));
+}
+
+void CompositeRenderer::DeepRows(int32_t firstRow, int32_t rowCount, uint16_t* rows, size_t stride) const {
+    const int32_t n = picture.workSize;
+    const size_t rowBytes = 3 * size_t(n);
+    ParallelFor(rowCount, [&](int begin, int end) {
+        std::vector<uint8_t> scratch;
+        std::vector<DeepChannel> deep(rowBytes);
+        for (int32_t i = begin; i < end; ++i) {
+            const int32_t y = firstRow + i;
+            const int32_t sy = PlaneRowOf(y);
+            const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
+            const uint8_t* targetRow = TargetBytes(picture, size_t(sy) * rowBytes, rowBytes, scratch);
+            DeepSpan(deep.data(), planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original);
+            DeepSpan(deep.data(), planeRow, targetRow, n - shiftX, n, shiftX - n, gain, weights, *original);
+            const uint8_t* backgroundRow = background ? picture.backgroundPixels + size_t(y) * rowBytes : nullptr;
+            uint16_t* out = rows + size_t(i) * stride;
+            for (size_t b = 0; b < rowBytes; ++b)
+                out[b] = Sample16(backgroundRow ? Levelled(deep[b], backgroundRow[b], *background) : deep[b]);
+        }
+    });
+}
+
+bool RenderDeepComposite(const Picture& picture, const RenderValues& values, ProgressReporter& reporter,
+                         std::vector<uint16_t>& rows) {
+    if (!picture.Loaded()) return false;
+    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::rendering));
+    const int32_t n = picture.workSize;
+    rows.assign(DeepRowSamples(n) * size_t(n), 0);
+    CompositeRenderer(picture, values).DeepRows(0, n, rows.data(), DeepRowSamples(n));
+    return true;
 }
 
 bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter,

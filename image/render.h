@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct ChannelWeights {
     double blue;
@@ -31,6 +32,10 @@ public:
     // plane rows they read.
     void Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
               PlaneRelease* release = nullptr) const;
+    // The same rows as 16-bit samples, stride samples apart: each channel's value before its
+    // 8-bit cut, scaled to 0..65535 within the step of its 8-bit value, so that a sample
+    // divided by 257 and truncated is the byte Rows writes.
+    void DeepRows(int32_t firstRow, int32_t rowCount, uint16_t* rows, size_t stride) const;
     // The row of the plane and of the target that composite row y reads; the rows after it
     // read those after that one, on from row 0 past the last.
     int32_t PlaneRowOf(int32_t y) const;
@@ -49,6 +54,11 @@ private:
 // With the plane given back, the picture has none afterwards.
 bool RenderComposite(Picture& picture, const RenderValues& values, ProgressReporter& reporter,
                      PlaneAfterRender plane = PlaneAfterRender::kept);
+
+// The 16-bit composite into rows: N rows of DeepRowSamples(N), bottom row first. false
+// (nothing touched) when a target buffer is absent. Throws std::bad_alloc when rows cannot grow.
+bool RenderDeepComposite(const Picture& picture, const RenderValues& values, ProgressReporter& reporter,
+                         std::vector<uint16_t>& rows);
 
 // Colour components 0..1 of a hue position 0..6; false (and black) outside it.
 bool HueToRgb(double h, double& r, double& g, double& b);

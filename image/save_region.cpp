@@ -20,21 +20,27 @@ TrimmedRegion TrimmedSaveRegion(int32_t n, int32_t sourceWidth, int32_t sourceHe
     return region;
 }
 
+namespace {
+
+// The internal or trimmed region of rows stride bytes apart holding pixels of pixelBytes.
+SaveRegion RenderedRegion(const Picture& picture, const uint8_t* rows, size_t stride, size_t pixelBytes,
+                          int32_t mode) {
+    const int32_t n = picture.workSize;
+    if (mode == saveInternal) return {rows, stride, n, n, stride == BmpRowBytes(n)};
+    const TrimmedRegion t = TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
+    return {rows + size_t(t.y0) * stride + pixelBytes * size_t(t.x0), stride, t.width, t.height, false};
+}
+
+} // namespace
+
 Result RegionOfMode(const Picture& picture, const View* view, int32_t mode, SaveRegion& region) {
     const int32_t n = picture.workSize;
     switch (mode) {
     case saveInternal:
+    case saveTrimmed:
         if (!picture.renderedPixels) return Result(WriteError::nothingToWrite);
-        region = {picture.renderedPixels, RenderStride(n), n, n, true};
+        region = RenderedRegion(picture, picture.renderedPixels, RenderStride(n), 3, mode);
         return {};
-    case saveTrimmed: {
-        if (!picture.renderedPixels) return Result(WriteError::nothingToWrite);
-        const TrimmedRegion t = TrimmedSaveRegion(n, picture.sourceWidth, picture.sourceHeight);
-        const size_t stride = RenderStride(n);
-        region = {picture.renderedPixels + size_t(t.y0) * stride + 3 * size_t(t.x0), stride,
-                  t.width, t.height, false};
-        return {};
-    }
     case saveVisible:
         if (!view || !view->viewPixels) return Result(WriteError::noView);
         region = {view->viewPixels, ViewRowBytes(view->viewWidth), view->viewWidth,
@@ -43,4 +49,14 @@ Result RegionOfMode(const Picture& picture, const View* view, int32_t mode, Save
     default:
         return Result(WriteError::nothingToWrite);
     }
+}
+
+Result DeepRegionOfMode(const Picture& picture, const std::vector<uint16_t>& rows, int32_t mode, SaveRegion& region) {
+    const int32_t n = picture.workSize;
+    if ((mode != saveInternal && mode != saveTrimmed) || rows.size() != DeepRowSamples(n) * size_t(n))
+        return Result(WriteError::nothingToWrite);
+    region = RenderedRegion(picture, reinterpret_cast<const uint8_t*>(rows.data()),
+                            sizeof(uint16_t) * DeepRowSamples(n), 3 * sizeof(uint16_t), mode);
+    region.bitsPerChannel = 16;
+    return {};
 }

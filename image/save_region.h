@@ -2,6 +2,7 @@
 // What each save mode writes: the region of the rendered picture or of the view.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/results.h"
 #include "image/picture.h"
@@ -23,9 +24,14 @@ struct SaveRegion {
     int32_t width;
     int32_t height;
     bool rowsPadded; // the source rows already have a BMP file's row length
+    int32_t bitsPerChannel = 8; // 16: rows of uint16_t samples (stride still in bytes)
 };
 
 // The rows of the mode: the whole rendered work area, the loaded picture's part of it, or
 // the view's bitmap (view may be null). Fails with noView for the visible mode without a view
 // bitmap, and with nothingToWrite for an unknown mode or when there is no rendered picture.
 Result RegionOfMode(const Picture& picture, const View* view, int32_t mode, SaveRegion& region);
+
+// The same for the 16-bit composite (RenderDeepComposite's rows) and the internal or trimmed
+// mode; the visible one is built by DeepVisibleRegion.
+Result DeepRegionOfMode(const Picture& picture, const std::vector<uint16_t>& rows, int32_t mode, SaveRegion& region);

@@ -47,9 +47,9 @@ size_t DataBytes(const Field& field) { return field.value.size() > 4 ? (field.va
 
 Result WriteTiff(const char* path, const SaveRegion& rows, const PictureOutput& output) {
     const uint32_t width = uint32_t(rows.width), height = uint32_t(rows.height);
-    const uint32_t pixelBytes = 3 * width * height;
+    const uint64_t pixelBytes = uint64_t(UprightRowBytes(rows)) * height;
     std::vector<uint8_t> bitsPerSample(6);
-    for (int i = 0; i < 3; ++i) WriteU16(bitsPerSample.data() + 2 * i, 8);
+    for (int i = 0; i < 3; ++i) WriteU16(bitsPerSample.data() + 2 * i, uint32_t(rows.bitsPerChannel));
     // The IPTC block is a count of LONGs, as the writers that made the tag write it.
     std::vector<uint8_t> iptc = output.metadata.iptc;
     iptc.resize((iptc.size() + 3) & ~size_t(3));
@@ -65,7 +65,7 @@ Result WriteTiff(const char* path, const SaveRegion& rows, const PictureOutput& 
         Number(274, shortType, 1), // upright
         Number(277, shortType, 3),
         Number(278, longType, height),
-        Number(279, longType, pixelBytes),
+        Number(279, longType, uint32_t(pixelBytes)),
         Resolution(282, output.dpiX),
         Resolution(283, output.dpiY),
         Number(284, shortType, 1), // samples side by side
@@ -102,9 +102,9 @@ Result WriteTiff(const char* path, const SaveRegion& rows, const PictureOutput& 
     }
     return WriteOutputFile(path, [&](std::FILE* file) {
         if (std::fwrite(head.data(), 1, head.size(), file) != head.size()) return false;
-        std::vector<uint8_t> row(3 * size_t(width));
+        std::vector<uint8_t> row(UprightRowBytes(rows));
         for (int32_t y = 0; y < rows.height; ++y) {
-            UprightRgbRow(rows, y, row.data());
+            UprightRow(rows, y, row.data(), SampleOrder::leastSignificantFirst);
             if (std::fwrite(row.data(), 1, row.size(), file) != row.size()) return false;
         }
         return true;

@@ -1,5 +1,5 @@
 #pragma once
-// The program's own TIFF writer: uncompressed 8-bit RGB in one strip, the same bytes on every
+// The program's own TIFF writer: uncompressed 8- or 16-bit RGB in one strip, the same bytes on every
 // platform.
 #include "core/results.h"
 #include "image/picture_file.h"
