@@ -10,7 +10,6 @@
 #include "cli/help_text.h"
 #include "cli/language.h"
 #include "cli/wildcards.h"
-#include "cli/messages.h"
 #include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
@@ -298,6 +297,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         if (!effectTexts.empty()) return UsageError("--gallery shows every effect: no --effect");
         if (!saveModeText.empty() || !shiftText.empty())
             return UsageError("--gallery writes whole tiles: no --save-mode or --shift");
+        if (options.bitsPerChannel != 8) return UsageError("--gallery writes 8 bits a channel: no --depth 16");
         options.action = CliAction::gallery;
         options.input = files[0];
     } else if (!outputDir->count()) {
@@ -350,5 +350,5 @@ std::string DepthRefusal(const CliOptions& options, const std::string& output) {
     const PictureFormat format = OutputFormatFor(options, output).format;
     if (FormatHoldsDepth(format, options.bitsPerChannel)) return {};
     return "--depth " + std::to_string(options.bitsPerChannel) + " does not apply to " + FormatDisplayName(format) +
-           " (" + PathToUtf8(output) + "): 16 bits a channel are written in PNG and TIFF";
+           " (" + output + "): 16 bits a channel are written in PNG and TIFF";
 }

@@ -221,6 +221,22 @@ int32_t CompositeRenderer::PlaneRowOf(int32_t y) const {
     return sy >= picture.workSize ? sy - picture.workSize : sy;
 }
 
+// What composite row y reads: its plane and target rows (shifted) and its background row
+// (null without a background), each read into its scratch where kept in a file.
+CompositeRenderer::RowSources CompositeRenderer::SourcesOf(int32_t y, std::vector<uint8_t>& targetScratch,
+                                                           std::vector<uint8_t>& backgroundScratch) const {
+    const int32_t n = picture.workSize;
+    const size_t rowBytes = 3 * size_t(n);
+    const int32_t sy = PlaneRowOf(y);
+    RowSources sources;
+    sources.plane = picture.workPlane + size_t(sy) * size_t(n);
+    sources.target = PixelBytes(picture.targetPixels, picture.targetRows, size_t(sy) * rowBytes, rowBytes, targetScratch);
+    sources.background = background ? PixelBytes(picture.backgroundPixels, picture.backgroundRows, size_t(y) * rowBytes,
+                                                 rowBytes, backgroundScratch)
+                                    : nullptr;
+    return sources;
+}
+
 // Each row in one go: the coloured plane with the target, then the background over it.
 void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
                              PlaneRelease* release) const {
@@ -229,20 +245,14 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
     ParallelFor(rowCount, [&](int begin, int end) {
         std::vector<uint8_t> targetScratch, backgroundScratch;
         for (int32_t i = begin; i < end; ++i) {
-            const int32_t y = firstRow + i;
-            const int32_t sy = PlaneRowOf(y);
-            const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
-            const uint8_t* targetRow =
-                PixelBytes(picture.targetPixels, picture.targetRows, size_t(sy) * rowBytes, rowBytes, targetScratch);
+            const RowSources row = SourcesOf(firstRow + i, targetScratch, backgroundScratch);
             uint8_t* out = rows + size_t(i) * stride;
             // Columns before the wrap read shiftX onward, the rest from column 0 onward.
-            ColourSpan(out, planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);
-            ColourSpan(out, planeRow, targetRow, n - shiftX, n, shiftX - n, gain, weights, *original,
+            ColourSpan(out, row.plane, row.target, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);
+            ColourSpan(out, row.plane, row.target, n - shiftX, n, shiftX - n, gain, weights, *original,
                        originalKept);
-            if (!background) continue;
-            const uint8_t* backgroundRow = PixelBytes(picture.backgroundPixels, picture.backgroundRows,
-                                                      size_t(y) * rowBytes, rowBytes, backgroundScratch);
-            for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], backgroundRow[b]);
+            if (!row.background) continue;
+            for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], row.background[b]);
         }
     });
     if (!release) return;
@@ -253,19 +263,15 @@ void CompositeRenderer::DeepRows(int32_t firstRow, int32_t rowCount, uint16_t* r
     const int32_t n = picture.workSize;
     const size_t rowBytes = 3 * size_t(n);
     ParallelFor(rowCount, [&](int begin, int end) {
-        std::vector<uint8_t> scratch;
+        std::vector<uint8_t> targetScratch, backgroundScratch;
         std::vector<DeepChannel> deep(rowBytes);
         for (int32_t i = begin; i < end; ++i) {
-            const int32_t y = firstRow + i;
-            const int32_t sy = PlaneRowOf(y);
-            const float* planeRow = picture.workPlane + size_t(sy) * size_t(n);
-            const uint8_t* targetRow = TargetBytes(picture, size_t(sy) * rowBytes, rowBytes, scratch);
-            DeepSpan(deep.data(), planeRow, targetRow, 0, n - shiftX, shiftX, gain, weights, *original);
-            DeepSpan(deep.data(), planeRow, targetRow, n - shiftX, n, shiftX - n, gain, weights, *original);
-            const uint8_t* backgroundRow = background ? picture.backgroundPixels + size_t(y) * rowBytes : nullptr;
+            const RowSources row = SourcesOf(firstRow + i, targetScratch, backgroundScratch);
+            DeepSpan(deep.data(), row.plane, row.target, 0, n - shiftX, shiftX, gain, weights, *original);
+            DeepSpan(deep.data(), row.plane, row.target, n - shiftX, n, shiftX - n, gain, weights, *original);
             uint16_t* out = rows + size_t(i) * stride;
             for (size_t b = 0; b < rowBytes; ++b)
-                out[b] = Sample16(backgroundRow ? Levelled(deep[b], backgroundRow[b], *background) : deep[b]);
+                out[b] = Sample16(row.background ? Levelled(deep[b], row.background[b], *background) : deep[b]);
         }
     });
 }

@@ -41,6 +41,13 @@ public:
     int32_t PlaneRowOf(int32_t y) const;
 
 private:
+    struct RowSources {
+        const float* plane;
+        const uint8_t* target;
+        const uint8_t* background;
+    };
+    RowSources SourcesOf(int32_t y, std::vector<uint8_t>& targetScratch, std::vector<uint8_t>& backgroundScratch) const;
+
     const Picture& picture;
     ChannelWeights weights;
     double gain;
