@@ -279,7 +279,7 @@ void CompositeRenderer::DeepRows(int32_t firstRow, int32_t rowCount, uint16_t* r
 bool RenderDeepComposite(const Picture& picture, const RenderValues& values, ProgressReporter& reporter,
                          std::vector<uint16_t>& rows) {
     if (!picture.Loaded()) return false;
-    const AnnouncedStep step(reporter, ProgressTextOf(ProgressText::rendering));
+    const AnnouncedStep step(reporter, {ProgressText::rendering});
     const int32_t n = picture.workSize;
     rows.assign(DeepRowSamples(n) * size_t(n), 0);
     CompositeRenderer(picture, values).DeepRows(0, n, rows.data(), DeepRowSamples(n));
