@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # lumivert-cli.exe (WIC, under Wine) against the native lumivert-cli (libvips) on the same
-# pictures: identical files from PNG and TIFF inputs, and from a PNG without a resolution
-# identical BMP, PNG and TIFF files; from a JPEG, whose decoders may differ, the largest
-# channel difference is printed, and the EXIF and XMP of a JPEG reach a PNG on both.
+# pictures: identical files from PNG and TIFF inputs, from a PNG without a resolution
+# identical BMP, PNG and TIFF files, and identical 16-bit PNG and TIFF files; from a JPEG,
+# whose decoders may differ, the largest channel difference is printed, and the EXIF and XMP of a JPEG reach a PNG on both.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -44,6 +44,11 @@ done
 for extension in bmp png tif; do
   OUTPUT_EXTENSION="$extension" run_both plain.png "plain-$extension" --effect 3
   expect_identical "plain-$extension" "$extension" "a PNG without a resolution to .$extension"
+done
+
+for extension in png tif; do
+  OUTPUT_EXTENSION="$extension" run_both pattern.png "deep-$extension" --effect 3 --depth 16 --save-mode internal
+  expect_identical "deep-$extension" "$extension" "--depth 16 to .$extension"
 done
 
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" --camera "$pictures/pattern.jpg" "$pictures/camera.jpg"
