@@ -8,6 +8,7 @@
 #include "cli/batch_plan.h"
 #include "cli/batch_progress.h"
 #include "cli/batch_run.h"
+#include "cli/cli_lines.h"
 #include "cli/console_text.h"
 #include "cli/file_system_path.h"
 #include "cli/messages.h"
@@ -30,7 +31,7 @@ void WriteStandardError(const std::string& text) { WriteText(stderr, text); }
 } // namespace
 
 int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
-    const BatchPlan plan = PlanBatch(options.batchInputs, options.outputDir, options.format);
+    const BatchPlan plan = PlanBatch(options.batchInputs, options.outputDir, options.language, options.format);
     std::vector<std::string> refusals = plan.refusals;
     for (const BatchPicture& picture : plan.pictures)
         if (std::string refusal = DepthRefusal(options, picture.output); !refusal.empty())
@@ -46,6 +47,7 @@ int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
     style.bar = !options.quiet && StandardErrorIsTerminal();
     style.verbose = options.verbose;
     style.quiet = options.quiet;
+    style.language = options.language;
     style.columns = TerminalColumns;
     const double start = SteadySeconds();
     BatchProgress progress(int(plan.pictures.size()), style, WriteStandardError,
@@ -60,7 +62,8 @@ int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
     const int jobs = options.jobs ? options.jobs : DefaultJobCount(pictures, options);
     // What the default came to; a count given is known already.
     if (options.verbose && !options.jobs && !pictures.empty())
-        progress.Message(std::to_string(pictures.size()) + " pictures, " + std::to_string(jobs) + " at once");
+        progress.Message(CliLineOf(CliLine::batchJobs, options.language,
+                                   {std::to_string(pictures.size()), std::to_string(jobs)}));
     RunPictures(pictures, jobs,
                 [&](const BatchPicture& picture, const RunReport& report) {
                     RunReport timed = report;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "cli/cli_lines.h"
 #include "cli/file_identity.h"
 #include "cli/messages.h"
 #include "cli/path_parts.h"
@@ -33,21 +34,21 @@ std::string BatchOutputPath(const std::string& outputDir, const std::string& inp
     return folder + name + FormatExtension(forced.value_or(PictureFormat::png));
 }
 
-BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir,
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir, Language language,
                     std::optional<PictureFormat> forced) {
     BatchPlan plan;
     std::map<std::string, size_t> firstWithOutput;
     for (const std::string& input : inputs) {
         const std::string output = BatchOutputPath(outputDir, input, forced);
         if (output.empty()) {
-            plan.refusals.push_back(input + " names no file");
+            plan.refusals.push_back(CliLineOf(CliLine::namesNoFile, language, {input}));
             continue;
         }
         const auto [earlier, isNew] = firstWithOutput.emplace(ComparedName(output), plan.pictures.size());
         if (!isNew) {
             const std::string& first = plan.pictures[earlier->second].input;
-            plan.refusals.push_back(first == input ? input + " is given twice"
-                                                   : first + " and " + input + " would both be written to " + output);
+            plan.refusals.push_back(first == input ? CliLineOf(CliLine::givenTwice, language, {input})
+                                                   : CliLineOf(CliLine::bothWrittenTo, language, {first, input, output}));
         }
         plan.pictures.push_back({input, output});
     }
@@ -59,8 +60,8 @@ BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& o
         const auto replaced = file ? inputFiles.find(*file) : inputFiles.end();
         if (replaced == inputFiles.end()) continue;
         const std::string& input = *replaced->second;
-        const std::string from = input == picture.input ? "" : " (from " + picture.input + ")";
-        plan.refusals.push_back(picture.output + from + " would replace the input " + input);
+        const std::string from = input == picture.input ? "" : CliLineOf(CliLine::comesFrom, language, {picture.input});
+        plan.refusals.push_back(CliLineOf(CliLine::replacesInput, language, {picture.output, from, input}));
     }
     return plan;
 }

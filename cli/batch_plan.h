@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "image/picture_format.h"
 
 struct BatchPicture {
@@ -22,6 +23,7 @@ struct BatchPlan {
 std::string BatchOutputPath(const std::string& outputDir, const std::string& input,
                             std::optional<PictureFormat> forced = std::nullopt);
 
-// Refuses an input naming no file, two inputs with one output, and an output that is an input.
-BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir,
+// Refuses an input naming no file, two inputs with one output, and an output that is an input;
+// the refusals in the language.
+BatchPlan PlanBatch(const std::vector<std::string>& inputs, const std::string& outputDir, Language language,
                     std::optional<PictureFormat> forced = std::nullopt);

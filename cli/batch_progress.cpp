@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "cli/cli_lines.h"
+
 namespace {
 
 constexpr const char* linePrefix = "lumivert-cli: ";
@@ -118,8 +120,10 @@ void BatchProgress::Tick() {
 void BatchProgress::End() {
     const std::lock_guard<std::mutex> lock(mutex);
     if (style.quiet) return;
-    const std::string skips = skipped ? ", " + std::to_string(skipped) + " skipped" : "";
-    PrintLine(std::to_string(written) + " written, " + std::to_string(failed) + " failed" + skips);
+    const std::string skips =
+        skipped ? CliLineOf(CliLine::batchSkipped, style.language, {std::to_string(skipped)}) : "";
+    PrintLine(CliLineOf(CliLine::batchSummary, style.language, {std::to_string(written), std::to_string(failed)}) +
+              skips);
 }
 
 int BatchProgress::Written() const {

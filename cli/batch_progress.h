@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
+
 struct ProgressStyle {
     bool bar = false;     // standard error is a terminal
     bool verbose = false; // a line for every picture
     bool quiet = false;   // no summary at the end
     std::function<int()> columns = [] { return 80; }; // the terminal's width, read at each drawing
+    Language language = Language::english;            // of the summary
 };
 
 class BatchProgress {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "cli/cli_lines.h"
 #include "cli/console_text.h"
 #include "cli/messages.h"
 #include "cli/picture_run.h"
@@ -33,7 +34,7 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
     std::string input = options.input;
     if (input == standardStreamName) {
         input = streams.InputFile();
-        if (input.empty()) return Failure("cannot read standard input");
+        if (input.empty()) return Failure(CliLineOf(CliLine::noStandardInput, options.language));
         report.shownNames.emplace(input, standardStreamName);
     }
     CliOptions run = options;
@@ -41,7 +42,7 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
     if (output == standardStreamName) {
         run.format = OutputFormatFor(options, output).format;
         output = streams.OutputFile();
-        if (output.empty()) return Failure("cannot make a file for standard output");
+        if (output.empty()) return Failure(CliLineOf(CliLine::noStandardOutputFile, options.language));
         report.shownNames.emplace(output, standardStreamName);
     }
     // Memory that runs out outside the engine's own checks (a container of the command line's,
@@ -53,7 +54,7 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
         return 1;
     }
     if (options.output == standardStreamName && !streams.SendOutput())
-        return Failure("cannot write standard output");
+        return Failure(CliLineOf(CliLine::standardOutputFailed, options.language));
     return 0;
 }
 

@@ -59,9 +59,9 @@ TEST_F(BatchPlanFiles, ClashesAreRefusedNamingBothFiles) {
         // An old output that is no input is simply replaced.
         {{ScratchPath("original.bmp"), "elsewhere/kept.bmp"}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(PlanBatch(c.inputs, out).refusals, c.refusals) << c.inputs[0];
+    for (const Case& c : cases) EXPECT_EQ(PlanBatch(c.inputs, out, Language::japanese).refusals, c.refusals) << c.inputs[0];
 
-    const BatchPlan plan = PlanBatch({"p/a.bmp", "q/b.bmp"}, out);
+    const BatchPlan plan = PlanBatch({"p/a.bmp", "q/b.bmp"}, out, Language::japanese);
     ASSERT_EQ(plan.pictures.size(), 2u);
     EXPECT_EQ(plan.pictures[1].input, "q/b.bmp");
     EXPECT_EQ(plan.pictures[1].output, out + "/b.bmp");

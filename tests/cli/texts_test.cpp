@@ -6,6 +6,7 @@
 
 #include "cli/language.h"
 #include "core/format_names.h"
+#include "cli/cli_lines.h"
 #include "core/progress_texts.h"
 #include "core/result_messages.h"
 #include "transform/effect_kernels.h"
@@ -150,3 +151,30 @@ TEST(TextsTest, LocaleChoosesTheLanguage) {
 }
 
 } // namespace
+
+// The command line's own lines under a Japanese locale are the words they always were; an
+// argument holding a "%2" is put in as it is.
+TEST(TextsTest, CommandLinesOwnLinesInBothLanguages) {
+    const struct {
+        CliLine id;
+        std::vector<std::string> arguments;
+        const char* line;
+    } lines[] = {
+        {CliLine::batchSummary, {"3", "1"}, "3 written, 1 failed"},
+        {CliLine::batchSkipped, {"2"}, ", 2 skipped"},
+        {CliLine::batchJobs, {"12", "4"}, "12 pictures, 4 at once"},
+        {CliLine::noStandardInput, {}, "cannot read standard input"},
+        {CliLine::noStandardOutputFile, {}, "cannot make a file for standard output"},
+        {CliLine::standardOutputFailed, {}, "cannot write standard output"},
+        {CliLine::namesNoFile, {"d/"}, "d/ names no file"},
+        {CliLine::givenTwice, {"a.bmp"}, "a.bmp is given twice"},
+        {CliLine::bothWrittenTo, {"a%2.bmp", "b/a%2.bmp", "out/a%2.bmp"},
+         "a%2.bmp and b/a%2.bmp would both be written to out/a%2.bmp"},
+        {CliLine::replacesInput, {"out/a.png", " (from a.bmp)", "out/a.png"},
+         "out/a.png (from a.bmp) would replace the input out/a.png"},
+        {CliLine::comesFrom, {"写真.bmp"}, " (from 写真.bmp)"},
+    };
+    for (const auto& l : lines)
+        for (const Language language : {Language::japanese, Language::english})
+            EXPECT_EQ(CliLineOf(l.id, language, l.arguments), l.line) << int(l.id);
+}
