@@ -9,6 +9,7 @@
 #include "image/picture_writer.h"
 #include "core/result_messages.h"
 #include "core/text_with_path.h"
+#include "support/save_failures.h"
 #include "support/test_support.h"
 #include "engine/effect.h"
 #include "core/parallel.h"
@@ -23,9 +24,6 @@ uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset) {
 uint32_t U16At(const std::vector<uint8_t>& bytes, size_t offset) {
     return uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8;
 }
-
-const char* const prohibitedMessage = "%s は書き込みが禁止されています。";
-const char* const writeFailedMessage = "%s の書き込み中に異常が発生しました。";
 
 class BmpWriterTest : public EngineTest {
 protected:
@@ -164,23 +162,9 @@ TEST_F(BmpWriterTest, ExistingFileIsReplacedWhole) {
     EXPECT_EQ(ReadWholeFile(path).size(), 90u);
 }
 
-// A missing folder and a name that is a folder; a full disk, where a small file fails only
-// when its buffer is flushed at the close and a large one at once.
 TEST_F(BmpWriterTest, FailuresAreReportedWithTheirTexts) {
     Render(64, 3, 3);
-    const std::string inMissingFolder = ScratchPath("missing/saved.bmp"), folder = ScratchPath("folder.bmp");
-    std::filesystem::create_directory(folder);
-    const struct {
-        std::string path;
-        int32_t mode;
-        const char* message;
-    } cases[] = {
-        {inMissingFolder, saveInternal, "%s の保存先のフォルダがありません。"},
-        {folder, saveInternal, prohibitedMessage},
-        {"/dev/full", saveTrimmed, writeFailedMessage},
-        {"/dev/full", saveInternal, writeFailedMessage},
-    };
-    for (const auto& c : cases) {
+    for (const SaveFailure& c : SaveFailures(scratch.string())) {
         SCOPED_TRACE(c.path);
         reporter.failures.clear();
         EXPECT_FALSE(Write(c.path.c_str(), c.mode).ok());

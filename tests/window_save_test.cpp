@@ -5,6 +5,7 @@
 #include "core/text_with_path.h"
 #include "window/window_steps.h"
 #include "window/workspace.h"
+#include "support/save_failures.h"
 #include "support/test_support.h"
 
 namespace {
@@ -53,19 +54,7 @@ TEST_F(WindowSaveTest, VisibleModeWithoutViewBeepsAfterTheQuestion) {
 
 TEST_F(WindowSaveTest, FailureIsItsOneMessageBox) {
     RenderSmallPicture();
-    const std::string inMissingFolder = ScratchPath("missing/saved.bmp"), folder = ScratchPath("folder.bmp");
-    std::filesystem::create_directory(folder);
-    const struct {
-        std::string path;
-        int32_t mode;
-        const char* message;
-    } cases[] = {
-        {inMissingFolder, saveInternal, "%s の保存先のフォルダがありません。"},
-        {folder, saveInternal, "%s は書き込みが禁止されています。"},
-        {"/dev/full", saveTrimmed, "%s の書き込み中に異常が発生しました。"},
-        {"/dev/full", saveInternal, "%s の書き込み中に異常が発生しました。"},
-    };
-    for (const auto& c : cases) {
+    for (const SaveFailure& c : SaveFailures(scratch.string())) {
         SCOPED_TRACE(c.path);
         ResetHeadlessUi();
         EXPECT_EQ(WritePictureFile(c.path.c_str(), OutputFormat{}, c.mode), 0);
