@@ -142,27 +142,6 @@ bool WriteGallery(const CliOptions& options, const RunSettings& run, const Outpu
         0, picture, inputs, temporaries, reporter);
 }
 
-// The 16-bit composite's region of the save mode to output.
-bool WriteDeepOutput(const CliOptions& options, const std::string& output, const OutputFormat& format,
-                     Picture& picture, const RenderValues& values, const InputPaths& inputs,
-                     TemporaryRegistry* temporaries, RunReporter& reporter, StageClock& clock) {
-    std::vector<uint16_t> rows;
-    RenderDeepComposite(picture, values, reporter, rows);
-    picture.ReleasePlane();
-    clock.Lap("render");
-    SaveRegion region;
-    if (Result chosen = DeepRegionOfMode(picture, rows, options.saveMode, region); !chosen) {
-        chosen.path = output;
-        reporter.Failure(chosen);
-        return false;
-    }
-    const bool written = WriteOutput(
-        output, [&](const char* path) { return WriteRegion(path, format, picture, region, reporter); }, 0, picture,
-        inputs, temporaries, reporter);
-    if (written) clock.Lap("write");
-    return written;
-}
-
 } // namespace
 
 bool RunOnePicture(const CliOptions& options, const std::string& input, const std::string& output,
@@ -237,7 +216,16 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         if (written) clock.Lap("render and write");
         return written;
     }
-    if (deep) return WriteDeepOutput(options, output, format, picture, values, inputs, temporaries, reporter, clock);
+    if (deep) {
+        const bool written = WriteOutput(
+            output,
+            [&](const char* path) {
+                return WriteDeepComposite(path, format, picture, values, options.saveMode, reporter);
+            },
+            0, picture, inputs, temporaries, reporter);
+        if (written) clock.Lap("render and write");
+        return written;
+    }
     // Nothing renders again: the rendered rows, the encoder and the write get the plane's memory.
     RenderComposite(picture, values, reporter, PlaneAfterRender::givenBack);
     clock.Lap("render");

@@ -4,6 +4,7 @@
 #include "image/encode_budget.h"
 #include "image/picture_file.h"
 #include "image/png_writer.h"
+#include "image/render.h"
 #include "image/save_region.h"
 #include "image/tiff_writer.h"
 
@@ -15,7 +16,9 @@ Result EncodeRows(const char* path, const SaveRegion& rows, const PictureOutput&
     }
 }
 
+#include <new>
 #include <optional>
+#include <vector>
 
 PictureFormat WrittenFormatOf(const std::string& path) {
     const std::optional<PictureFormat> named = FormatFromExtension(path);
@@ -52,4 +55,22 @@ Result WriteRegion(const char* path, const OutputFormat& output, const Picture& 
     if (!output.stripMetadata) encoding.metadata = picture.targetMetadata;
     if (Result written = EncodeRows(path, region, encoding); !written) return Failed(reporter, written);
     return {};
+}
+
+Result WriteDeepComposite(const char* path, const OutputFormat& output, const Picture& picture,
+                          const RenderValues& values, int32_t mode, ProgressReporter& reporter) {
+    if (mode == saveVisible) return Failed(reporter, Result(WriteError::noView, path));
+    try {
+        std::vector<uint16_t> rows;
+        SaveRegion region;
+        if (!RenderDeepComposite(picture, values, reporter, rows))
+            return Failed(reporter, Result(WriteError::nothingToWrite, path));
+        if (Result chosen = DeepRegionOfMode(picture, rows, mode, region); !chosen) {
+            chosen.path = path;
+            return Failed(reporter, chosen);
+        }
+        return WriteRegion(path, output, picture, region, reporter);
+    } catch (const std::bad_alloc&) {
+        return Failed(reporter, Result(MemoryError::exhausted, path));
+    }
 }

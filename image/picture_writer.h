@@ -9,6 +9,7 @@
 #include "image/picture.h"
 #include "image/picture_file.h"
 #include "image/picture_format.h"
+#include "image/render_values.h"
 #include "image/save_region.h"
 #include "image/view.h"
 
@@ -39,3 +40,9 @@ Result WritePicture(const char* path, const OutputFormat& output, const Picture&
 // with the picture's resolution, profile and metadata; every failure is reported.
 Result WriteRegion(const char* path, const OutputFormat& output, const Picture& picture,
                         const SaveRegion& region, ProgressReporter& reporter);
+
+// The 16-bit composite of values (RenderDeepComposite) in the internal or trimmed mode to path,
+// in a format that holds 16 bits; the visible mode fails with noView. Every failure is
+// reported, memory running out as MemoryError::exhausted.
+Result WriteDeepComposite(const char* path, const OutputFormat& output, const Picture& picture,
+                          const RenderValues& values, int32_t mode, ProgressReporter& reporter);

@@ -6,13 +6,15 @@
 namespace {
 
 // With the first filter (BMP) a plain name becomes NAME.bmp as it always did; a name with the
-// extension of a written format keeps it whatever the filter.
+// extension of a written format keeps it whatever the filter, and 16 bits only from a 16-bit
+// filter of its own format.
 TEST(NameForSave, KeepsAWrittenExtensionElseTakesTheFilters) {
     struct Case {
         const char* name;
         int filter;
         const char* saved;
         PictureFormat format;
+        int32_t bits = 8;
     } cases[] = {
         {"", 1, ".bmp", PictureFormat::bmp},
         {"abc", 1, "abc.bmp", PictureFormat::bmp},
@@ -25,7 +27,12 @@ TEST(NameForSave, KeepsAWrittenExtensionElseTakesTheFilters) {
         {"abc", 3, "abc.jpg", PictureFormat::jpeg},
         {"abc", 4, "abc.tif", PictureFormat::tiff},
         {"abc", 0, "abc.bmp", PictureFormat::bmp},
-        {"abc", 5, "abc.bmp", PictureFormat::bmp},
+        {"abc", 7, "abc.bmp", PictureFormat::bmp},
+        {"abc", 5, "abc.png", PictureFormat::png, 16},
+        {"abc", 6, "abc.tif", PictureFormat::tiff, 16},
+        {"x.tiff", 6, "x.tiff", PictureFormat::tiff, 16},
+        {"x.png", 6, "x.png", PictureFormat::png},
+        {"x.bmp", 5, "x.bmp", PictureFormat::bmp},
         {"x.PNG", 1, "x.PNG", PictureFormat::png},
         {"x.jpeg", 4, "x.jpeg", PictureFormat::jpeg},
         {"x.Tiff", 1, "x.Tiff", PictureFormat::tiff},
@@ -37,6 +44,7 @@ TEST(NameForSave, KeepsAWrittenExtensionElseTakesTheFilters) {
         const SaveName saved = NameForSave(c.name, c.filter);
         EXPECT_EQ(saved.name, c.saved) << c.name << " with filter " << c.filter;
         EXPECT_EQ(saved.format, c.format) << c.name << " with filter " << c.filter;
+        EXPECT_EQ(saved.bitsPerChannel, c.bits) << c.name << " with filter " << c.filter;
     }
 }
 

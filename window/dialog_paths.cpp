@@ -6,12 +6,12 @@
 #include "core/cp932_text.h"
 
 SaveName NameForSave(const std::string& name, int filterIndex) {
+    const bool inRange = filterIndex >= 1 && size_t(filterIndex) <= std::size(saveDialogChoices);
+    const SaveChoice chosen = saveDialogChoices[inRange ? filterIndex - 1 : 0];
     if (const std::optional<PictureFormat> named = FormatFromExtension(name);
         named && PlatformWritesFormat(*named))
-        return {name, *named};
-    const bool inRange = filterIndex >= 1 && size_t(filterIndex) <= std::size(saveDialogFormats);
-    const PictureFormat chosen = saveDialogFormats[inRange ? filterIndex - 1 : 0];
-    return {name + FormatExtension(chosen), chosen};
+        return {name, *named, *named == chosen.format ? chosen.bitsPerChannel : 8};
+    return {name + FormatExtension(chosen.format), chosen.format, chosen.bitsPerChannel};
 }
 
 void RememberDirectory(char (&field)[directoryFieldBytes], const std::string& path) {

@@ -46,13 +46,15 @@ Filters OpenFilters() {
     return filters;
 }
 
-// The formats of saveDialogFormats, in their order.
+// The formats of saveDialogChoices, in their order.
 Filters SaveFilters() {
     Filters filters;
     filters.Add("bmpﾌｧｲﾙ(*.bmp)", "*.bmp");
     filters.Add("pngﾌｧｲﾙ(*.png)", "*.png");
     filters.Add("jpegﾌｧｲﾙ(*.jpg;*.jpeg)", "*.jpg;*.jpeg");
     filters.Add("tiffﾌｧｲﾙ(*.tif;*.tiff)", "*.tif;*.tiff");
+    filters.Add("PNG 16ﾋﾞｯﾄ(*.png)", "*.png");
+    filters.Add("TIFF 16ﾋﾞｯﾄ(*.tif;*.tiff)", "*.tif;*.tiff");
     return filters;
 }
 

@@ -38,7 +38,9 @@ int SaveAsDialog(HWND owner, int32_t mode) {
     if (!RunFileDialog(owner, FileDialogKind::save, "名前を付けて保存", settings.lastSaveDirectory, file, &filter))
         return 0;
     const SaveName saved = NameForSave(file, filter);
-    if (!WritePictureFile(saved.name.c_str(), OutputFormat{saved.format, defaultPictureQuality}, mode)) return 0;
+    OutputFormat output{saved.format, defaultPictureQuality};
+    output.bitsPerChannel = saved.bitsPerChannel;
+    if (!WritePictureFile(saved.name.c_str(), output, mode)) return 0;
     RememberDirectory(settings.lastSaveDirectory, saved.name);
     return 1;
 }

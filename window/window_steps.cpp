@@ -56,6 +56,8 @@ int RenderComposite() { return RenderComposite(workspace.picture, WindowRenderVa
 
 int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode) {
     if (FileExists(path) && !AskOverwrite("%s は既に存在します。上書きしますか？", path)) return 0;
+    if (output.bitsPerChannel == 16)
+        return WriteDeepComposite(path, output, workspace.picture, WindowRenderValues(), mode, SeamReporter()).ok();
     return WritePicture(path, output, workspace.picture, &workspace.view, mode, SeamReporter()).ok();
 }
 
