@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <sstream>
 
 #include "cli/console_text.h"
 #include "cli/help_text.h"
 #include "cli/language.h"
 #include "cli/wildcards.h"
+#include "core/input_file.h"
 #include "image/bmp_writer.h"
 #include "transform/effect_kernels.h"
 
@@ -100,6 +102,20 @@ template <size_t count> int ChoiceIndex(const char* const (&names)[count], const
     for (size_t i = 0; i < count; ++i)
         if (text == names[i]) return int(i);
     return -1;
+}
+
+// CLI11 would open the file by its narrow name, which Windows reads in the ANSI code page.
+// Its values fill only the options the command line left unset.
+void ReadConfigFile(CLI::App& app, const std::string& path) {
+    std::FILE* file = nullptr;
+    FileStamp stamp;
+    if (OpenRegularFile(path.c_str(), file, stamp) != 0) throw CLI::FileError::Missing(path);
+    std::string text;
+    char block[4096];
+    for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
+    std::fclose(file);
+    std::istringstream stream(text);
+    app.parse_from_stream(stream);
 }
 
 int UsageError(const std::string& message) {
@@ -204,11 +220,13 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
                         "one of the presets A, B, C, D, E, F"));
     app.add_option("--settings", options.settingsFile, "Read presets and strict reduction from a settings file")
         ->type_name("FILE");
-    app.set_config("--config", "",
+    std::string configFile;
+    app.add_option("--config", configFile,
                    "Read options from a text file, a line each: the option's name without its dashes, "
                    "'=' and its value (lightness = 620, effect = [3, \"6:inverse\"], multiply = true); "
                    "options given on the command line override it")
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->configurable(false);
 
     std::string saveModeText;
     app.add_option("--save-mode", saveModeText, "What to write (default trimmed; see Save modes below)")
@@ -259,6 +277,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
 
     try {
         app.parse(argc, argv);
+        if (!configFile.empty()) ReadConfigFile(app, configFile);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::CallForVersion& e) {

@@ -22,6 +22,9 @@ check() { # what, then the command that must succeed
 "$native" "café_사진_🌟.png" expected.png --effect 3
 lumivert_wine lumivert-cli.exe "café_사진_🌟.png" "出力_🌟.png" --effect 3
 check "café_사진_🌟.png read, 出力_🌟.png written" cmp -s expected.png "出力_🌟.png"
+printf 'effect = 3\n' >"設定_🌟.ini"
+lumivert_wine lumivert-cli.exe --config "設定_🌟.ini" "café_사진_🌟.png" "設定から_🌟.png"
+check "options read from 設定_🌟.ini" cmp -s expected.png "設定から_🌟.png"
 
 status=0
 lumivert_wine lumivert-cli.exe "欠けた_🌟.png" x.bmp 2>message.txt || status=$?
