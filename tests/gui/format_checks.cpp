@@ -1,6 +1,6 @@
 // Pictures of other formats in the window: a PNG and a JPEG opened through the dialog with
-// either button, a dropped PNG, saves as PNG, JPEG and a plain name as BMP, each file equal
-// to what lumivert-cli.exe writes; a file no decoder reads keeps the picture shown.
+// either button, a dropped PNG, saves as PNG, JPEG, a plain name as BMP and through the 16-bit
+// filters, each file equal to what lumivert-cli.exe writes; a file no decoder reads keeps the picture shown.
 #include <windows.h>
 
 #include <string>
@@ -32,6 +32,21 @@ void CheckPngThroughDialog(const ProgramRun& run, const std::string& png) {
     CheckSave(run, "from-png", "from-png.bmp", png, {}, "a plain name is saved as from-png.bmp, equal to lumivert-cli's");
 }
 
+// "PNG 16 bit" and "TIFF 16 bit", the dialog's fifth and sixth file types.
+void CheckSixteenBitFilters(const ProgramRun& run, const std::string& png) {
+    struct Case {
+        const char* name;
+        int filter;
+        const char* writtenAs;
+    };
+    for (const Case& c : {Case{"deep", 5, "deep.png"}, Case{"deep.tif", 6, "deep.tif"}}) {
+        if (!SaveThroughDialogs(run, InTestFolder(c.name), -1, c.filter)) return;
+        Check(SameAsCli(InTestFolder(c.writtenAs), png, {"--depth", "16"}),
+              std::string("saved through file type ") + std::to_string(c.filter) + " as " + c.writtenAs +
+                  ": equal to lumivert-cli --depth 16");
+    }
+}
+
 void CheckJpegThroughDialog(const ProgramRun& run, const std::string& jpeg) {
     if (!OpenAtSizeThroughDialog(run, jpeg, 2, "a right release with the JPEG")) return;
     CheckSave(run, "from-jpeg.jpg", "from-jpeg.jpg", jpeg, {"--size", "256"},
@@ -59,6 +74,7 @@ void RunFormatChecks() {
     ProgramRun run;
     if (!StartAndFindMainWindow(run)) return;
     CheckPngThroughDialog(run, png);
+    CheckSixteenBitFilters(run, png);
     CheckJpegThroughDialog(run, jpeg);
     CheckUnreadableKeepsThePicture(run, jpeg);
     CheckDroppedPng(run, png);

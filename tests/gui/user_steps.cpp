@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int fileNameBoxId = 0x47C; // the explorer-style dialog's file name box
+constexpr int fileTypeBoxId = 0x470; // and its file type list
 constexpr int messageTextId = 0xFFFF;
 constexpr const char* saveDialogTitle = "名前を付けて保存";
 constexpr const char* saveModeDialogTitle = "保存";
@@ -150,12 +151,18 @@ void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton) {
     ClickControl(run, BigButton(run.mainWindow, index), rightButton);
 }
 
-bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name) {
+bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name, int filter) {
     HWND dialog = WaitForProgramWindow(run, "#32770", title);
     Check(dialog != nullptr, std::string("\"") + title + "\" opens");
     if (!dialog) return false;
     HWND nameBox = GetDlgItem(dialog, fileNameBoxId);
     if (!nameBox) return false;
+    if (filter > 0) {
+        HWND typeBox = GetDlgItem(dialog, fileTypeBoxId);
+        if (!typeBox) return false;
+        SendMessageW(typeBox, CB_SETCURSEL, WPARAM(filter - 1), 0);
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(fileTypeBoxId, CBN_SELENDOK), LPARAM(typeBox));
+    }
     SetWindowTextW(nameBox, WideText(name).c_str());
     PostMessageA(dialog, WM_COMMAND, IDOK, 0);
     return WaitUntil([&] { return !IsWindow(dialog); });
@@ -218,7 +225,7 @@ bool RunBigButton(const ProgramRun& run, int index) {
     return done;
 }
 
-bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int rightMode) {
+bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int rightMode, int filter) {
     ReleaseBigButton(run, saveIndex, rightMode >= 0);
     if (rightMode >= 0) {
         HWND modes = WaitForProgramWindow(run, "#32770", saveModeDialogTitle);
@@ -227,7 +234,7 @@ bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int righ
         ClickDialogButton(modes, 1026 + rightMode);
         if (!AnswerDialog(modes, IDOK)) return false;
     }
-    if (!ChooseFileName(run, saveDialogTitle, name)) return false;
+    if (!ChooseFileName(run, saveDialogTitle, name, filter)) return false;
     WaitUntilIdle(run);
     return true;
 }

@@ -33,7 +33,8 @@ void ClickControl(const ProgramRun& run, HWND control, bool rightButton = false)
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false);
 
 // Waits for a common file dialog with this title, types the name and confirms it.
-bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name);
+// filter: the file type to choose first (1-based); 0 leaves the dialog's own.
+bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name, int filter = 0);
 // "元画像読込" and the open dialog; with the right button the resize dialog follows.
 bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool rightButton = false);
 // A right release of "元画像読込", the file, then choice (0 = 64 X 64 ...) in "ﾘｻｲｽﾞ" and OK;
@@ -58,7 +59,7 @@ bool RunBigButton(const ProgramRun& run, int index);
 
 // The save path of the tool bar: left release saves mode 0; right release picks the mode in
 // "保存" first. Returns after the file dialog took the name (questions may follow).
-bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int rightMode = -1);
+bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int rightMode = -1, int filter = 0);
 
 // The view area's size for the main window's present client size.
 SIZE ViewAreaSize(HWND mainWindow);
