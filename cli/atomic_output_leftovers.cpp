@@ -36,10 +36,10 @@ bool IsTemporaryName(const std::string& name) {
 }
 
 void RemoveLeftoverTemporaries(const std::string& folder) {
-    {
-        std::lock_guard lock(cleanedMutex);
-        if (!cleanedFolders.insert(folder).second) return;
-    }
+    // Held through the sweep, so that no picture of this run makes its temporary there
+    // meanwhile: the sweep's look at it, opened for deletion, refused the writer's own open.
+    std::lock_guard lock(cleanedMutex);
+    if (!cleanedFolders.insert(folder).second) return;
     for (const std::string& name : NamesStartingWith(folder, leftoverPrefix))
         if (IsTemporaryName(name)) RemoveIfUnheld(folder, name);
 }
