@@ -81,10 +81,8 @@ Picture GalleryTilePicture(const Picture& picture, int32_t t) {
     return tile;
 }
 
-bool MakeEffectGallery(const Picture& picture, int32_t tileSize, const RenderValues& values,
-                       ProgressReporter& reporter, const std::function<void(const GalleryTile&)>& tileDone) {
-    if (!picture.targetPixels && !picture.targetRows.IsOpen()) return false;
-    Picture tile = GalleryTilePicture(picture, tileSize);
+bool MakeGalleryTiles(Picture& tile, const RenderValues& values, ProgressReporter& reporter,
+                      const std::function<void(const GalleryTile&)>& tileDone) {
     if (!tile.Loaded()) return false;
     RenderValues unshifted = values;
     unshifted.shiftX = unshifted.shiftY = 0;
@@ -94,7 +92,14 @@ bool MakeEffectGallery(const Picture& picture, int32_t tileSize, const RenderVal
         RandomGenerator random;
         if (!ApplyEffect(tile, effectOrder[p], true, random, reporter)) return false;
         RenderComposite(tile, unshifted, reporter);
-        tileDone(GalleryTile{p + 1, tileSize, tile.renderedPixels});
+        tileDone(GalleryTile{p + 1, tile.workSize, tile.renderedPixels});
     }
     return true;
+}
+
+bool MakeEffectGallery(const Picture& picture, int32_t tileSize, const RenderValues& values,
+                       ProgressReporter& reporter, const std::function<void(const GalleryTile&)>& tileDone) {
+    if (!picture.targetPixels && !picture.targetRows.IsOpen()) return false;
+    Picture tile = GalleryTilePicture(picture, tileSize);
+    return MakeGalleryTiles(tile, values, reporter, tileDone);
 }

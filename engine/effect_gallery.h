@@ -33,7 +33,13 @@ int32_t GalleryReduction(const Picture& picture, int32_t tileSize);
 // Null buffers when memory is short.
 Picture GalleryTilePicture(const Picture& picture, int32_t tileSize);
 
-// Makes the tiles in list order on the calling thread (each step spread over the pool) and
+// The tiles of a picture GalleryTilePicture made, in list order on the calling thread, each
+// handed to tileDone as it is finished; values' shift is not applied. False when the tile
+// picture has no buffers or the reporter asked to stop (between the steps of a tile).
+bool MakeGalleryTiles(Picture& tile, const RenderValues& values, ProgressReporter& reporter,
+                      const std::function<void(const GalleryTile&)>& tileDone);
+
+// GalleryTilePicture and MakeGalleryTiles: makes the tiles in list order on the calling thread (each step spread over the pool) and
 // hands each to tileDone as it is finished; values' shift is not applied. False when the picture
 // has no target, memory is short, or the reporter asked to stop (between the steps of a tile).
 bool MakeEffectGallery(const Picture& picture, int32_t tileSize, const RenderValues& values,

@@ -6,6 +6,7 @@
 #include "window/commands_win32.h"
 #include "window/drag_win32.h"
 #include "window/drop_files_win32.h"
+#include "window/gallery_window_win32.h"
 #include "window/sliders_win32.h"
 #include "window/view_scroll_win32.h"
 
@@ -65,6 +66,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_LBUTTONUP:
         EndDragAtCursor(window);
+        return 0;
+    case WM_CONTEXTMENU:
+        if (reinterpret_cast<HWND>(wParam) != handles.effectList) return DefWindowProcA(window, message, wParam, lParam);
+        ShowEffectListMenu(window, lParam);
         return 0;
     case WM_DROPFILES:
         OpenDroppedFiles(window, reinterpret_cast<HDROP>(wParam));

@@ -15,3 +15,4 @@ void RunSaveMessageChecks();     // the messages of the save path, a cancelled s
 void RunRightReleaseDropChecks(); // a file dropped after each big button's right release
 void RunFormatChecks();          // PNG and JPEG opened, dropped and saved, against lumivert-cli
 void RunFileNameChecks();        // café_사진_🌟.png opened, dropped and saved as 出力_🌟.png
+void RunGalleryChecks();         // the effect gallery from the list's menu: forty thumbnails, click, double click

@@ -25,6 +25,7 @@ constexpr Group groups[] = {
     {"save-messages", RunSaveMessageChecks},
     {"formats", RunFormatChecks},
     {"file-names", RunFileNameChecks},
+    {"gallery", RunGalleryChecks},
 };
 
 } // namespace

@@ -1,0 +1,226 @@
+#include "window/gallery_window_win32.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/effect_gallery.h"
+#include "transform/effect_kernels.h"
+#include "window/main_window_win32.h"
+#include "window/user_interface.h"
+#include "window/window_settings.h"
+#include "window/window_steps.h"
+#include "window/workspace.h"
+
+namespace {
+
+// The window's texts; the English beside each Japanese one.
+struct GalleryText {
+    const char* japanese;
+    const char* english;
+};
+constexpr GalleryText titleText{"効果一覧", "Effect gallery"};
+constexpr GalleryText menuText{"効果一覧を開く", "Open the effect gallery"};
+
+constexpr const char* galleryClassName = "Lumivert Gallery";
+constexpr int32_t thumbnailSize = 128;
+constexpr int columns = 8;
+constexpr int rows = (effectCount + columns - 1) / columns;
+constexpr int gap = 4;
+constexpr int labelHeight = 16;
+constexpr int cellWidth = thumbnailSize + gap;
+constexpr int cellHeight = thumbnailSize + labelHeight + gap;
+constexpr UINT tileFinishedMessage = WM_APP + 1;
+
+// Asks the worker to stop between the steps of a tile.
+class StopFlag final : public ProgressReporter {
+public:
+    bool StopRequested() const override { return stop.load(); }
+    std::atomic<bool> stop{false};
+};
+
+// What the worker hands over: a tile's rows once finished.
+struct Thumbnails {
+    std::mutex lock;
+    std::vector<uint8_t> rows[effectCount]; // empty until finished
+    int finished = 0;
+};
+
+struct Gallery {
+    HWND window = nullptr;
+    StopFlag reporter;
+    Thumbnails thumbnails;
+    Picture tile;
+    std::thread worker;
+};
+
+Gallery* gallery = nullptr;
+
+void StopWorker() {
+    if (!gallery) return;
+    gallery->reporter.stop = true;
+    if (gallery->worker.joinable()) gallery->worker.join();
+    delete gallery;
+    gallery = nullptr;
+}
+
+void ShowProgressInTitle(HWND window, int finished) {
+    std::string title = titleText.japanese;
+    if (finished < effectCount) title += " (" + std::to_string(finished) + "/" + std::to_string(effectCount) + ")";
+    SetWindowTextA(window, title.c_str());
+}
+
+RECT CellRect(int p) {
+    const int x = gap + (p % columns) * cellWidth, y = gap + (p / columns) * cellHeight;
+    return RECT{x, y, x + thumbnailSize, y + thumbnailSize + labelHeight};
+}
+
+// The list position under a client point; -1 for none.
+int PositionAt(LPARAM point) {
+    const int x = short(LOWORD(point)), y = short(HIWORD(point));
+    for (int p = 0; p < effectCount; ++p) {
+        const RECT cell = CellRect(p);
+        if (x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom) return p;
+    }
+    return -1;
+}
+
+void Paint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = thumbnailSize;
+    info.bmiHeader.biHeight = thumbnailSize; // bottom row first, as the tiles store it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    HGDIOBJ oldFont = SelectObject(dc, uiFont);
+    SetBkMode(dc, TRANSPARENT);
+    std::lock_guard<std::mutex> held(gallery->thumbnails.lock);
+    for (int p = 0; p < effectCount; ++p) {
+        const RECT cell = CellRect(p);
+        const std::vector<uint8_t>& rows = gallery->thumbnails.rows[p];
+        if (!rows.empty())
+            SetDIBitsToDevice(dc, cell.left, cell.top, thumbnailSize, thumbnailSize, 0, 0, 0, thumbnailSize,
+                              rows.data(), &info, DIB_RGB_COLORS);
+        RECT label{cell.left, cell.top + thumbnailSize, cell.right, cell.bottom};
+        DrawTextA(dc, effectNames[p], -1, &label, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    }
+    SelectObject(dc, oldFont);
+    EndPaint(window, &paint);
+}
+
+void ChooseInList(int p) {
+    settings.selectedEffect = effectOrder[p];
+    SendMessageA(handles.effectList, CB_SETCURSEL, WPARAM(p), 0);
+}
+
+LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        Paint(window);
+        return 0;
+    case tileFinishedMessage: {
+        const RECT cell = CellRect(int(wParam) - 1);
+        InvalidateRect(window, &cell, FALSE);
+        std::lock_guard<std::mutex> held(gallery->thumbnails.lock);
+        ShowProgressInTitle(window, gallery->thumbnails.finished);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        if (const int p = PositionAt(lParam); p >= 0) ChooseInList(p);
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        if (const int p = PositionAt(lParam); p >= 0) {
+            ChooseInList(p);
+            // As a left release of "ルミベール": the forward direction, no dialog.
+            workspace.rightButtonCommand = 0;
+            SendMessageA(handles.mainWindow, WM_COMMAND, WPARAM(effectCommand), 0);
+        }
+        return 0;
+    case WM_DESTROY:
+        StopWorker();
+        return 0;
+    default:
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+void RegisterGalleryClass() {
+    static bool registered = false;
+    if (registered) return;
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = GalleryProc;
+    windowClass.hInstance = programInstance;
+    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = galleryClassName;
+    registered = RegisterClassA(&windowClass) != 0;
+}
+
+// The worker: the tiles one after another, each handed to the window as it is finished.
+void MakeTiles(Gallery* g, RenderValues values) {
+    const size_t tileBytes = size_t(thumbnailSize) * RenderStride(thumbnailSize);
+    MakeGalleryTiles(g->tile, values, g->reporter, [g, tileBytes](const GalleryTile& tile) {
+        {
+            std::lock_guard<std::mutex> held(g->thumbnails.lock);
+            g->thumbnails.rows[tile.number - 1].assign(tile.rows, tile.rows + tileBytes);
+            ++g->thumbnails.finished;
+        }
+        PostMessageA(g->window, tileFinishedMessage, WPARAM(tile.number), 0);
+    });
+}
+
+} // namespace
+
+void OpenGalleryWindow(HWND owner) {
+    if (!TargetLoaded()) {
+        DefaultBeep();
+        return;
+    }
+    if (gallery) DestroyWindow(gallery->window);
+    RegisterGalleryClass();
+    auto* g = new Gallery;
+    // The reduced copy is taken here, so the main window may change its picture meanwhile.
+    g->tile = GalleryTilePicture(workspace.picture, thumbnailSize);
+    if (!g->tile.Loaded()) {
+        delete g;
+        DefaultBeep();
+        return;
+    }
+    RECT outer{0, 0, gap + columns * cellWidth, gap + rows * cellHeight};
+    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    AdjustWindowRect(&outer, style, FALSE);
+    g->window = CreateWindowExA(0, galleryClassName, titleText.japanese, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, programInstance,
+                                nullptr);
+    if (!g->window) {
+        delete g;
+        DefaultBeep();
+        return;
+    }
+    gallery = g;
+    ShowProgressInTitle(g->window, 0);
+    ShowWindow(g->window, SW_SHOWNORMAL);
+    g->worker = std::thread(MakeTiles, g, WindowRenderValues());
+}
+
+void ShowEffectListMenu(HWND window, LPARAM screenPoint) {
+    POINT at{short(LOWORD(screenPoint)), short(HIWORD(screenPoint))};
+    if (screenPoint == LPARAM(-1)) {
+        RECT list;
+        GetWindowRect(handles.effectList, &list);
+        at = POINT{list.left, list.bottom};
+    }
+    constexpr UINT openGallery = 1;
+    HMENU menu = CreatePopupMenu();
+    AppendMenuA(menu, MF_STRING, openGallery, menuText.japanese);
+    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
+    DestroyMenu(menu);
+    if (chosen == openGallery) OpenGalleryWindow(window);
+}
