@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/wide_path_win32.h"
 #include "engine/effect_gallery.h"
 #include "transform/effect_kernels.h"
 #include "window/main_window_win32.h"
@@ -25,7 +26,7 @@ struct GalleryText {
 constexpr GalleryText titleText{"効果一覧", "Effect gallery"};
 constexpr GalleryText menuText{"効果一覧を開く", "Open the effect gallery"};
 
-constexpr const char* galleryClassName = "Lumivert Gallery";
+constexpr const wchar_t* galleryClassName = L"Lumivert Gallery";
 constexpr int32_t thumbnailSize = 128;
 constexpr int columns = 8;
 constexpr int rows = (effectCount + columns - 1) / columns;
@@ -70,7 +71,7 @@ void StopWorker() {
 void ShowProgressInTitle(HWND window, int finished) {
     std::string title = titleText.japanese;
     if (finished < effectCount) title += " (" + std::to_string(finished) + "/" + std::to_string(effectCount) + ")";
-    SetWindowTextA(window, title.c_str());
+    SetWindowTextW(window, WideText(title).c_str());
 }
 
 RECT CellRect(int p) {
@@ -108,7 +109,7 @@ void Paint(HWND window) {
             SetDIBitsToDevice(dc, cell.left, cell.top, thumbnailSize, thumbnailSize, 0, 0, 0, thumbnailSize,
                               rows.data(), &info, DIB_RGB_COLORS);
         RECT label{cell.left, cell.top + thumbnailSize, cell.right, cell.bottom};
-        DrawTextA(dc, effectNames[p], -1, &label, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+        DrawTextW(dc, WideText(effectNames[p]).c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &paint);
@@ -116,7 +117,7 @@ void Paint(HWND window) {
 
 void ChooseInList(int p) {
     settings.selectedEffect = effectOrder[p];
-    SendMessageA(handles.effectList, CB_SETCURSEL, WPARAM(p), 0);
+    SendMessageW(handles.effectList, CB_SETCURSEL, WPARAM(p), 0);
 }
 
 LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,28 +140,28 @@ LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             ChooseInList(p);
             // As a left release of "ルミベール": the forward direction, no dialog.
             workspace.rightButtonCommand = 0;
-            SendMessageA(handles.mainWindow, WM_COMMAND, WPARAM(effectCommand), 0);
+            SendMessageW(handles.mainWindow, WM_COMMAND, WPARAM(effectCommand), 0);
         }
         return 0;
     case WM_DESTROY:
         StopWorker();
         return 0;
     default:
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 
 void RegisterGalleryClass() {
     static bool registered = false;
     if (registered) return;
-    WNDCLASSA windowClass{};
+    WNDCLASSW windowClass{};
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = GalleryProc;
     windowClass.hInstance = programInstance;
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = galleryClassName;
-    registered = RegisterClassA(&windowClass) != 0;
+    registered = RegisterClassW(&windowClass) != 0;
 }
 
 // The worker: the tiles one after another, each handed to the window as it is finished.
@@ -172,7 +173,7 @@ void MakeTiles(Gallery* g, RenderValues values) {
             g->thumbnails.rows[tile.number - 1].assign(tile.rows, tile.rows + tileBytes);
             ++g->thumbnails.finished;
         }
-        PostMessageA(g->window, tileFinishedMessage, WPARAM(tile.number), 0);
+        PostMessageW(g->window, tileFinishedMessage, WPARAM(tile.number), 0);
     });
 }
 
@@ -196,7 +197,7 @@ void OpenGalleryWindow(HWND owner) {
     RECT outer{0, 0, gap + columns * cellWidth, gap + rows * cellHeight};
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     AdjustWindowRect(&outer, style, FALSE);
-    g->window = CreateWindowExA(0, galleryClassName, titleText.japanese, style, CW_USEDEFAULT, CW_USEDEFAULT,
+    g->window = CreateWindowExW(0, galleryClassName, WideText(titleText.japanese).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                                 outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, programInstance,
                                 nullptr);
     if (!g->window) {
@@ -219,7 +220,7 @@ void ShowEffectListMenu(HWND window, LPARAM screenPoint) {
     }
     constexpr UINT openGallery = 1;
     HMENU menu = CreatePopupMenu();
-    AppendMenuA(menu, MF_STRING, openGallery, menuText.japanese);
+    AppendMenuW(menu, MF_STRING, openGallery, WideText(menuText.japanese).c_str());
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
     DestroyMenu(menu);
     if (chosen == openGallery) OpenGalleryWindow(window);

@@ -68,7 +68,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         EndDragAtCursor(window);
         return 0;
     case WM_CONTEXTMENU:
-        if (reinterpret_cast<HWND>(wParam) != handles.effectList) return DefWindowProcA(window, message, wParam, lParam);
+        if (reinterpret_cast<HWND>(wParam) != handles.effectList) return DefWindowProcW(window, message, wParam, lParam);
         ShowEffectListMenu(window, lParam);
         return 0;
     case WM_DROPFILES:
