@@ -58,7 +58,6 @@ bool ParseEffect(const std::string& text, EffectStep& step) {
     return ParseWhole(number, step.number) && step.number >= 1 && step.number <= effectCount;
 }
 
-bool IsWorkSize(int32_t n) { return n >= 64 && n <= 8192 && (n & (n - 1)) == 0; }
 
 CLI::Validator Checked(std::function<bool(const std::string&)> accept, std::string expected) {
     return CLI::Validator(
@@ -80,6 +79,17 @@ CLI::Option* AddDecimalOption(CLI::App& app, const std::string& name, T& target,
             T value{};
             return ParseWhole(text, value) && value >= low && value <= high;
         }, "a whole number from " + std::to_string(low) + " to " + std::to_string(high)));
+}
+
+// A size option: a power of two from low to high.
+CLI::Option* AddPowerOfTwoOption(CLI::App& app, const std::string& name, int32_t& target, const std::string& help,
+                                 int32_t low, int32_t high) {
+    return AddDecimalOption(app, name, target, help, low, high)
+        ->type_name("N")
+        ->check(Checked([low, high](const std::string& t) {
+            int32_t n = 0;
+            return ParseWhole(t, n) && n >= low && n <= high && (n & (n - 1)) == 0;
+        }, "a power of two from " + std::to_string(low) + " to " + std::to_string(high)));
 }
 
 struct SliderOption {
@@ -158,25 +168,15 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
                        "Write the forty effects on INPUT as one sheet of tiles, numbered, in list order "
                        "(in the format of its name); takes one INPUT and no --effect")
             ->type_name("SHEET");
-    CLI::Option* tile = AddDecimalOption(app, "--tile", options.tileSize,
-                                         "With --gallery: the side of a tile, a power of two 64..1024 "
-                                         "(default 256)",
-                                         smallestGalleryTile, largestGalleryTile)
-                            ->type_name("N")
-                            ->check(Checked([](const std::string& t) {
-                                int32_t n = 0;
-                                return ParseWhole(t, n) && IsGalleryTileSize(n);
-                            }, "a power of two from 64 to 1024"));
+    CLI::Option* tile = AddPowerOfTwoOption(app, "--tile", options.tileSize,
+                                            "With --gallery: the side of a tile, a power of two 64..1024 "
+                                            "(default 256)",
+                                            smallestGalleryTile, largestGalleryTile);
     CLI::Option* skipExisting = app.add_flag("--skip-existing", options.skipExisting,
                                              "With --output-dir: leave outputs that exist as they are");
 
-    AddDecimalOption(app, "--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)",
-                     int32_t(64), int32_t(8192))
-        ->type_name("N")
-        ->check(Checked([](const std::string& t) {
-            int32_t n = 0;
-            return ParseWhole(t, n) && IsWorkSize(n);
-        }, "a power of two from 64 to 8192"));
+    AddPowerOfTwoOption(app, "--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)",
+                        64, 8192);
     app.add_option("--background", options.background, "Background picture (any format read), centred, never scaled")
         ->type_name("FILE");
 

@@ -10,10 +10,6 @@
 #include "image/render.h"
 #include "transform/effect_kernels.h"
 
-bool IsGalleryTileSize(int32_t size) {
-    return size >= smallestGalleryTile && size <= largestGalleryTile && (size & (size - 1)) == 0;
-}
-
 int32_t GalleryReduction(const Picture& picture, int32_t tileSize) {
     const int32_t n = picture.workSize;
     const int32_t side = std::max(std::min(picture.sourceWidth, n), std::min(picture.sourceHeight, n));

@@ -12,7 +12,6 @@
 constexpr int32_t smallestGalleryTile = 64;
 constexpr int32_t largestGalleryTile = 1024;
 constexpr int32_t defaultGalleryTile = 256;
-bool IsGalleryTileSize(int32_t size);
 
 // One finished tile: the whole size x size composite (the internal save mode's rows), size rows
 // of RenderStride(size) bytes, bottom row first.
