@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the GUI checks of lumivert.exe under Wine in a virtual X server.
-# Usage: gui-test.sh [--windows-build DIR] [--work DIR] [group...]
+# Usage: gui-test.sh [--windows-build DIR] [--work DIR] [--locale ja|en] [group...]
 #   --windows-build  the MinGW build folder (default build/windows)
 #   --work           where the Wine prefix, the runs and the screenshot go (default: DIR/gui-test)
+#   --locale         the Japanese locale (default) or the English one, each in its own prefix
 #   group            first-start, main-window, ...; all groups when none is named
 # Each group runs in a fresh folder holding only lumivert.exe and the driver, so it starts
 # without a parameter.ini. Exit code 77 (skipped) when the program has not been built.
@@ -10,11 +11,13 @@ set -euo pipefail
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 windows_build="$source_dir/build/windows"
 work=""
+locale=ja
 groups=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --windows-build) windows_build="$2"; shift 2 ;;
     --work) work="$2"; shift 2 ;;
+    --locale) locale="$2"; shift 2 ;;
     *) groups+=("$1"); shift ;;
   esac
 done
@@ -31,7 +34,7 @@ done
 
 # shellcheck source=wine-env.sh
 source "$source_dir/scripts/wine-env.sh"
-lumivert_wine_env "$work"
+lumivert_wine_env "$work" "$locale"
 
 cleanup() {
   lumivert_wine_stop
@@ -61,6 +64,7 @@ fi
 failed=0
 for group in "${groups[@]}"; do
   run="$work/runs/$group"
+  [ "$locale" = ja ] || run="$work/runs-$locale/$group"
   rm -rf "$run"
   mkdir -p "$run"
   cp "$program" "$driver" "$run/"

@@ -1,12 +1,14 @@
 # Wine environment for running the window program; source this file, then:
-#   lumivert_wine_env <folder>      WINEPREFIX=<folder>/wineprefix and the Japanese locale
+#   lumivert_wine_env <folder> [ja|en]  WINEPREFIX=<folder>/wineprefix and the Japanese locale,
+#                                   or <folder>/wineprefix-en and the English one
 #   lumivert_xvfb_start <display>   a virtual X server on e.g. :90 (sets DISPLAY)
 #   lumivert_prefix_prepare         create the prefix once, then fonts and registry on every run
 #   lumivert_wine <program> [args]  run a Windows program in that environment
 #   lumivert_wine_stop              end this prefix's wineserver
 #   lumivert_xvfb_stop              end the X server started above
 # Every Wine call must see the same locale and DISPLAY: a call with another locale rewrites the
-# dialog font substitute, and a wineserver started without DISPLAY breaks later windows.
+# dialog font substitute, and a wineserver started without DISPLAY breaks later windows; so each
+# locale has a prefix of its own.
 
 if [ -x /usr/lib/wine/wine64 ]; then
   LUMIVERT_WINE_BIN=/usr/lib/wine/wine64
@@ -24,7 +26,12 @@ lumivert_wine_env() {
   export WINEPREFIX
   WINEPREFIX="$(cd "$1" && pwd)/wineprefix"
   export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  export LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8
+  if [ "${2:-ja}" = en ]; then
+    WINEPREFIX="$WINEPREFIX-en"
+    export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+  else
+    export LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8
+  fi
   export WINESERVER="$LUMIVERT_WINESERVER_BIN"
 }
 

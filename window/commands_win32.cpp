@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "window/window_settings.h"
 #include "window/user_interface.h"
 #include "window/controls/big_button_win32.h"
@@ -51,7 +53,7 @@ void Save(HWND window) {
     }
     if (!SaveModeDialog()) return;
     if (workspace.saveMode == saveVisible && !workspace.view.viewPixels) {
-        ShowErrorMessage("現在、保存対象の画像が表示されていません。");
+        ShowErrorMessage(WindowTextOf(WindowText::nothingToSave, windowLanguage));
         return;
     }
     SaveAsDialog(window, workspace.saveMode);

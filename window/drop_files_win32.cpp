@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "core/wide_path_win32.h"
 
 #include "window/user_interface.h"
@@ -17,7 +19,7 @@ constexpr UINT droppedNameCharacters = 1200;
 void OpenDroppedFiles(HWND window, HDROP drop) {
     SetForegroundWindow(window);
     if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) != 1)
-        ShowErrorMessage("複数個のファイルオープンはサポートしていません。\n最初のファイルのみを開きます。");
+        ShowErrorMessage(WindowTextOf(WindowText::oneFileOnly, windowLanguage));
     wchar_t name[droppedNameCharacters] = {};
     DragQueryFileW(drop, 0, name, droppedNameCharacters);
     if (LoadTargetAndShow(Utf8FromWide(name).c_str())) EnableButtonsAfterLoad();

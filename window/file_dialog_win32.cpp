@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "core/wide_path_win32.h"
 #include "image/picture_file_wic_win32.h"
 #include "window/dialog_paths.h"
@@ -29,6 +31,8 @@ private:
     std::wstring list;
 };
 
+const char* Shown(WindowText text) { return WindowTextOf(text, windowLanguage); }
+
 // "*.bmp;*.dib;*.png;..."
 std::string PatternOf(const std::vector<std::string>& extensions) {
     std::string pattern;
@@ -39,22 +43,22 @@ std::string PatternOf(const std::vector<std::string>& extensions) {
 // The BMP filter the program always had, then every picture the system reads, then every file.
 Filters OpenFilters() {
     Filters filters;
-    filters.Add("bmpﾌｧｲﾙ(*.bmp)", "*.bmp");
+    filters.Add(Shown(WindowText::bmpFilter), "*.bmp");
     const std::string pictures = PatternOf(DecoderExtensions());
-    if (!pictures.empty()) filters.Add("画像ﾌｧｲﾙ(" + pictures + ")", pictures);
-    filters.Add("すべてのﾌｧｲﾙ(*.*)", "*.*");
+    if (!pictures.empty()) filters.Add(Shown(WindowText::pictureFilter) + std::string("(") + pictures + ")", pictures);
+    filters.Add(Shown(WindowText::allFilter), "*.*");
     return filters;
 }
 
 // The formats of saveDialogChoices, in their order.
 Filters SaveFilters() {
     Filters filters;
-    filters.Add("bmpﾌｧｲﾙ(*.bmp)", "*.bmp");
-    filters.Add("pngﾌｧｲﾙ(*.png)", "*.png");
-    filters.Add("jpegﾌｧｲﾙ(*.jpg;*.jpeg)", "*.jpg;*.jpeg");
-    filters.Add("tiffﾌｧｲﾙ(*.tif;*.tiff)", "*.tif;*.tiff");
-    filters.Add("PNG 16ﾋﾞｯﾄ(*.png)", "*.png");
-    filters.Add("TIFF 16ﾋﾞｯﾄ(*.tif;*.tiff)", "*.tif;*.tiff");
+    filters.Add(Shown(WindowText::bmpFilter), "*.bmp");
+    filters.Add(Shown(WindowText::pngFilter), "*.png");
+    filters.Add(Shown(WindowText::jpegFilter), "*.jpg;*.jpeg");
+    filters.Add(Shown(WindowText::tiffFilter), "*.tif;*.tiff");
+    filters.Add(Shown(WindowText::png16Filter), "*.png");
+    filters.Add(Shown(WindowText::tiff16Filter), "*.tif;*.tiff");
     return filters;
 }
 

@@ -12,19 +12,13 @@
 #include "transform/effect_kernels.h"
 #include "window/main_window_win32.h"
 #include "window/user_interface.h"
+#include "window/window_language.h"
 #include "window/window_settings.h"
 #include "window/window_steps.h"
+#include "window/window_texts.h"
 #include "window/workspace.h"
 
 namespace {
-
-// The window's texts; the English beside each Japanese one.
-struct GalleryText {
-    const char* japanese;
-    const char* english;
-};
-constexpr GalleryText titleText{"効果一覧", "Effect gallery"};
-constexpr GalleryText menuText{"効果一覧を開く", "Open the effect gallery"};
 
 constexpr const wchar_t* galleryClassName = L"Lumivert Gallery";
 constexpr int32_t thumbnailSize = 128;
@@ -69,7 +63,7 @@ void StopWorker() {
 }
 
 void ShowProgressInTitle(HWND window, int finished) {
-    std::string title = titleText.japanese;
+    std::string title = WindowTextOf(WindowText::galleryTitle, windowLanguage);
     if (finished < effectCount) title += " (" + std::to_string(finished) + "/" + std::to_string(effectCount) + ")";
     SetWindowTextW(window, WideText(title).c_str());
 }
@@ -109,7 +103,7 @@ void Paint(HWND window) {
             SetDIBitsToDevice(dc, cell.left, cell.top, thumbnailSize, thumbnailSize, 0, 0, 0, thumbnailSize,
                               rows.data(), &info, DIB_RGB_COLORS);
         RECT label{cell.left, cell.top + thumbnailSize, cell.right, cell.bottom};
-        DrawTextW(dc, WideText(effectNames[p]).c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+        DrawTextW(dc, WideText((windowLanguage == Language::japanese ? effectNames : englishEffectNames)[p]).c_str(), -1, &label, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
     SelectObject(dc, oldFont);
     EndPaint(window, &paint);
@@ -197,7 +191,7 @@ void OpenGalleryWindow(HWND owner) {
     RECT outer{0, 0, gap + columns * cellWidth, gap + rows * cellHeight};
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     AdjustWindowRect(&outer, style, FALSE);
-    g->window = CreateWindowExW(0, galleryClassName, WideText(titleText.japanese).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+    g->window = CreateWindowExW(0, galleryClassName, WideText(WindowTextOf(WindowText::galleryTitle, windowLanguage)).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
                                 outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, programInstance,
                                 nullptr);
     if (!g->window) {
@@ -220,7 +214,7 @@ void ShowEffectListMenu(HWND window, LPARAM screenPoint) {
     }
     constexpr UINT openGallery = 1;
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, openGallery, WideText(menuText.japanese).c_str());
+    AppendMenuW(menu, MF_STRING, openGallery, WideText(WindowTextOf(WindowText::galleryMenu, windowLanguage)).c_str());
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
     DestroyMenu(menu);
     if (chosen == openGallery) OpenGalleryWindow(window);

@@ -5,9 +5,12 @@
 
 #include <cstring>
 
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "core/wide_path_win32.h"
 #include "window/window_settings.h"
 #include "window/controls/big_button_win32.h"
+#include "window/controls/drawing_win32.h"
 #include "window/controls/toggle_button_win32.h"
 #include "window/workspace.h"
 #include "window/main_window_win32.h"
@@ -21,8 +24,8 @@ constexpr DWORD childStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
 struct BigButtonDefinition {
     int slot;
-    const char* caption;
-    const char* description;
+    WindowText caption;
+    WindowText description;
     int firstPicture; // active; normal and disabled follow
     int command;
     int32_t state;
@@ -30,19 +33,19 @@ struct BigButtonDefinition {
 };
 
 const BigButtonDefinition bigButtons[] = {
-    {0, "元画像読込", "現在読み込まれている画像を開放し、新規に変換対象画像を読み込みます。",
+    {0, WindowText::loadTarget, WindowText::loadTargetHint,
      IDB_LOAD_TARGET_ACTIVE, loadTargetCommand, bigButtonNormal, &handles.loadTargetButton},
-    {4, "拡大", "見かけ上、画像を拡大します。", IDB_ZOOM_IN_ACTIVE, zoomInCommand,
+    {4, WindowText::zoomIn, WindowText::zoomInHint, IDB_ZOOM_IN_ACTIVE, zoomInCommand,
      bigButtonDisabled, &handles.zoomInButton},
-    {5, "縮小", "見かけ上、画像を縮小します。", IDB_ZOOM_OUT_ACTIVE, zoomOutCommand,
+    {5, WindowText::zoomOut, WindowText::zoomOutHint, IDB_ZOOM_OUT_ACTIVE, zoomOutCommand,
      bigButtonDisabled, &handles.zoomOutButton},
-    {1, "保存", "変換対象画像と背景画像を合成した画像を保存します。", IDB_SAVE_ACTIVE, saveCommand,
+    {1, WindowText::save, WindowText::saveHint, IDB_SAVE_ACTIVE, saveCommand,
      bigButtonDisabled, &handles.saveButton},
-    {6, "ルミベール", "変換対象画像をルミベールし、新たな変換対象画像にします。", IDB_EFFECT_ACTIVE,
+    {6, WindowText::effect, WindowText::effectHint, IDB_EFFECT_ACTIVE,
      effectCommand, bigButtonDisabled, &handles.effectButton},
-    {2, "背景読込", "変換対象画像に合成する背景画像を読み込みます。", IDB_LOAD_BACKGROUND_ACTIVE,
+    {2, WindowText::loadBackground, WindowText::loadBackgroundHint, IDB_LOAD_BACKGROUND_ACTIVE,
      loadBackgroundCommand, bigButtonDisabled, &handles.loadBackgroundButton},
-    {3, "再読込", "変換対象画像を読み込み時の状態に戻します。", IDB_RELOAD_ACTIVE, reloadCommand,
+    {3, WindowText::reload, WindowText::reloadHint, IDB_RELOAD_ACTIVE, reloadCommand,
      bigButtonDisabled, &handles.reloadButton},
 };
 
@@ -91,7 +94,7 @@ void CreateEffectList(HWND window) {
                                      effectListId);
     GiveFont(handles.effectList);
     SendMessageW(handles.effectList, CB_RESETCONTENT, 0, 0);
-    for (const char* name : effectNames)
+    for (const char* name : windowLanguage == Language::japanese ? effectNames : englishEffectNames)
         SendMessageW(handles.effectList, CB_ADDSTRING, 0, LPARAM(WideText(name).c_str()));
     SendMessageW(handles.effectList, CB_SETCURSEL, EffectListPosition(settings.selectedEffect), 0);
 }
@@ -100,15 +103,16 @@ void CreateBigButtons(HWND window) {
     for (const BigButtonDefinition& button : bigButtons) {
         auto* record = new BigButtonRecord{};
         record->state = button.state;
-        std::strncpy(record->caption, button.caption, sizeof record->caption - 1);
-        std::strncpy(record->description, button.description, sizeof record->description - 1);
+        const char* caption = WindowTextOf(button.caption, windowLanguage);
+        std::strncpy(record->caption, caption, sizeof record->caption - 1);
+        std::strncpy(record->description, WindowTextOf(button.description, windowLanguage), sizeof record->description - 1);
         record->activePicture = LoadButtonBitmap(button.firstPicture);
         record->normalPicture = LoadButtonBitmap(button.firstPicture + 1);
         record->disabledPicture = LoadButtonBitmap(button.firstPicture + 2);
         record->command = button.command;
         const LayoutRect place = BigButtonRect(button.slot, settings);
         *button.handle = CreateWindowExW(0, WideText(bigButtonClassName).c_str(),
-                                         WideText(button.caption).c_str(), WS_CHILD, place.x, place.y,
+                                         WideText(caption).c_str(), WS_CHILD, place.x, place.y,
                                          place.width, place.height, window, nullptr, programInstance, record);
         ShowWindow(*button.handle, SW_SHOWNORMAL);
     }
@@ -132,7 +136,8 @@ HWND CreatePushButton(HWND window, const char* caption, int id) {
 void CreateMainWindowControls(HWND window) {
     handles.mainWindow = window;
     InitCommonControls();
-    uiFont = CreateFontW(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"ＭＳ Ｐゴシック");
+    uiFont = CreateFontW(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                         InterfaceFontFace("ＭＳ Ｐゴシック").c_str());
     CreateStatusBar(window);
     handles.viewScrollV = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_VERT);
     handles.viewScrollH = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_HORZ);
@@ -145,7 +150,7 @@ void CreateMainWindowControls(HWND window) {
         CreateToggle(window, "×", 1 - settings.additiveComposite, multiplyToggleCommand);
     handles.recordToggle = CreateToggle(window, "●", 0, recordToggleCommand);
 
-    handles.applyValuesButton = CreatePushButton(window, "数値をスライダに適用", applyValuesCommand);
+    handles.applyValuesButton = CreatePushButton(window, WindowTextOf(WindowText::applyValues, windowLanguage), applyValuesCommand);
     for (int e = 0; e < presetCount; ++e)
         handles.presetButtons[e] = CreatePushButton(window, presetCaptions[e], firstPresetCommand + e);
     for (int k = 0; k < spareButtonCount; ++k)

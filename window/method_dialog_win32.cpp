@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "window/dialog_texts_win32.h"
 #include "window/workspace.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
@@ -16,6 +17,7 @@ void StoreDirection(HWND dialog) {
 INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
     case WM_INITDIALOG:
+        ShowDialogTexts(dialog);
         CheckRadioButton(dialog, IDC_FORWARD, IDC_INVERSE, IDC_FORWARD);
         return TRUE;
     case WM_COMMAND:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "window/window_settings.h"
 #include "window/dialog_paths.h"
 #include "window/file_dialog_win32.h"
@@ -12,7 +14,7 @@ namespace {
 // Shows the dialog, loads the chosen file and remembers its folder after a successful load.
 int OpenAndLoad(HWND owner, int (*load)(const char*)) {
     std::string file;
-    if (!RunFileDialog(owner, FileDialogKind::open, "読み込み", settings.lastOpenDirectory, file))
+    if (!RunFileDialog(owner, FileDialogKind::open, WindowTextOf(WindowText::openTitle, windowLanguage), settings.lastOpenDirectory, file))
         return 0;
     if (!load(file.c_str())) return 0;
     RememberDirectory(settings.lastOpenDirectory, file);

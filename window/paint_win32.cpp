@@ -2,6 +2,8 @@
 // the square between the scroll bars, and the view copied one to one from viewPixels.
 #include <windows.h>
 
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "window/window_settings.h"
 #include "window/controls/drawing_win32.h"
 #include "window/workspace.h"
@@ -10,11 +12,14 @@
 namespace {
 
 struct SliderLabel {
-    const char* text;
-    int indent;
+    WindowText text;
+    int indent; // in Japanese; English labels are centred on their column
 };
-const SliderLabel sliderLabels[sliderCount] = {
-    {"明度", 3}, {"彩度", 3}, {"色", 6}, {"元絵", 3}, {"背景", 3}};
+const SliderLabel sliderLabels[sliderCount] = {{WindowText::lightness, 3},
+                                               {WindowText::saturation, 3},
+                                               {WindowText::hue, 6},
+                                               {WindowText::originalLevel, 3},
+                                               {WindowText::backgroundLevel, 3}};
 
 void PaintBackgrounds(HDC dc, const MainWindowLayout& layout, int clientWidth) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -74,7 +79,12 @@ void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
     SelectFont(dc, paintFontFace, paintFontHeight, 0);
     for (int k = 0; k < sliderCount; ++k) {
         const SliderLabel& label = sliderLabels[k];
-        PutText(dc, layout.panelColumns[k] + label.indent, layout.toolbarHeight + 3, label.text);
+        const char* text = WindowTextOf(label.text, windowLanguage);
+        const int column = layout.panelColumns[k];
+        const int x = windowLanguage == Language::japanese
+                          ? column + label.indent
+                          : column + (layout.panelColumns[1] - layout.panelColumns[0] - TextWidth(dc, text)) / 2;
+        PutText(dc, x, layout.toolbarHeight + 3, text);
     }
     RestoreFont(dc);
 }

@@ -1,6 +1,7 @@
 // The resize dialog: the user picks the work size N for a target picture.
 #include <windows.h>
 
+#include "window/dialog_texts_win32.h"
 #include "window/user_interface.h"
 #include "image/loading.h"
 #include "window/modal_dialog_win32.h"
@@ -30,6 +31,7 @@ void StoreWorkSize(HWND dialog) {
 
 INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
+        ShowDialogTexts(dialog);
         KeepChoice(dialog, lParam);
         const ResizeChoice& choice = ChoiceOf<ResizeChoice>(dialog);
         const int32_t longer = choice.width > choice.height ? choice.width : choice.height;

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "window/dialog_texts_win32.h"
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "window/window_settings.h"
 #include "image/bmp_writer.h"
 #include "window/dialog_paths.h"
@@ -22,6 +25,7 @@ void StoreSaveMode(HWND dialog) {
 
 INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
+        ShowDialogTexts(dialog);
         if (workspace.saveMode < saveInternal) workspace.saveMode = saveInternal;
         if (workspace.saveMode > lastSaveMode) workspace.saveMode = lastSaveMode;
         CheckRadioButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE, IDC_SAVE_INTERNAL + workspace.saveMode);
@@ -35,7 +39,7 @@ INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 int SaveAsDialog(HWND owner, int32_t mode) {
     std::string file;
     int filter = 1;
-    if (!RunFileDialog(owner, FileDialogKind::save, "名前を付けて保存", settings.lastSaveDirectory, file, &filter))
+    if (!RunFileDialog(owner, FileDialogKind::save, WindowTextOf(WindowText::saveTitle, windowLanguage), settings.lastSaveDirectory, file, &filter))
         return 0;
     const SaveName saved = NameForSave(file, filter);
     OutputFormat output{saved.format, defaultPictureQuality};

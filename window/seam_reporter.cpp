@@ -2,6 +2,7 @@
 
 #include "core/result_messages.h"
 #include "engine/progress_format.h"
+#include "window/window_language.h"
 #include "window/user_interface.h"
 
 namespace {
@@ -10,7 +11,7 @@ using Kind = ResultMessage::Kind;
 
 // The failure shown as the window program always has.
 void ShowResult(const Result& result) {
-    const ResultMessage message = MessageOf(result);
+    const ResultMessage message = MessageOf(result, windowLanguage);
     switch (message.kind) {
     case Kind::errorBox:
         ShowErrorMessage(message.text.c_str(), message.namesPath ? result.path.c_str() : nullptr);
@@ -25,10 +26,10 @@ class ToTheSeam final : public ProgressReporter {
 public:
     void WaitCursor() override { ShowWaitCursor(); }
     void Progress(const ProgressAnnouncement& step) override {
-        ProgressLine(ProgressFormat(step, Language::japanese).c_str(), step.path);
+        ProgressLine(ProgressFormat(step, windowLanguage).c_str(), step.path);
     }
     void ArrowCursor() override { ShowArrowCursor(); }
-    void Status(ProgressText text) override { SetStatusText(ProgressTextOf(text)); }
+    void Status(ProgressText text) override { SetStatusText(ProgressTextOf(text, windowLanguage)); }
     void Failure(const Result& result) override { ShowResult(result); }
 };
 

@@ -1,5 +1,7 @@
 #include "window/window_steps.h"
 
+#include "window/window_texts.h"
+#include "window/window_language.h"
 #include "window/seam_reporter.h"
 #include "window/window_settings.h"
 #include "window/user_interface.h"
@@ -55,7 +57,7 @@ RenderValues WindowRenderValues() {
 int RenderComposite() { return RenderComposite(workspace.picture, WindowRenderValues(), SeamReporter()); }
 
 int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode) {
-    if (FileExists(path) && !AskOverwrite("%s は既に存在します。上書きしますか？", path)) return 0;
+    if (FileExists(path) && !AskOverwrite(WindowTextOf(WindowText::overwriteQuestion, windowLanguage), path)) return 0;
     if (output.bitsPerChannel == 16)
         return WriteDeepComposite(path, output, workspace.picture, WindowRenderValues(), mode, SeamReporter()).ok();
     return WritePicture(path, output, workspace.picture, &workspace.view, mode, SeamReporter()).ok();

@@ -1,6 +1,7 @@
 // Start-up: the settings, the window classes, the main window and the message loop.
 #include <windows.h>
 
+#include "window/window_language.h"
 #include "core/wide_path_win32.h"
 #include "window/program_directory.h"
 #include "window/window_settings.h"
@@ -47,6 +48,7 @@ bool RegisterProgramClasses() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     programInstance = instance;
+    windowLanguage = WindowLanguageOfSystem();
     // On failure the settings file is looked for in the current directory.
     GetProgramDirectory(programDirectory, sizeof programDirectory);
     LoadSettings();

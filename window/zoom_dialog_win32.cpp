@@ -1,6 +1,7 @@
 // The zoom dialog "拡大縮小": a relative zoom step and the reduction mode.
 #include <windows.h>
 
+#include "window/dialog_texts_win32.h"
 #include "window/user_interface.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
@@ -28,6 +29,7 @@ void StoreChoice(HWND dialog) {
 INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG: {
+        ShowDialogTexts(dialog);
         KeepChoice(dialog, lParam);
         ZoomChoice& choice = ChoiceOf<ZoomChoice>(dialog);
         choice.step = ClampStep(choice.step);

@@ -16,3 +16,4 @@ void RunRightReleaseDropChecks(); // a file dropped after each big button's righ
 void RunFormatChecks();          // PNG and JPEG opened, dropped and saved, against lumivert-cli
 void RunFileNameChecks();        // café_사진_🌟.png opened, dropped and saved as 出力_🌟.png
 void RunGalleryChecks();         // the effect gallery from the list's menu: forty thumbnails, click, double click
+void RunInterfaceLanguageChecks(); // the texts in the display language and with --lang ja|en

@@ -26,6 +26,7 @@ constexpr Group groups[] = {
     {"formats", RunFormatChecks},
     {"file-names", RunFileNameChecks},
     {"gallery", RunGalleryChecks},
+    {"interface-language", RunInterfaceLanguageChecks},
 };
 
 } // namespace

@@ -104,10 +104,11 @@ HWND WaitForProgramWindow(const ProgramRun& run, const char* className, const ch
     return found;
 }
 
-bool StartAndFindMainWindow(ProgramRun& run) {
+bool StartAndFindMainWindow(ProgramRun& run, const char* arguments) {
     // A pointer left over a button by an earlier run would light it.
     ParkPointer();
-    run = StartProgram();
+    const std::string commandLine = "\"" + TestFolder() + "lumivert.exe\" " + (arguments ? arguments : "");
+    run = StartProgram(arguments ? commandLine.c_str() : nullptr);
     if (!run.process) return false;
     run.mainWindow = WaitForProgramWindow(run, mainWindowClassName, nullptr);
     Check(run.mainWindow != nullptr, std::string("a window of class \"") + mainWindowClassName + "\" appears");

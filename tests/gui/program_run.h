@@ -34,7 +34,8 @@ HWND WaitForProgramWindow(const ProgramRun& run, const char* className, const ch
 // Starts the program with the pointer parked off its window, waits for the main window and then
 // until the program first waits for input: the window is shown before its children are placed.
 // False on failure, after a failed check.
-bool StartAndFindMainWindow(ProgramRun& run);
+// arguments (null: none) follow the program's quoted path.
+bool StartAndFindMainWindow(ProgramRun& run, const char* arguments = nullptr);
 // Closes the main window and waits for the process to end; its exit code, or -1 when it had
 // to be killed.
 int CloseProgram(ProgramRun& run);

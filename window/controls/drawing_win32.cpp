@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/wide_path_win32.h"
+#include "window/window_language.h"
 
 namespace {
 
@@ -31,9 +32,18 @@ void RestorePenAndBrush(HDC dc) {
     createdPen = nullptr;
 }
 
+std::wstring InterfaceFontFace(const char* japaneseFace) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (windowLanguage == Language::japanese ||
+        !SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return WideText(japaneseFace);
+    return metrics.lfMessageFont.lfFaceName;
+}
+
 void SelectFont(HDC dc, const char* faceName, int height, int escapement) {
     createdFont = CreateFontW(height, 0, escapement, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                              0, 0, 0, WideText(faceName).c_str());
+                              0, 0, 0, InterfaceFontFace(faceName).c_str());
     previousFont = SelectObject(dc, createdFont);
 }
 

@@ -3,9 +3,14 @@
 // one it replaced; the matching restore must come before the next select of the same kind.
 #include <windows.h>
 
+#include <string>
+
 void SelectPenAndBrush(HDC dc, COLORREF penColour, COLORREF brushColour, int penWidth);
 void RestorePenAndBrush(HDC dc);
 void SelectFont(HDC dc, const char* faceName, int height, int escapement);
+// The face for the window's language: the Japanese one named (the Japanese glyphs on a Windows
+// of any language), or the system's own interface font for English.
+std::wstring InterfaceFontFace(const char* japaneseFace);
 void RestoreFont(HDC dc);
 // UTF-8 text drawn and measured in the selected font.
 void PutText(HDC dc, int x, int y, const char* text);
