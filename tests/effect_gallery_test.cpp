@@ -1,7 +1,9 @@
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "engine/effect_gallery.h"
+#include "transform/effect_kernels.h"
 #include "support/test_support.h"
 
 namespace {
@@ -69,6 +71,26 @@ TEST_F(EffectGalleryTest, TilesArriveInListOrderUntilAStop) {
         ASSERT_EQ(numbers.size(), size_t(limit));
         for (int i = 0; i < limit; ++i) EXPECT_EQ(numbers[size_t(i)], i + 1);
     }
+}
+
+// The window makes its gallery on a worker while its own thread may run the pool too: two
+// galleries of one picture side by side give the tiles one gives alone.
+TEST_F(EffectGalleryTest, TwoGalleriesSideBySideGiveTheTilesOfOne) {
+    Picture picture = PictureOf(128, 100, 60, 0);
+    for (size_t i = 0; i < ColourBufferBytes(128); ++i) picture.targetPixels[i] = uint8_t(i * 7 % 251);
+    const auto tilesOf = [&](std::vector<std::vector<uint8_t>>& tiles) {
+        MakeEffectGallery(picture, 64, RenderValues{}, SilentReporter(), [&](const GalleryTile& tile) {
+            tiles.emplace_back(tile.rows, tile.rows + size_t(tile.size) * RenderStride(tile.size));
+        });
+    };
+    std::vector<std::vector<uint8_t>> alone, beside, onThread;
+    tilesOf(alone);
+    std::thread worker([&] { tilesOf(onThread); });
+    tilesOf(beside);
+    worker.join();
+    ASSERT_EQ(alone.size(), size_t(effectCount));
+    EXPECT_TRUE(beside == alone);
+    EXPECT_TRUE(onThread == alone);
 }
 
 } // namespace
