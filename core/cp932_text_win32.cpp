@@ -10,13 +10,7 @@ constexpr UINT cp932 = 932;
 
 } // namespace
 
-std::string Cp932ToUtf8(std::string_view bytes) {
-    if (bytes.empty()) return {};
-    const int length = MultiByteToWideChar(cp932, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-    if (length > 0) MultiByteToWideChar(cp932, 0, bytes.data(), int(bytes.size()), wide.data(), length);
-    return Utf8FromWide(wide);
-}
+std::string Cp932ToUtf8(std::string_view bytes) { return Utf8FromWide(WideFromCodePage(cp932, bytes)); }
 
 std::optional<std::string> Utf8ToCp932(std::string_view text) {
     const std::wstring wide = WideText(text);

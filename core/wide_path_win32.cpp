@@ -11,13 +11,15 @@ bool HasLongPrefix(const std::wstring& path) { return path.starts_with(L"\\\\?\\
 
 } // namespace
 
-std::wstring WideText(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+std::wstring WideFromCodePage(unsigned codePage, std::string_view bytes) {
+    if (bytes.empty()) return {};
+    const int length = MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), nullptr, 0);
     std::wstring wide(size_t(length > 0 ? length : 0), L'\0');
-    if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), length);
+    if (length > 0) MultiByteToWideChar(codePage, 0, bytes.data(), int(bytes.size()), wide.data(), length);
     return wide;
 }
+
+std::wstring WideText(std::string_view utf8) { return WideFromCodePage(CP_UTF8, utf8); }
 
 std::wstring WidePath(std::string_view utf8) {
     std::wstring path = WideText(utf8);

@@ -5,6 +5,8 @@
 
 // UTF-8 text as UTF-16.
 std::wstring WideText(std::string_view utf8);
+// Text in a code page (CP_UTF8, 932...) as UTF-16.
+std::wstring WideFromCodePage(unsigned codePage, std::string_view bytes);
 
 // The path for the W-functions. One past the classic limit becomes its full "\\?\" form, which
 // every call takes whatever the system's long-path setting.

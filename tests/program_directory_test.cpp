@@ -18,11 +18,11 @@ TEST_P(ProgramDirectoryCases, ParsesTheProgramPath) {
     const DirectoryCase& c = GetParam();
     const ProgramDirectoryResult result = ParseProgramDirectory(c.commandLine, 1024);
     if (c.failureText) {
-        ASSERT_NE(result.failureText, nullptr);
-        EXPECT_EQ(std::string(result.failureText), c.failureText);
+        ASSERT_TRUE(result.failure);
+        EXPECT_STREQ(WindowTextOf(*result.failure, Language::japanese), c.failureText);
         EXPECT_TRUE(result.directory.empty());
     } else {
-        EXPECT_EQ(result.failureText, nullptr);
+        EXPECT_FALSE(result.failure);
         EXPECT_EQ(result.directory, c.directory);
     }
 }
@@ -51,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         DirectoryCase{"表示.exe", nullptr, "コマンドラインが不正です(2)"}));
 
 TEST(ProgramDirectory, NullCommandLineCountsAsEmpty) {
-    EXPECT_EQ(std::string(ParseProgramDirectory(nullptr, 1024).failureText),
-              "コマンドラインがありません");
+    EXPECT_EQ(ParseProgramDirectory(nullptr, 1024).failure, WindowText::noCommandLine);
 }
 
 TEST(ProgramDirectory, DirectoryMustLeaveRoomForTheZero) {
@@ -60,8 +59,8 @@ TEST(ProgramDirectory, DirectoryMustLeaveRoomForTheZero) {
     const std::string tooLong = std::string(1023, 'd') + "\\";  // 1024 characters
     EXPECT_EQ(ParseProgramDirectory((fits + "t.exe").c_str(), 1024).directory, fits);
     const ProgramDirectoryResult result = ParseProgramDirectory((tooLong + "t.exe").c_str(), 1024);
-    ASSERT_NE(result.failureText, nullptr);
-    EXPECT_EQ(std::string(result.failureText), "バッファの長さが足りません");
+    ASSERT_TRUE(result.failure);
+    EXPECT_STREQ(WindowTextOf(*result.failure, Language::japanese), "バッファの長さが足りません");
 }
 
 } // namespace

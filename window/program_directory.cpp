@@ -6,17 +6,12 @@
 
 namespace {
 
-constexpr const char* noCommandLineText = "コマンドラインがありません";
-constexpr const char* unclosedQuoteText = "コマンドラインが不正です(1)";
-constexpr const char* noBackslashText = "コマンドラインが不正です(2)";
-constexpr const char* bufferTooShortText = "バッファの長さが足りません";
-
-ProgramDirectoryResult Failure(const char* text) { return ProgramDirectoryResult{{}, text}; }
+ProgramDirectoryResult Failure(WindowText text) { return ProgramDirectoryResult{{}, text}; }
 
 } // namespace
 
 ProgramDirectoryResult ParseProgramDirectory(const char* commandLine, size_t capacity) {
-    if (!commandLine || *commandLine == '\0') return Failure(noCommandLineText);
+    if (!commandLine || *commandLine == '\0') return Failure(WindowText::noCommandLine);
     const char* text = commandLine;
     while (*text == ' ') ++text;
 
@@ -25,7 +20,7 @@ ProgramDirectoryResult ParseProgramDirectory(const char* commandLine, size_t cap
     if (*text == '"') {
         pathStart = text + 1;
         pathEnd = std::strchr(pathStart, '"');
-        if (!pathEnd) return Failure(unclosedQuoteText);
+        if (!pathEnd) return Failure(WindowText::unclosedQuote);
     } else {
         pathEnd = std::strchr(pathStart, ' ');
         if (!pathEnd) pathEnd = pathStart + std::strlen(pathStart);
@@ -33,9 +28,9 @@ ProgramDirectoryResult ParseProgramDirectory(const char* commandLine, size_t cap
 
     // The path's first character is never taken as the separator.
     const size_t backslash = std::string_view(pathStart, size_t(pathEnd - pathStart)).rfind('\\');
-    if (backslash == 0 || backslash == std::string_view::npos) return Failure(noBackslashText);
+    if (backslash == 0 || backslash == std::string_view::npos) return Failure(WindowText::noBackslash);
 
     const size_t length = backslash + 1;
-    if (length + 1 > capacity) return Failure(bufferTooShortText);
-    return ProgramDirectoryResult{std::string(pathStart, length), nullptr};
+    if (length + 1 > capacity) return Failure(WindowText::bufferTooShort);
+    return ProgramDirectoryResult{std::string(pathStart, length), std::nullopt};
 }

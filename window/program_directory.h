@@ -1,13 +1,16 @@
 #pragma once
 // Finding the executable's directory in the process command line.
 #include <cstddef>
+#include <optional>
 #include <string>
+
+#include "window/window_texts.h"
 
 struct ProgramDirectoryResult {
     // The directory with its trailing backslash; empty on failure.
     std::string directory;
-    // The text of the message box on failure, null on success.
-    const char* failureText = nullptr;
+    // The text of the message box on failure, none on success.
+    std::optional<WindowText> failure;
 };
 
 // The program path is the first word of the command line (quoted or not, after leading
