@@ -22,6 +22,12 @@ struct ViewScrollBars {
 // the visible part of the rendered pixels, reduced by averaging when strictReduction is set.
 // Returns what the scroll bars become.
 ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction);
+// The same from rows holding work-area rows firstRow on (RenderStride apart) in place of the
+// rendered pixels; they must cover ViewSourceRows.
+ViewScrollBars BuildViewFromRows(const Picture& picture, const View& view, bool strictReduction,
+                                 const uint8_t* rows, int firstRow);
+// The work-area rows a view of a picture of work size n reads; false when it shows none.
+bool ViewSourceRows(const View& view, int n, int& first, int& last);
 
 // Puts the view's origin where a newly loaded picture of work size n starts: centred.
 void CentreView(View& view, int n);

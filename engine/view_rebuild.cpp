@@ -31,10 +31,15 @@ struct ViewFrame {
     size_t viewStride;
     size_t renderStride;
     uint8_t* view;
-    const uint8_t* rendered;
+    const uint8_t* rendered; // work-area row firstRow on
+    int firstRow;
 };
 
-ViewFrame FrameOf(const Picture& picture, const View& view) {
+const uint8_t* RenderedRow(const ViewFrame& f, int row) {
+    return f.rendered + size_t(row - f.firstRow) * f.renderStride;
+}
+
+ViewFrame FrameOf(const Picture& picture, const View& view, const uint8_t* rendered, int firstRow) {
     const int n = picture.workSize;
     return ViewFrame{view.viewX,
                      view.viewY,
@@ -46,7 +51,8 @@ ViewFrame FrameOf(const Picture& picture, const View& view) {
                      ViewRowBytes(view.viewWidth),
                      RenderStride(n),
                      view.viewPixels,
-                     picture.renderedPixels};
+                     rendered,
+                     firstRow};
 }
 
 int ClampRun(int64_t value, int limit) { return int(std::clamp<int64_t>(value, 0, limit)); }
@@ -88,7 +94,7 @@ void CopyOneToOne(const ViewFrame& f) {
     for (int y = y0; y <= y1; ++y) {
         const size_t sourceRow = size_t(y - spanY.first);
         std::memcpy(f.view + size_t(y) * f.viewStride + 3 * size_t(x0),
-                    f.rendered + sourceRow * f.renderStride + 3 * sourceColumn, bytes);
+                    RenderedRow(f, int(sourceRow)) + 3 * sourceColumn, bytes);
     }
 }
 
@@ -123,7 +129,7 @@ void CopyEnlarged(const ViewFrame& f) {
             const Run block = EnlargedBlock(r, f.viewY, f.s, f.height);
             if (block.first > block.last) continue;
             uint8_t* first = f.view + size_t(block.first) * f.viewStride;
-            const uint8_t* source = f.rendered + size_t(r) * f.renderStride;
+            const uint8_t* source = RenderedRow(f, r);
             size_t left = SIZE_MAX, right = 0;
             for (size_t i = 0; i < columnBlocks.size(); ++i) {
                 const Run b = columnBlocks[i];
@@ -152,7 +158,7 @@ Run ReducedBlock(int pixel, double origin, double s, int n) {
 void StoreMean(const ViewFrame& f, Run rows, Run columns, uint8_t* out) {
     uint64_t sum[3] = {0, 0, 0};
     for (int r = rows.first; r <= rows.last; ++r) {
-        const uint8_t* p = f.rendered + size_t(r) * f.renderStride + 3 * size_t(columns.first);
+        const uint8_t* p = RenderedRow(f, r) + 3 * size_t(columns.first);
         for (int c = columns.first; c <= columns.last; ++c, p += 3) {
             sum[0] += p[0];
             sum[1] += p[1];
@@ -182,8 +188,7 @@ void CopyReduced(const ViewFrame& f, bool strict) {
                     if (strict)
                         StoreMean(f, rows, columns, out);
                     else
-                        std::memcpy(out, f.rendered + size_t(rows.first) * f.renderStride +
-                                             3 * size_t(columns.first), 3);
+                        std::memcpy(out, RenderedRow(f, rows.first) + 3 * size_t(columns.first), 3);
                 }
                 out += 3;
             }
@@ -193,11 +198,12 @@ void CopyReduced(const ViewFrame& f, bool strict) {
 
 } // namespace
 
-ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction) {
+ViewScrollBars BuildViewFromRows(const Picture& picture, const View& view, bool strictReduction,
+                                 const uint8_t* rows, int firstRow) {
     if (!view.viewPixels) return {};
-    const ViewFrame frame = FrameOf(picture, view);
+    const ViewFrame frame = FrameOf(picture, view, rows, firstRow);
     PaintCheckerboard(frame);
-    if (!picture.renderedPixels) return ViewScrollBars{ViewScrollBars::Change::disableBoth, {}, {}};
+    if (!rows) return ViewScrollBars{ViewScrollBars::Change::disableBoth, {}, {}};
     const ViewScrollBars bars = ScrollBarsOf(frame);
     if (view.zoomExponent == 0)
         CopyOneToOne(frame);
@@ -206,4 +212,20 @@ ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictRe
     else
         CopyReduced(frame, strictReduction);
     return bars;
+}
+
+ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction) {
+    return BuildViewFromRows(picture, view, strictReduction, picture.renderedPixels, 0);
+}
+
+bool ViewSourceRows(const View& view, int n, int& first, int& last) {
+    if (n <= 0 || view.viewHeight <= 0) return false;
+    const double s = ZoomFactor(view.zoomExponent);
+    // A row of margin each side covers every rounding of the three copies.
+    const int64_t low = FloorIndex(view.viewY) - 1;
+    const int64_t high = CeilIndex(view.viewY + view.viewHeight / s) + 1;
+    if (high < 0 || low > n - 1) return false;
+    first = ClampRun(low, n - 1);
+    last = ClampRun(high, n - 1);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "window/drag_win32.h"
 #include "window/drop_files_win32.h"
 #include "window/gallery_window_win32.h"
+#include "window/live_view_win32.h"
 #include "window/sliders_win32.h"
 #include "window/view_scroll_win32.h"
 
@@ -74,7 +75,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_DROPFILES:
         OpenDroppedFiles(window, reinterpret_cast<HDROP>(wParam));
         return 0;
+    case liveViewReadyMessage:
+        ShowLiveView();
+        return 0;
     case WM_DESTROY:
+        EndLiveView();
         ReleaseWindowBuffers();
         PostQuitMessage(0);
         return 0;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/wide_path_win32.h"
+#include "window/live_view_win32.h"
 #include "window/workspace.h"
 #include "window/main_window_win32.h"
 #include "window/window_steps.h"
@@ -41,6 +42,8 @@ bool HandleSliderScroll(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case TB_THUMBTRACK:
         TakeThumbPosition(i);
+        // The view follows the thumb; the release renders the whole picture.
+        if (TargetLoaded()) RequestLiveView();
         break;
     case TB_THUMBPOSITION:
         if (TargetLoaded()) {

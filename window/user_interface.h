@@ -34,6 +34,9 @@ struct ZoomChoice {
 std::optional<ZoomChoice> AskZoom(ZoomChoice shown);
 // Marks the view area of the main window for repainting.
 void InvalidateView();
+// Waits for a view being rendered off the window's thread and drops those asked for: called
+// before anything changes the picture's buffers.
+void StopLiveView();
 
 enum class ViewScrollBar { horizontal, vertical };
 // SetScrollInfo (range 0..32767, page, position) followed by enabling or disabling the bar.

@@ -19,6 +19,7 @@ int32_t ChooseSizeFor(const PictureHeader& info) {
 } // namespace
 
 int LoadTargetImage(const char* path) {
+    StopLiveView();
     ProgressReporter& reporter = SeamReporter();
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;
@@ -33,6 +34,7 @@ int LoadBackgroundImage(const char* path) {
         DefaultBeep();
         return 0;
     }
+    StopLiveView();
     ProgressReporter& reporter = SeamReporter();
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;

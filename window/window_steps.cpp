@@ -35,7 +35,10 @@ void SetScrollBar(ViewScrollBar bar, const ScrollBarSetting& setting) {
 
 } // namespace
 
-int BuildBrightnessPlane() { return BuildBrightnessPlane(workspace.picture, SeamReporter()); }
+int BuildBrightnessPlane() {
+    StopLiveView();
+    return BuildBrightnessPlane(workspace.picture, SeamReporter());
+}
 
 KernelChoice WindowKernel() {
     return KernelChoice{settings.selectedEffect, workspace.transformDirection != 0, workspace.picture.workSize,
@@ -43,18 +46,26 @@ KernelChoice WindowKernel() {
 }
 
 int ApplyEffect() {
+    StopLiveView();
     const KernelChoice kernel = WindowKernel();
     return ApplyEffect(workspace.picture, kernel.kind, kernel.forward, windowRandom, SeamReporter());
 }
 
-void ApplyEffectKernel(float* plane, int n) { ApplyKernelStage(plane, n, WindowKernel(), SeamReporter()); }
+void ApplyEffectKernel(float* plane, int n) {
+    StopLiveView();
+    ApplyKernelStage(plane, n, WindowKernel(), SeamReporter());
+}
 
 RenderValues WindowRenderValues() {
     return RenderValues{workspace.renderParams, settings.additiveComposite != 0, workspace.shiftX,
                         workspace.shiftY};
 }
 
-int RenderComposite() { return RenderComposite(workspace.picture, WindowRenderValues(), SeamReporter()); }
+int RenderComposite() {
+    // A live view finishing later would cover this render's.
+    StopLiveView();
+    return RenderComposite(workspace.picture, WindowRenderValues(), SeamReporter());
+}
 
 int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode) {
     if (FileExists(path) && !AskOverwrite(WindowTextOf(WindowText::overwriteQuestion, windowLanguage), path)) return 0;

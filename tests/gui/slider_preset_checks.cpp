@@ -43,10 +43,13 @@ std::string BoxTexts(const Panel& panel) {
     return texts;
 }
 
-// "明度"'s thumb dragged to the very top: the box follows while dragging, the release renders.
+// "明度"'s thumb dragged to the very top: the box and the view follow while dragging, the
+// release renders.
 void DragLightnessToTop(const ProgramRun& run, const Panel& panel) {
     HWND slider = panel.sliders[lightnessIndex];
     const RECT thumb = ThumbRect(run, slider);
+    WaitUntilIdle(run);
+    const std::vector<COLORREF> before = ViewAreaPixels(run.mainWindow);
     const int x = (thumb.left + thumb.right) / 2, y = (thumb.top + thumb.bottom) / 2;
     Check(PressAndHold(run, slider, x, y), "a press on the \"明度\" thumb holds it");
     for (int step = 1; step <= 4; ++step) {
@@ -57,6 +60,10 @@ void DragLightnessToTop(const ProgramRun& run, const Panel& panel) {
     }
     Check(WaitUntil([&] { return TextOf(panel.boxes[lightnessIndex]) == "999"; }),
           "while the \"明度\" thumb is dragged to the top its box shows 999");
+    Check(WaitUntil([&] { return ViewAreaPixels(run.mainWindow) != before; }),
+          "while the \"明度\" thumb is held the view shows the picture at the new lightness");
+    TakeScreenshot(run, "lightness-held");
+    Check(PointerCapture(run) == slider, "the thumb is still held after the screenshot");
     // The release renders before the thumb lets the pointer go.
     Check(ReleaseHeld(run, slider), "the released thumb lets the pointer go");
     CheckEqual(SendMessageA(slider, TBM_GETPOS, 0, 0), 0, "\"明度\" stored 0");

@@ -239,15 +239,28 @@ bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int righ
     return true;
 }
 
-SIZE ViewAreaSize(HWND mainWindow) {
+LayoutRect ViewArea(HWND mainWindow) {
     const SIZE client = ClientSize(mainWindow);
     RECT bar{};
     GetWindowRect(ChildWithId(mainWindow, statusBarId), &bar);
     ResetSettings();
-    const MainWindowLayout layout =
-        ComputeMainWindowLayout(client.cx, client.cy, bar.bottom - bar.top, GetSystemMetrics(SM_CXVSCROLL),
-                                GetSystemMetrics(SM_CYHSCROLL), settings);
-    return SIZE{layout.viewArea.width, layout.viewArea.height};
+    return ComputeMainWindowLayout(client.cx, client.cy, bar.bottom - bar.top, GetSystemMetrics(SM_CXVSCROLL),
+                                   GetSystemMetrics(SM_CYHSCROLL), settings)
+        .viewArea;
+}
+
+SIZE ViewAreaSize(HWND mainWindow) {
+    const LayoutRect view = ViewArea(mainWindow);
+    return SIZE{view.width, view.height};
+}
+
+std::vector<COLORREF> ViewAreaPixels(HWND mainWindow) {
+    const LayoutRect view = ViewArea(mainWindow);
+    const ScreenPixels shot = CaptureClientArea(mainWindow);
+    std::vector<COLORREF> pixels;
+    for (int y = view.y; y < view.y + view.height && y < shot.height; ++y)
+        for (int x = view.x; x < view.x + view.width && x < shot.width; ++x) pixels.push_back(shot.At(x, y));
+    return pixels;
 }
 
 int RunCli(const std::vector<std::string>& arguments) {

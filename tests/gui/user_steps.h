@@ -63,6 +63,8 @@ bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int righ
 
 // The view area's size for the main window's present client size.
 SIZE ViewAreaSize(HWND mainWindow);
+// What the screen shows of the view area now, top row first.
+std::vector<COLORREF> ViewAreaPixels(HWND mainWindow);
 
 // Runs lumivert-cli.exe from the test folder; its exit code (-1 when it could not start).
 int RunCli(const std::vector<std::string>& arguments);

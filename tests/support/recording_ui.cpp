@@ -82,6 +82,8 @@ std::optional<ZoomChoice> AskZoom(ZoomChoice shown) {
 
 void InvalidateView() { Record(UiEventKind::invalidateView); }
 
+void StopLiveView() {}
+
 void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) {
     ScrollBarRecord& record =
         bar == ViewScrollBar::horizontal ? headlessUi.horizontalBar : headlessUi.verticalBar;
