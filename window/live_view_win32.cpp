@@ -32,6 +32,9 @@ bool SameView(const View& a, const View& b) {
 
 class LiveRenderer {
 public:
+    // An exit without the window's WM_DESTROY still ends the worker before its thread object goes.
+    ~LiveRenderer() { End(); }
+
     void Request(const LiveRequest& request) {
         std::lock_guard<std::mutex> lock(mutex);
         if (!worker.joinable()) worker = std::thread([this] { Serve(); });
