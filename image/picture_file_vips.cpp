@@ -2,6 +2,7 @@
 #include <unistd.h>
 #include <vips/vips.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -304,9 +305,17 @@ Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* des
 
 namespace {
 
+// The rows a saver's workers read. libvips joins its workers through futexes that the race
+// checker cannot see; each piece handed back through this counter shows it the hand-over.
+struct UprightSource {
+    const SaveRegion& rows;
+    std::atomic<uint64_t> piecesMade{0};
+};
+
 // Rendered rows, bottom first and B, G, R, as the top-first R, G, B image a saver reads.
 int GenerateUpright(VipsRegion* out, void*, void* a, void*, gboolean*) {
-    const auto& rows = *static_cast<const SaveRegion*>(a);
+    auto& source = *static_cast<UprightSource*>(a);
+    const SaveRegion& rows = source.rows;
     const VipsRect& r = out->valid;
     for (int32_t y = r.top; y < r.top + r.height; ++y) {
         const uint8_t* in = rows.firstRow + rows.stride * size_t(rows.height - 1 - y) + 3 * size_t(r.left);
@@ -317,6 +326,7 @@ int GenerateUpright(VipsRegion* out, void*, void* a, void*, gboolean*) {
             o[2] = in[0];
         }
     }
+    source.piecesMade.fetch_add(1, std::memory_order_release);
     return 0;
 }
 
@@ -361,13 +371,14 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows,
     SetBlob(image, VIPS_META_XMP_NAME, output.metadata.xmp);
     SetBlob(image, VIPS_META_IPTC_NAME, output.metadata.iptc);
     bool saved = false;
+    UprightSource source{rows};
     const bool outOfMemory = RanOutOfMemory([&] {
         saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
-                !vips_image_generate(image, nullptr, GenerateUpright, nullptr, const_cast<SaveRegion*>(&rows),
-                                     nullptr) &&
+                !vips_image_generate(image, nullptr, GenerateUpright, nullptr, &source, nullptr) &&
                 !Save(image, path, output);
     });
     g_object_unref(image);
+    source.piecesMade.load(std::memory_order_acquire);
     if (saved) return {};
     return StepFailure(outOfMemory, path, Result(WriteError::writeFailed, path));
 }
