@@ -66,7 +66,7 @@ def main():
     parser.add_argument('--modes', default='one,all', help='one core, all cores or both')
     parser.add_argument('--outputs', choices=['existing', 'new'], default='existing',
                         help='whether each run replaces the previous run\'s output or writes a new file')
-    # FFTW_MEASURE planning on every core can take longer than a session on a busy machine.
+    # FFTW_MEASURE planning on every core can take many minutes on a busy machine.
     parser.add_argument('--peer-all-cores-estimate', action='store_true',
                         help='plan the peer\'s all-core runs with FFTW_ESTIMATE (no wisdom)')
     options = parser.parse_args()
