@@ -1,9 +1,11 @@
 // The Japanese tables against the texts the programs were built with before there were
 // tables (the fixture, written by tools/list_earlier_texts.py): each old text is in a table
 // character for character, and each table text is an old one, but for those listed here.
+// The dialog templates' Japanese, shown as it is, must be table texts too.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <map>
 #include <set>
 #include <string>
@@ -46,16 +48,18 @@ std::string MessageTemplate(uint16_t code) {
     return text;
 }
 
+bool BeyondAscii(const std::string& text) {
+    for (const char c : text)
+        if (c & 0x80) return true;
+    return false;
+}
+
 // Each Japanese text with where it is. ASCII texts are left out, as the fixture leaves them:
 // no code page could change them.
 std::map<std::string, std::string> JapaneseTables() {
     std::map<std::string, std::string> texts;
     const auto add = [&](const std::string& text, const std::string& where) {
-        for (const char c : text)
-            if (c & 0x80) {
-                texts.emplace(text, where);
-                return;
-            }
+        if (BeyondAscii(text)) texts.emplace(text, where);
     };
     for (int i = 0; i < windowTextCount; ++i)
         add(WindowTextOf(WindowText(i), Language::japanese), "window text " + std::to_string(i));
@@ -107,6 +111,23 @@ TEST(EarlierJapaneseTexts, EveryTableTextIsAnEarlierOne) {
     for (const auto& [text, where] : tables)
         EXPECT_TRUE(earlier.count(text) || added.count(text)) << where << ": " << text;
     for (const std::string& text : added) EXPECT_TRUE(tables.count(text) && !earlier.count(text)) << text;
+}
+
+// The dialogs show their templates' Japanese as it is, and find their English by it.
+TEST(EarlierJapaneseTexts, DialogTemplatesHoldTheTableTexts) {
+    std::ifstream resources(LUMIVERT_TEST_FIXTURES "../../window/resources/lumivert.rc");
+    const std::regex quoted("\"([^\"]*)\"");
+    int found = 0;
+    for (std::string line; std::getline(resources, line);) {
+        if (line.rfind("//", 0) == 0 || line.rfind("FONT", 0) == 0) continue;
+        for (std::sregex_iterator it(line.begin(), line.end(), quoted), end; it != end; ++it) {
+            const std::string text = (*it)[1];
+            if (!BeyondAscii(text)) continue;
+            ++found;
+            EXPECT_TRUE(WindowTextFromJapanese(text)) << text;
+        }
+    }
+    EXPECT_GT(found, 20);
 }
 
 } // namespace
