@@ -63,6 +63,24 @@ void CheckDialogTexts(const ProgramRun& run, Language language, const std::strin
     AnswerDialog(resize, IDCANCEL);
 }
 
+// The save dialog's file types, the 16-bit ones too, each as its table gives it.
+void CheckSaveFilterTexts(const ProgramRun& run, Language language, const std::string& picture) {
+    ClickControl(run, ChildWithClassAndText(run.mainWindow, bigButtonClassName, WindowTextOf(WindowText::loadTarget, language)));
+    if (!ChooseFileName(run, WindowTextOf(WindowText::openTitle, language), picture)) return;
+    WaitUntilIdle(run);
+    ClickControl(run, ChildWithClassAndText(run.mainWindow, bigButtonClassName, WindowTextOf(WindowText::save, language)));
+    HWND dialog = WaitForProgramWindow(run, "#32770", WindowTextOf(WindowText::saveTitle, language));
+    Check(dialog != nullptr, std::string("the save dialog opens, titled in ") + LanguageName(language));
+    if (!dialog) return;
+    HWND types = GetDlgItem(dialog, fileTypeBoxId);
+    const WindowText filters[] = {WindowText::bmpFilter,  WindowText::pngFilter,   WindowText::jpegFilter,
+                                  WindowText::tiffFilter, WindowText::png16Filter, WindowText::tiff16Filter};
+    for (int p = 0; p < 6; ++p)
+        CheckText(ListItem(types, p), WindowTextOf(filters[p], language),
+                  "save file type " + std::to_string(p + 1) + " in " + LanguageName(language));
+    AnswerDialog(dialog, IDCANCEL);
+}
+
 void CheckRun(const char* arguments, Language language, const char* screenshot, const std::string& picture) {
     // Each run from the default settings, where the last one left its window.
     WriteSettingsFixture([](Settings&) {});
@@ -74,6 +92,7 @@ void CheckRun(const char* arguments, Language language, const char* screenshot, 
         TakeScreenshot(run, screenshot);
     }
     CheckDialogTexts(run, language, picture);
+    CheckSaveFilterTexts(run, language, picture);
     CheckEqual(CloseProgram(run), 0, "exit code");
 }
 

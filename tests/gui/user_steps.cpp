@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int fileNameBoxId = 0x47C; // the explorer-style dialog's file name box
-constexpr int fileTypeBoxId = 0x470; // and its file type list
 constexpr int messageTextId = 0xFFFF;
 constexpr const char* saveDialogTitle = "名前を付けて保存";
 constexpr const char* saveModeDialogTitle = "保存";

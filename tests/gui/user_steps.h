@@ -32,6 +32,8 @@ void ClickControl(const ProgramRun& run, HWND control, bool rightButton = false)
 // Releases a big button (index of main_window_controls.h) with the left or right button.
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false);
 
+// The common file dialog's file type list.
+constexpr int fileTypeBoxId = 0x470;
 // Waits for a common file dialog with this title, types the name and confirms it.
 // filter: the file type to choose first (1-based); 0 leaves the dialog's own.
 bool ChooseFileName(const ProgramRun& run, const char* title, const std::string& name, int filter = 0);
