@@ -1,7 +1,10 @@
 #include "bench_scene.h"
 
 #include <cstring>
+#include <memory>
 #include <random>
+#include <string>
+#include <thread>
 
 #include "tests/support/recording_ui.h"
 #include "window/window_settings.h"
@@ -76,4 +79,18 @@ FftwPair::~FftwPair() {
 void FftwPair::Run() {
     fftwf_execute(forward);
     fftwf_execute(inverse);
+}
+
+// One pair alive at a time: planning at 8192 holds large arrays.
+FftwPair& PairFor(int n, int workers) {
+    static std::unique_ptr<FftwPair> pair;
+    static int pairSize = 0, pairWorkers = -1;
+    if (pairSize != n || pairWorkers != workers) {
+        pair.reset();
+        const int threads = workers == 1 ? 1 : int(std::thread::hardware_concurrency());
+        const std::string wisdom = "fftw-wisdom-" + std::to_string(threads) + ".txt";
+        pair = std::make_unique<FftwPair>(n, threads, wisdom.c_str());
+        pairSize = n, pairWorkers = workers;
+    }
+    return *pair;
 }

@@ -33,3 +33,8 @@ private:
     fftwf_plan forward;
     fftwf_plan inverse;
 };
+
+// The pair at N on one thread (workers 1) or on every core (0), kept until another is asked
+// for; the wisdom of each thread count is kept beside the program, so only the first run pays
+// for measuring.
+FftwPair& PairFor(int n, int workers);

@@ -1,6 +1,5 @@
-// Times the transforms, the kernel stage, the rendering, a whole effect and the effect gallery
-// (forty tiles of 256 from the picture) at N = 1024, 4096 and 8192, on one thread and on every
-// core, beside FFTW's r2c + c2r pair on as many threads.
+// Times the transforms, the kernel stage, the rendering and a whole effect at N = 1024, 4096
+// and 8192, on one thread and on every core, beside FFTW's r2c + c2r pair on as many threads.
 // Every figure is the minimum and the median of several warm runs in this process.
 //   lumivert_bench [--path=plain|sse2|avx2|avx512] [--workers=one|all] [--kinds=9,38,...]
 //                  [benchmark options]
@@ -9,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 #include <cstdio>
 #include <unistd.h>
@@ -17,17 +15,16 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "tests/support/recording_ui.h"
 #include "window/window_settings.h"
+#include "bench_options.h"
 #include "bench_scene.h"
 #include "image/render.h"
 #include "window/window_steps.h"
 #include "window/workspace.h"
 #include "ratio_table.h"
 #include "engine/effect.h"
-#include "engine/effect_gallery.h"
 #include "transform/effect_kernels.h"
 #include "transform/fft.h"
 #include "transform/fft_paths.h"
@@ -44,20 +41,6 @@ double Seconds() {
 
 constexpr int repetitions = 5;
 constexpr int compassKind = 27; // the kind of twenty cosines per frequency
-
-// Removes every --name=value argument and returns the last value ("" when absent).
-std::string TakeOption(int& argc, char** argv, const char* name) {
-    const std::string prefix = std::string("--") + name + "=";
-    std::string value;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) != 0) continue;
-        value = argv[i] + prefix.size();
-        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
-        --argc;
-        --i;
-    }
-    return value;
-}
 
 // The kinds of a list like "9,38,39".
 std::set<int> KindsIn(const std::string& list) {
@@ -96,21 +79,6 @@ int CostliestKind() {
     }
     ResetHeadlessUi();
     return costliest;
-}
-
-// FFTW's plans for one size and thread count at a time; the wisdom file of each thread
-// count is kept beside the program, so only the first run pays for measuring.
-FftwPair& PairFor(int n, int workers) {
-    static std::unique_ptr<FftwPair> pair;
-    static int pairSize = 0, pairWorkers = -1;
-    if (pairSize != n || pairWorkers != workers) {
-        pair.reset();
-        const int threads = workers == 1 ? 1 : int(std::thread::hardware_concurrency());
-        const std::string wisdom = "fftw-wisdom-" + std::to_string(threads) + ".txt";
-        pair = std::make_unique<FftwPair>(n, threads, wisdom.c_str());
-        pairSize = n, pairWorkers = workers;
-    }
-    return *pair;
 }
 
 // Each timed run starts from the same plane; restoring it is not timed.
@@ -175,17 +143,6 @@ void RegisterSize(RatioTable& table, int n, int workers, const std::set<int>& ke
                 &BenchScene::spectrum, kind, [&plane, n] { ApplyEffectKernel(plane, n); });
     onPlane("RenderComposite", {n, workers, Figure::render}, &BenchScene::brightness, 0,
             [] { RenderComposite(); });
-    Register(table, prefix + "EffectGallery", {n, workers, Figure::gallery},
-             [n, workers](benchmark::State& state, bool warmUp) {
-                 SceneFor(n);
-                 SetWorkerCount(workers);
-                 auto gallery = [] {
-                     MakeEffectGallery(workspace.picture, defaultGalleryTile, RenderValues{}, SilentReporter(),
-                                       [](const GalleryTile& tile) { benchmark::DoNotOptimize(tile.rows); });
-                 };
-                 if (warmUp) gallery();
-                 for (auto _ : state) gallery();
-             });
     onPlane("Effect+RenderComposite", {n, workers, Figure::effect}, &BenchScene::brightness, 0, [] {
         ApplyEffect();
         RenderComposite();

@@ -8,14 +8,6 @@
 
 #include "transform/fft_paths.h"
 
-namespace {
-
-struct Summary {
-    double minimum = 0.0;
-    double median = 0.0;
-    size_t runs = 0;
-};
-
 Summary Summarise(std::vector<double> runs) {
     if (runs.empty()) return {};
     std::sort(runs.begin(), runs.end());
@@ -28,8 +20,6 @@ int CpusAllowed() {
     cpu_set_t set;
     return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
 }
-
-} // namespace
 
 void RatioTable::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
@@ -81,9 +71,5 @@ void RatioTable::Finalize() {
         }
         row("RenderComposite", summary({n, workers, Figure::render}));
         row("Effect (FFT, kernel, inverse) + render", summary({n, workers, Figure::effect}));
-        const Summary gallery = summary({n, workers, Figure::gallery});
-        if (gallery.runs)
-            std::printf("  %-42s %8.4f s %8s %8.4f s\n", "Effect gallery, forty tiles (no peer)", gallery.minimum, "",
-                        gallery.median);
     }
 }

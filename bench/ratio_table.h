@@ -8,8 +8,17 @@
 #include <tuple>
 #include <vector>
 
-// gallery: the forty tiles of defaultGalleryTile from a picture at N, a time without a peer.
-enum class Figure { fftwPair, forward, inverse, kernel, render, effect, gallery };
+enum class Figure { fftwPair, forward, inverse, kernel, render, effect };
+
+struct Summary {
+    double minimum = 0.0;
+    double median = 0.0;
+    size_t runs = 0;
+};
+
+Summary Summarise(std::vector<double> runs);
+// The cores this process may run on (fewer than the machine's under taskset).
+int CpusAllowed();
 
 struct FigureKey {
     int n;
