@@ -9,12 +9,14 @@
 #include <cstring>
 #include <iterator>
 
-#include "core/wide_path_win32.h"
 #include "image/declared_shape.h"
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
+#include "image/exif_upright.h"
 #include "image/jpeg_metadata.h"
+#include "image/jpeg_segments.h"
+#include "image/output_file.h"
 #include "image/picture_orientation_wic_win32.h"
 #include "image/picture_region.h"
 #include "image/picture_rules.h"
@@ -359,6 +361,24 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const S
     return SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
 }
 
+// WIC's JPEG encoder takes no metadata under Wine (every write fails as not implemented), so
+// the blocks go into the header of the stream it made in memory on the way to the file.
+bool WriteWithMetadata(IStream* stream, const PictureMetadata& metadata, std::FILE* file) {
+    HGLOBAL memory = nullptr;
+    ULARGE_INTEGER size = {};
+    if (FAILED(GetHGlobalFromStream(stream, &memory)) ||
+        FAILED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_END, &size)))
+        return false;
+    const auto* bytes = static_cast<const uint8_t*>(GlobalLock(memory));
+    if (!bytes) return false;
+    const JpegSplice splice = SpliceMetadata(bytes, size_t(size.QuadPart), metadata);
+    const size_t rest = size_t(size.QuadPart) - splice.restOffset;
+    const bool written = std::fwrite(splice.head.data(), 1, splice.head.size(), file) == splice.head.size() &&
+                         std::fwrite(bytes + splice.restOffset, 1, rest, file) == rest;
+    GlobalUnlock(memory);
+    return written;
+}
+
 } // namespace
 
 // BMP, PNG and TIFF by the program's own writers.
@@ -373,18 +393,16 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows, const Pict
         return Result(WriteError::formatNotWritable, path, FormatNameNumber(FormatDisplayName(output.format)));
     const ComPtr<IWICImagingFactory> factory = Factory();
     if (!factory) return Result(MemoryError::exhausted);
-    bool written = false;
-    {
-        ComPtr<IWICStream> stream;
-        if (FAILED(factory->CreateStream(&stream))) return Result(WriteError::writeProtected, path);
-        const HRESULT opened = stream->InitializeFromFilename(WidePath(path).c_str(), GENERIC_WRITE);
-        if (opened == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND)) return OutputOpenFailure(path, ENOENT);
-        if (FAILED(opened)) return OutputOpenFailure(path, EACCES);
+    PictureMetadata metadata = output.metadata;
+    if (!metadata.exif.empty()) metadata.exif = UprightExif(metadata.exif, uint32_t(rows.width), uint32_t(rows.height));
+    return WriteOutputFile(path.c_str(), [&](std::FILE* file) {
+        ComPtr<IStream> stream;
         ComPtr<IWICBitmapEncoder> encoder;
-        written = SUCCEEDED(factory->CreateEncoder(*container, nullptr, &encoder)) &&
-                  SUCCEEDED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) &&
-                  WriteFrame(factory.Get(), encoder.Get(), rows, output);
-    } // the stream closes the file here
-    if (written) return {};
-    return Result(WriteError::writeFailed, path);
+        if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
+            FAILED(factory->CreateEncoder(*container, nullptr, &encoder)) ||
+            FAILED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) ||
+            !WriteFrame(factory.Get(), encoder.Get(), rows, output))
+            return false;
+        return WriteWithMetadata(stream.Get(), metadata, file);
+    });
 }

@@ -3,7 +3,7 @@
 8-bit RGB PNG without a resolution.
 
 Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OUTPUT to add
-an EXIF block and an XMP packet to a JPEG.
+an EXIF block (camera and date taken) and an XMP packet to a JPEG.
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
 """
 import os
@@ -69,11 +69,18 @@ def write_png8_without_resolution(path):
 
 
 def add_camera_metadata(jpeg_path, path):
-    """The JPEG at jpeg_path with an EXIF block (camera, orientation 1) and an XMP packet."""
+    """The JPEG at jpeg_path with an EXIF block (camera, orientation 1, date taken) and an XMP
+    packet."""
     make = b"Cross Camera\0"
-    ifd = struct.pack("<H", 2) + struct.pack("<HHII", 0x010F, 2, len(make), 8 + 2 + 24 + 4) \
-        + struct.pack("<HHIHH", 0x0112, 3, 1, 1, 0) + struct.pack("<I", 0)
-    tiff = b"II*\0" + struct.pack("<I", 8) + ifd + make
+    taken = b"2026:05:17 10:20:30\0"
+    make_at = 8 + 2 + 3 * 12 + 4
+    exif_ifd_at = make_at + len(make) + 1  # on a word boundary
+    ifd = struct.pack("<H", 3) + struct.pack("<HHII", 0x010F, 2, len(make), make_at) \
+        + struct.pack("<HHIHH", 0x0112, 3, 1, 1, 0) + struct.pack("<HHII", 0x8769, 4, 1, exif_ifd_at) \
+        + struct.pack("<I", 0)
+    exif_ifd = struct.pack("<H", 1) + struct.pack("<HHII", 0x9003, 2, len(taken), exif_ifd_at + 18) \
+        + struct.pack("<I", 0)
+    tiff = b"II*\0" + struct.pack("<I", 8) + ifd + make + b"\0" + exif_ifd + taken
     xmp = b'<x:xmpmeta xmlns:x="adobe:ns:meta/"/>'
     segments = b""
     for payload in (b"Exif\0\0" + tiff, b"http://ns.adobe.com/xap/1.0/\0" + xmp):

@@ -1,0 +1,122 @@
+// Metadata put into a finished JPEG stream's header, read back by libvips: each block where it
+// fits one segment, the stream's own blocks replaced, its JFIF segment first, its pixels kept.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "image/jpeg_segments.h"
+#include "support/picture_decoding.h"
+#include "support/picture_fixtures.h"
+#include "support/test_support.h"
+
+namespace {
+
+class JpegSegmentsTest : public EngineTest {};
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::vector<uint8_t> Segment(uint8_t marker, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> segment(4 + payload.size());
+    segment[0] = 0xFF;
+    segment[1] = marker;
+    segment[2] = uint8_t((payload.size() + 2) >> 8);
+    segment[3] = uint8_t(payload.size() + 2);
+    std::copy(payload.begin(), payload.end(), segment.begin() + 4);
+    return segment;
+}
+
+// Little-endian, IFD0 empty.
+const std::vector<uint8_t> tiff = {'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+std::vector<uint8_t> Exif(const std::vector<uint8_t>& structure) {
+    std::vector<uint8_t> block = Bytes(std::string("Exif\0\0", 6));
+    block.insert(block.end(), structure.begin(), structure.end());
+    return block;
+}
+const std::vector<uint8_t> xmp = Bytes("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
+const std::vector<uint8_t> iptc = Bytes(std::string("Photoshop 3.0\0" "8BIM\x04\x04\0\0\0\0\0\x00", 27));
+const size_t xmpSignatureBytes = 29;
+
+std::vector<uint8_t> Spliced(const std::vector<uint8_t>& stream, const PictureMetadata& metadata) {
+    const JpegSplice splice = SpliceMetadata(stream.data(), stream.size(), metadata);
+    std::vector<uint8_t> file = splice.head;
+    file.insert(file.end(), stream.begin() + std::ptrdiff_t(splice.restOffset), stream.end());
+    return file;
+}
+
+TEST_F(JpegSegmentsTest, BlocksReadBackAsGiven) {
+    const FixturePicture picture = RgbFixture(16, 8, [](int x, int y) { return Rgb{uint8_t(x * 16), uint8_t(y * 30), 90}; });
+    const std::string plainPath = ScratchPath("plain.jpg");
+    SaveFixture(picture, plainPath, "strip");
+    const std::vector<uint8_t> withoutApp0 = ReadWholeFile(plainPath);
+    ASSERT_NE(withoutApp0[3], 0xE0);
+    std::vector<uint8_t> withApp0 = withoutApp0;
+    const std::vector<uint8_t> jfif = Segment(0xE0, Bytes(std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14)));
+    withApp0.insert(withApp0.begin() + 2, jfif.begin(), jfif.end());
+    const size_t app0End = 2 + jfif.size();
+    // An encoder's own blocks, which the given ones replace.
+    std::vector<uint8_t> withOwnBlocks = withApp0;
+    std::vector<uint8_t> own = Segment(0xE1, Exif({'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}));
+    for (const std::vector<uint8_t>& extra : {Segment(0xED, Bytes(std::string("Photoshop 3.0\0old", 17))),
+                                               Segment(0xE1, Bytes(std::string("http://ns.adobe.com/xap/1.0/\0old", 32)))})
+        own.insert(own.end(), extra.begin(), extra.end());
+    withOwnBlocks.insert(withOwnBlocks.begin() + std::ptrdiff_t(app0End), own.begin(), own.end());
+    const DecodedPicture plain = DecodeFile(plainPath, 16);
+    ASSERT_TRUE(plain.result);
+
+    const std::vector<uint8_t> largestXmp(0xFFFF - 2 - xmpSignatureBytes, 'x');
+    const std::vector<uint8_t> oversizedXmp(largestXmp.size() + 1, 'x');
+    const struct {
+        const char* name;
+        const std::vector<uint8_t>& stream;
+        PictureMetadata given;
+        PictureMetadata read;
+    } cases[] = {
+        {"EXIF alone", withApp0, {Exif(tiff), {}, {}}, {Exif(tiff), {}, {}}},
+        {"a bare TIFF structure", withApp0, {tiff, {}, {}}, {Exif(tiff), {}, {}}},
+        {"XMP alone", withApp0, {{}, xmp, {}}, {{}, xmp, {}}},
+        {"IPTC alone", withApp0, {{}, {}, iptc}, {{}, {}, iptc}},
+        {"all three", withApp0, {Exif(tiff), xmp, iptc}, {Exif(tiff), xmp, iptc}},
+        {"all three, no JFIF segment", withoutApp0, {Exif(tiff), xmp, iptc}, {Exif(tiff), xmp, iptc}},
+        {"the encoder's own replaced", withOwnBlocks, {Exif(tiff), xmp, iptc}, {Exif(tiff), xmp, iptc}},
+        {"the encoder's own dropped", withOwnBlocks, {}, {}},
+        {"the largest XMP a segment holds", withApp0, {{}, largestXmp, {}}, {{}, largestXmp, {}}},
+        {"an XMP too large left out", withApp0, {Exif(tiff), oversizedXmp, iptc}, {Exif(tiff), {}, iptc}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> file = Spliced(c.stream, c.given);
+        const bool jfif = &c.stream != &withoutApp0;
+        EXPECT_EQ(file[3], jfif ? 0xE0 : 0xE1);
+        const std::string path = ScratchPath("spliced.jpg");
+        WriteWholeFile(path, file);
+        const DecodedPicture decoded = DecodeFile(path, 16);
+        ASSERT_TRUE(decoded.result);
+        EXPECT_EQ(decoded.info.metadata.exif, c.read.exif);
+        EXPECT_EQ(decoded.info.metadata.xmp, c.read.xmp);
+        EXPECT_EQ(decoded.info.metadata.iptc, c.read.iptc);
+        EXPECT_EQ(decoded.pixels, plain.pixels);
+    }
+}
+
+// Whatever a stream holds, the head and the rest offset stay inside it, and a stream that is
+// no JPEG is left whole.
+TEST_F(JpegSegmentsTest, StreamsCutShortOrForeign) {
+    std::vector<uint8_t> stream = {0xFF, 0xD8};
+    for (const std::vector<uint8_t>& segment : {Segment(0xE0, Bytes("JFIF")), Segment(0xE1, Exif(tiff)),
+                                                Segment(0xDB, std::vector<uint8_t>(65, 1)), Segment(0xDA, {0, 1})})
+        stream.insert(stream.end(), segment.begin(), segment.end());
+    for (size_t size = 0; size <= stream.size(); ++size) {
+        SCOPED_TRACE(size);
+        const std::vector<uint8_t> cut(stream.begin(), stream.begin() + std::ptrdiff_t(size));
+        const JpegSplice splice = SpliceMetadata(cut.data(), cut.size(), {{}, xmp, {}});
+        EXPECT_LE(splice.restOffset, size);
+        EXPECT_EQ(splice.head.empty(), size < 2);
+    }
+    const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G'};
+    const JpegSplice foreign = SpliceMetadata(png.data(), png.size(), {{}, xmp, {}});
+    EXPECT_TRUE(foreign.head.empty());
+    EXPECT_EQ(foreign.restOffset, 0u);
+}
+
+} // namespace
