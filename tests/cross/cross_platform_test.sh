@@ -3,7 +3,7 @@
 # pictures: identical files from PNG and TIFF inputs, from a PNG without a resolution
 # identical BMP, PNG and TIFF files, and identical 16-bit PNG and TIFF files; from a JPEG,
 # whose decoders may differ, the largest channel difference is printed; the EXIF and XMP of a
-# JPEG reach a PNG and a JPEG on both, and --strip leaves them out of the JPEG.
+# JPEG reach a PNG on both, they and its IPTC a JPEG, and --strip leaves them out of the JPEG.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -63,17 +63,17 @@ for platform in linux windows; do
   fi
 done
 
-# A JPEG-to-JPEG run keeps the camera, the date taken and the XMP as libvips reads them back;
-# --strip writes none.
+# A JPEG-to-JPEG run keeps the camera, the date taken, the XMP and the IPTC as libvips reads
+# them back; --strip writes none.
 for options in "" --strip; do
   OUTPUT_EXTENSION=jpg run_both camera.jpg "camera${options:+-strip}" $options
   for platform in linux windows; do
     blocks=$(vipsheader -a "$pictures/camera${options:+-strip}-$platform.jpg" |
-      grep -cE '^exif-ifd0-Make: Cross Camera|^exif-ifd2-DateTimeOriginal: 2026:05:17 10:20:30|^xmp-data:' || true)
-    if [ "$blocks" -eq "$([ -z "$options" ] && echo 3 || echo 0)" ]; then
-      echo "ok   a JPEG to JPEG ${options:-without --strip} on $platform: $blocks of the 3 blocks' fields"
+      grep -cE '^exif-ifd0-Make: Cross Camera|^exif-ifd2-DateTimeOriginal: 2026:05:17 10:20:30|^xmp-data:|^iptc-data:' || true)
+    if [ "$blocks" -eq "$([ -z "$options" ] && echo 4 || echo 0)" ]; then
+      echo "ok   a JPEG to JPEG ${options:-without --strip} on $platform: $blocks of the 4 fields"
     else
-      echo "FAIL a JPEG to JPEG ${options:-without --strip} on $platform: $blocks of the 3 blocks' fields"
+      echo "FAIL a JPEG to JPEG ${options:-without --strip} on $platform: $blocks of the 4 fields"
       failures=$((failures + 1))
     fi
   done

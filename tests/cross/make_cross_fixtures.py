@@ -3,7 +3,7 @@
 8-bit RGB PNG without a resolution.
 
 Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OUTPUT to add
-an EXIF block (camera and date taken) and an XMP packet to a JPEG.
+an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG.
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
 """
 import os
@@ -69,8 +69,8 @@ def write_png8_without_resolution(path):
 
 
 def add_camera_metadata(jpeg_path, path):
-    """The JPEG at jpeg_path with an EXIF block (camera, orientation 1, date taken) and an XMP
-    packet."""
+    """The JPEG at jpeg_path with an EXIF block (camera, orientation 1, date taken), an XMP
+    packet and an IPTC block."""
     make = b"Cross Camera\0"
     taken = b"2026:05:17 10:20:30\0"
     make_at = 8 + 2 + 3 * 12 + 4
@@ -82,9 +82,15 @@ def add_camera_metadata(jpeg_path, path):
         + struct.pack("<I", 0)
     tiff = b"II*\0" + struct.pack("<I", 8) + ifd + make + b"\0" + exif_ifd + taken
     xmp = b'<x:xmpmeta xmlns:x="adobe:ns:meta/"/>'
+    # One IPTC record, the caption (2:120), in a Photoshop resource block.
+    caption = b"Cross caption"
+    record = b"\x1c\x02\x78" + struct.pack(">H", len(caption)) + caption
+    iptc = b"Photoshop 3.0\0" + b"8BIM\x04\x04\0\0" + struct.pack(">I", len(record)) + record \
+        + b"\0" * (len(record) % 2)
     segments = b""
-    for payload in (b"Exif\0\0" + tiff, b"http://ns.adobe.com/xap/1.0/\0" + xmp):
-        segments += b"\xff\xe1" + struct.pack(">H", len(payload) + 2) + payload
+    for marker, payload in ((b"\xe1", b"Exif\0\0" + tiff), (b"\xe1", b"http://ns.adobe.com/xap/1.0/\0" + xmp),
+                            (b"\xed", iptc)):
+        segments += b"\xff" + marker + struct.pack(">H", len(payload) + 2) + payload
     with open(jpeg_path, "rb") as source:
         jpeg = source.read()
     with open(path, "wb") as out:
