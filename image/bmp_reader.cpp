@@ -1,16 +1,12 @@
 #include "image/bmp_reader.h"
 
-#ifdef __unix__
-#include <unistd.h>
-#endif
-
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
+#include <optional>
 
 #include "core/little_endian.h"
+#include "image/bmp_true_colour_rows.h"
 #include "image/picture.h"
 #include "core/parallel.h"
 
@@ -126,52 +122,6 @@ void PlaceRow(int32_t bitCount, const uint8_t* row, int32_t first, int32_t last,
     }
 }
 
-// Where the file's rows land: row r at destination row r + bottom, its pixels [first, last)
-// at columns x + left.
-struct RowPlacement {
-    int32_t bottom, left, first, last;
-};
-
-#ifdef __unix__
-// 24-bit rows of a regular file, read straight into their places on every core, a row per
-// read: one thread alone copies 192 MiB for a picture of 8192 x 8192. Rows are taken up to
-// the file's last whole row, as the rows read in order are; where a read falls short of what
-// the file's size promised, the rows from there on are cleared, so only rows before a
-// failure stay.
-Result ReadTrueColourRows(const BmpFile& bmp, const char* path, uint32_t firstRowAt, size_t rowBytes,
-                          const RowPlacement& place, int32_t n, uint8_t* destination, ProgressReporter& reporter) {
-    const int32_t height = bmp.info.height;
-    const uint64_t rowsInFile = uint64_t(bmp.size) > firstRowAt ? (uint64_t(bmp.size) - firstRowAt) / rowBytes : 0;
-    const int32_t whole = int32_t(std::min<uint64_t>(uint64_t(height), rowsInFile));
-    const size_t bytes = 3 * size_t(place.last - place.first);
-    const int descriptor = fileno(bmp.file);
-    std::atomic<int32_t> cut{whole};
-    ParallelFor(whole, [&](int begin, int end) {
-        for (int32_t r = begin; r < end; ++r) {
-            const int32_t y = r + place.bottom;
-            if (y < 0 || y >= n) continue;
-            uint8_t* to = destination + 3 * (size_t(y) * size_t(n) + size_t(place.first + place.left));
-            const off_t at = off_t(firstRowAt + uint64_t(r) * rowBytes + 3 * uint64_t(place.first));
-            size_t done = 0;
-            while (done < bytes) {
-                const ssize_t got = pread(descriptor, to + done, bytes - done, at + off_t(done));
-                if (got <= 0) break;
-                done += size_t(got);
-            }
-            if (done == bytes) continue;
-            for (int32_t seen = cut.load(); r < seen && !cut.compare_exchange_weak(seen, r);) {}
-            return;
-        }
-    });
-    for (int32_t r = cut; r < whole; ++r) {
-        const int32_t y = r + place.bottom;
-        if (y >= 0 && y < n) std::memset(destination + 3 * size_t(y) * size_t(n), 0, 3 * size_t(n));
-    }
-    if (cut < height) return Failed(reporter, Result(ReadError::dataCut, path));
-    return {};
-}
-#endif
-
 } // namespace
 
 Result OpenBmpFile(const InputFile& input, const char* path, BmpFile& bmp, ProgressReporter& reporter) {
@@ -234,11 +184,11 @@ Result DecodeBmpPixels(BmpFile& bmp, const char* path, int32_t n, uint8_t* desti
     // Picture columns that land inside the work area.
     const RowPlacement place = {PictureBottom(n, info.height), left, left < 0 ? -left : 0,
                                 n - left < info.width ? n - left : info.width};
-#ifdef __unix__
-    if (info.bitCount == 24)
-        return ReadTrueColourRows(bmp, path, FirstRowAt(bmp, position, rowBytes), rowBytes, place, n,
-                                  destination, reporter);
-#endif
+    if (info.bitCount == 24) {
+        if (std::optional<Result> read = ReadTrueColourRows(bmp, path, FirstRowAt(bmp, position, rowBytes),
+                                                            rowBytes, place, n, destination, reporter))
+            return *read;
+    }
 
     // The rows are read a block at a time and each block decoded on every core.
     const int32_t blockRows = int32_t(std::clamp<size_t>(blockBytes / rowBytes, 1, size_t(info.height)));

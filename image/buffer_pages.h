@@ -12,3 +12,7 @@ void MapPagesForWriting(void* begin, size_t bytes);
 // 8 ms spread over the workers. The whole pages of [buffer, buffer + bytes) read as zeros
 // afterwards and nothing outside is touched. Does nothing for small buffers or on one worker.
 void GivePagesBackInParallel(void* buffer, size_t bytes);
+
+// GivePagesBackInParallel over the whole of what std::malloc or std::calloc gave at buffer
+// (null for none), where the system tells an allocation's size.
+void GiveAllocationBackInParallel(void* buffer);

@@ -4,6 +4,7 @@
 
 #include "core/parallel.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -35,4 +36,8 @@ void GivePagesBackInParallel(void* buffer, size_t bytes) {
         madvise(reinterpret_cast<void*>(first + uintptr_t(begin) * piece), size_t(stop - begin) * piece,
                 MADV_DONTNEED);
     });
+}
+
+void GiveAllocationBackInParallel(void* buffer) {
+    if (buffer) GivePagesBackInParallel(buffer, malloc_usable_size(buffer));
 }

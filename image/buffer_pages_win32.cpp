@@ -3,3 +3,4 @@
 // Windows has no call that maps or gives back a part of an allocation the C runtime made.
 void MapPagesForWriting(void*, size_t) {}
 void GivePagesBackInParallel(void*, size_t) {}
+void GiveAllocationBackInParallel(void*) {}

@@ -5,19 +5,13 @@
 #include <cstdlib>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 // No huge pages asked for: on a VM whose balloon takes back free memory, the free huge pages are
 // the ones handed back, and backing them again made a plane of 8192 x 8192 cost seconds where
 // small pages cost a tenth of one.
 void* AllocateZeroed(size_t bytes) { return std::calloc(bytes, 1); }
 
 void ReleaseRaw(void* buffer) {
-#ifdef __GLIBC__
-    if (buffer) GivePagesBackInParallel(buffer, malloc_usable_size(buffer));
-#endif
+    GiveAllocationBackInParallel(buffer);
     std::free(buffer);
 }
 

@@ -1,5 +1,6 @@
 # Includes go downwards only: core/ < transform/ < image/ < engine/ < cli/ and window/; and
-# transform/, a library of pure operations on planes, keeps nothing per thread.
+# transform/, a library of pure operations on planes, keeps nothing per thread; and the
+# engine's and command line's platform code lives in files named _win32, _posix or _linux.
 # Run as cmake -DSOURCE_DIR=<repository> -P layer_rules.cmake; names every line against them.
 cmake_minimum_required(VERSION 3.25)
 set(allowed_core core)
@@ -11,6 +12,14 @@ set(allowed_window core transform image engine window)
 set(layers core transform image engine cli window)
 
 set(wrong "")
+# Adds the lines after source to what is wrong, each named by source.
+function(name_lines source)
+  file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+  foreach(line IN LISTS ARGN)
+    string(APPEND wrong "  ${shown}: ${line}\n")
+  endforeach()
+  set(wrong "${wrong}" PARENT_SCOPE)
+endfunction()
 foreach(layer IN LISTS layers)
   file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*.h)
   foreach(source IN LISTS sources)
@@ -31,9 +40,14 @@ endforeach()
 file(GLOB plane_sources ${SOURCE_DIR}/transform/*.cpp ${SOURCE_DIR}/transform/*.h)
 foreach(source IN LISTS plane_sources)
   file(STRINGS ${source} per_thread REGEX "thread_local")
-  foreach(line IN LISTS per_thread)
-    file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
-    string(APPEND wrong "  ${shown}: ${line}\n")
+  name_lines(${source} ${per_thread})
+endforeach()
+foreach(layer IN ITEMS core engine image transform cli)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.cpp ${SOURCE_DIR}/${layer}/*.h)
+  list(FILTER sources EXCLUDE REGEX "_(win32|posix|linux)\\.(cpp|h)$")
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} guards REGEX "^[ \t]*#[ \t]*(if|ifdef|ifndef|elif).*(_WIN32|__unix__|__linux__|__GLIBC__|__APPLE__)")
+    name_lines(${source} ${guards})
   endforeach()
 endforeach()
 if(wrong)

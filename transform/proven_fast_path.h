@@ -5,13 +5,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "transform/c_library.h"
+
 using FastPathOfArrays = void (*)(const double* x, double* out, int count);
 using LibraryFunction = double (*)(double);
 
 // spotArguments() is called only where the rest holds.
 template <class SpotArguments>
 bool FastPathProven(FastPathOfArrays fast, LibraryFunction library, SpotArguments spotArguments) {
-#if defined(__GLIBC__) && defined(__x86_64__)
+#if defined(__x86_64__)
+    if (!CLibraryIsGnu()) return false;
     __builtin_cpu_init();
     if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma")) return false;
     const std::vector<double> arguments = spotArguments();
