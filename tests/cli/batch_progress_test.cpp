@@ -134,8 +134,11 @@ TEST(BatchProgressTest, ShrinkingTerminalGetsNoLineWiderThanItself) {
         columns = std::max(20, columns - 2);
     }
     for (const auto& [width, text] : writes)
-        for (const std::string& line : TerminalLines(text))
-            if (!line.starts_with("lumivert-cli: ")) EXPECT_LE(DisplayColumns(line), width - 1) << text;
+        for (const std::string& line : TerminalLines(text)) {
+            if (!line.starts_with("lumivert-cli: ")) {
+                EXPECT_LE(DisplayColumns(line), width - 1) << text;
+            }
+        }
 }
 
 TEST(BatchProgressTest, ClockAndColumns) {

@@ -107,7 +107,9 @@ HWND WaitForProgramWindow(const ProgramRun& run, const char* className, const ch
 bool StartAndFindMainWindow(ProgramRun& run, const char* arguments) {
     // A pointer left over a button by an earlier run would light it.
     ParkPointer();
-    const std::string commandLine = "\"" + TestFolder() + "lumivert.exe\" " + (arguments ? arguments : "");
+    std::string commandLine = "\"";
+    commandLine += TestFolder() + "lumivert.exe\" ";
+    if (arguments) commandLine += arguments;
     run = StartProgram(arguments ? commandLine.c_str() : nullptr);
     if (!run.process) return false;
     run.mainWindow = WaitForProgramWindow(run, mainWindowClassName, nullptr);
