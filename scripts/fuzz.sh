@@ -30,9 +30,11 @@ corpus=$build/corpus/$target findings=$build/findings/$target
 mkdir -p "$corpus" "$findings"
 
 # Picture sizes stay small: 12 KB holds every seed, and larger inputs only read further.
-# A decode may hold 640 MiB at once; a header-only bomb the budget missed asks for a frame of
-# 1.3 GB and more, and its run grows past the resident limit.
-options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=1200 -malloc_limit_mb=700 -max_len=16384
+# A decode may hold 640 MiB at once; a header-only bomb the budget missed grows past the
+# resident limit once its frame is decoded. No lower limit for a single allocation: libvips
+# reserves a lossless WebP's whole frame (up to 1 GiB, untouched) while it reads the header,
+# before the budget refuses it.
+options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=1200 -max_len=16384
          -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/")
 [ "$jobs" -gt 1 ] && options+=(-fork="$jobs")
 # Stack traces of allocations are left short: they cost more than the rest of a small run.
