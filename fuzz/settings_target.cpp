@@ -3,7 +3,7 @@
 // layout at several client sizes, the dialogs' remembered directories, preset recall with
 // a render, the zoom dialog's reduction mode, and the file written back at the end. The
 // input is the file; a byte after the record (which the reader ignores) picks the preset
-// the session renders.
+// recalled and rendered.
 #include <cstdint>
 #include <cstring>
 #include <string>

@@ -62,7 +62,7 @@ std::vector<uint8_t> PhysicalSize(double dpiX, double dpiY) {
     return chunk;
 }
 
-// An iTXt chunk holding the XMP packet uncompressed, as the XMP specification asks.
+// An iTXt chunk holding the XMP packet uncompressed, where XMP readers look for it in a PNG.
 std::vector<uint8_t> XmpChunk(const std::vector<uint8_t>& xmp) {
     std::vector<uint8_t> chunk = Keyword("XML:com.adobe.xmp");
     chunk.insert(chunk.end(), {0, 0, 0, 0}); // no compression, method, no language, no translation
