@@ -47,7 +47,7 @@ void LayOut(const Settings& record) {
     for (int slot = 0; slot < 7; ++slot) BigButtonRect(slot, record);
 }
 
-// Every engine call of this target, as start-up, a session and the end of the program make them.
+// Every engine call of this target, as start-up, the window's work and the end of the program make them.
 void StartUseAndEnd(int renderedPreset) {
     LoadSettings();
     for (const ScreenSize& screen : screens) {
