@@ -153,8 +153,11 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         return false;
     const RunSettings run = ChooseValues(options, stored);
 
+    const OutputFormat format = OutputFormatFor(options, output);
+    const bool deep = format.bitsPerChannel == 16;
+    const DeepSamples samples = deep ? DeepSamples::kept : DeepSamples::dropped;
     Picture picture;
-    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, RowsRead::whereUsed))
+    if (!ReadTarget(input.c_str(), options.workSize, picture, reporter, RowsRead::whereUsed, samples))
         return false;
     clock.Lap("read");
     // With an effect to come, its forward row pass makes the plane a block at a time, each
@@ -170,13 +173,12 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         brightness.emplace(picture, reporter);
     }
     if (!options.background.empty()) {
-        if (!ReadBackground(options.background.c_str(), picture, reporter, RowsRead::whereUsed))
+        if (!ReadBackground(options.background.c_str(), picture, reporter, RowsRead::whereUsed, samples))
             return false;
         clock.Lap("read background");
     }
 
     const InputPaths inputs{input, options.background};
-    const OutputFormat format = OutputFormatFor(options, output);
     if (gallery) {
         const bool written = WriteGallery(options, run, format, output, picture, inputs, temporaries, reporter);
         if (written) clock.Lap("gallery and write");
@@ -185,7 +187,6 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
     // Rendered a block of rows at a time as the file is written: no rendered copy, and the
     // last effect's inverse row pass runs block by block just before the rows are rendered.
     const bool rendersAsItWrites = options.saveMode != saveVisible && format.format == PictureFormat::bmp;
-    const bool deep = format.bitsPerChannel == 16;
     std::unique_ptr<InverseRowsLeft> rowsLeft;
     // Every run draws the random kinds' sequence from its start, as a fresh program does.
     RandomGenerator random;

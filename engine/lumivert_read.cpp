@@ -31,7 +31,7 @@ void PlaceRows(const uint8_t* pixels, int32_t width, int32_t height, size_t stri
     if (plan.width <= 0 || plan.height <= 0) return;
     const SampleLayout samples = SamplesOf(layout);
     const uint8_t* first = pixels + size_t(plan.top) * stride + size_t(plan.left) * size_t(samples.samplesPerPixel);
-    PlaceStoredRows(plan, samples, first, stride, plan.top, plan.height, destination);
+    PlaceStoredRows(plan, samples, first, stride, plan.top, plan.height, {destination, nullptr});
 }
 
 // The target read by read into a fresh picture, then its brightness; the context keeps the

@@ -21,6 +21,11 @@ void BrightnessOfRows(const Picture& picture, BrightnessPath path, int firstRow,
         const size_t part = std::min(pieceElements, count - done);
         float* plane = picture.workPlane + first + done;
         MapPagesForWriting(plane, part * sizeof(float));
+        if (picture.targetDeep) {
+            const uint16_t* deep = picture.targetDeep + 3 * (first + done);
+            for (size_t i = 0; i < part; ++i) plane[i] = BrightnessOf(deep + 3 * i);
+            continue;
+        }
         BrightnessOfPixels(path, PixelBytes(picture.targetPixels, picture.targetRows, 3 * (first + done), 3 * part, scratch), plane, part);
     }
 }

@@ -4,8 +4,8 @@
 #include "image/picture.h"
 #include "transform/row_maker.h"
 
-// The picture's workPlane from its targetPixels: luminance scaled to 0..1. False (nothing
-// touched) without a target.
+// The picture's workPlane from its targetPixels (its targetDeep where kept): luminance scaled
+// to 0..1. False (nothing touched) without a target.
 bool BuildBrightnessPlane(Picture& picture, ProgressReporter& reporter);
 
 // The same plane made a block of rows at a time by the first effect's forward row pass (Maker

@@ -9,6 +9,12 @@ inline float BrightnessOf(const uint8_t* pixel) {
     return float(((0.299 * red + 0.587 * green) + 0.114 * blue) / 255);
 }
 
+// The same from 16-bit samples: each on the 8-bit scale, between its steps.
+inline float BrightnessOf(const uint16_t* pixel) {
+    const double red = pixel[2] / 257.0, green = pixel[1] / 257.0, blue = pixel[0] / 257.0;
+    return float(((0.299 * red + 0.587 * green) + 0.114 * blue) / 255);
+}
+
 enum class BrightnessPath { plain, avx2 };
 
 bool BrightnessPathAvailable(BrightnessPath path);

@@ -5,7 +5,9 @@
 #include <string>
 
 // The largest work area (8192 x 8192: its brightness plane of floats and the target's and the
-// rendered picture's B, G, R buffers): a decode never takes more than the work it feeds.
+// rendered picture's B, G, R buffers): a decode never takes more than the work it feeds. A
+// picture read for 16-bit output feeds 6 bytes a pixel more (Picture::targetDeep); the budget
+// stays the 8-bit one, so the figure the refusal names holds for every read.
 inline constexpr int64_t decodeBudgetBytes = int64_t(8192) * 8192 * (4 + 3 + 3);
 
 struct DecodeShape {

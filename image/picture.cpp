@@ -26,6 +26,8 @@ Picture& Picture::operator=(Picture&& other) noexcept {
     backgroundPixels = std::exchange(other.backgroundPixels, nullptr);
     backgroundFileBytes = std::exchange(other.backgroundFileBytes, 0);
     backgroundRows = std::move(other.backgroundRows);
+    targetDeep = std::exchange(other.targetDeep, nullptr);
+    backgroundDeep = std::exchange(other.backgroundDeep, nullptr);
     workSize = other.workSize;
     sourceWidth = other.sourceWidth;
     sourceHeight = other.sourceHeight;
@@ -42,6 +44,7 @@ void Picture::ReleaseTarget() {
     ReleaseBuffer(targetPixels);
     targetFileBytes = 0;
     targetRows.Close();
+    ReleaseBuffer(targetDeep);
     ReleaseBuffer(renderedPixels);
     ReleaseBuffer(workPlane);
 }
@@ -51,6 +54,7 @@ void Picture::ReleasePlane() { ReleaseBuffer(workPlane); }
 void Picture::ReleaseAll() {
     ReleaseTarget();
     ReleaseBuffer(backgroundPixels);
+    ReleaseBuffer(backgroundDeep);
     backgroundFileBytes = 0;
     backgroundRows.Close();
 }

@@ -20,6 +20,10 @@ struct Picture {
     uint8_t* backgroundPixels = nullptr; // as targetPixels
     uint64_t backgroundFileBytes = 0;
     RowFile backgroundRows; // as targetRows
+    // A picture with more than 8 bits a sample, read for 16-bit output, keeps them here too:
+    // N rows of DeepRowSamples(N) (B, G, R), beside the bytes the 8-bit route reads.
+    uint16_t* targetDeep = nullptr;
+    uint16_t* backgroundDeep = nullptr;
 
     int32_t workSize = 0;
     int32_t sourceWidth = 0;
@@ -63,6 +67,7 @@ inline size_t RenderStride(int32_t n) { return BmpRowBytes(n); }
 inline size_t DeepRowSamples(int32_t n) { return size_t(3) * size_t(n); } // 16-bit B, G, R rows
 inline size_t ViewRowBytes(int32_t width) { return BmpRowBytes(width); }
 inline size_t ColourBufferBytes(int32_t n) { return size_t(3) * size_t(n) * size_t(n); }
+inline size_t DeepBufferBytes(int32_t n) { return sizeof(uint16_t) * DeepRowSamples(n) * size_t(n); }
 inline size_t PlaneBytes(int32_t n) { return sizeof(float) * size_t(n) * size_t(n); }
 
 // Zero-filled allocation; null when memory is exhausted.

@@ -11,6 +11,7 @@
 #include "core/results.h"
 #include "image/picture_format.h"
 #include "image/picture_metadata.h"
+#include "image/picture_region.h"
 #include "image/save_region.h"
 
 // What a picture is, as it will arrive: width and height upright (after its EXIF orientation).
@@ -20,6 +21,7 @@ struct PictureInfo {
     double dpiX = 0.0;  // 0 where the file gives none
     double dpiY = 0.0;
     std::string formatName;
+    bool deepSamples = false;        // more than 8 bits a sample, which 16-bit output can keep
     std::vector<uint8_t> iccProfile; // an RGB profile, byte for byte; empty otherwise
     PictureMetadata metadata;
 };
@@ -42,10 +44,10 @@ struct OpenedPicture {
 Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture& picture);
 
 // Decodes the part of the picture that lands in the N x N work area, centred as a BMP is
-// (PictureLeft, PictureBottom), into destination: N rows of 3N bytes B, G, R, bottom row
-// first, zero-filled by the caller. Only that region is decoded where the format allows.
-// Rows placed before a failure (ReadError::damagedPicture) stay.
-Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination);
+// (PictureLeft, PictureBottom), into destination (PlaceStoredRows), zero-filled by the caller.
+// Only that region is decoded where the format allows. Rows placed before a failure
+// (ReadError::damagedPicture) stay.
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, const PlacedPixels& destination);
 
 struct PictureOutput {
     PictureFormat format = PictureFormat::png;

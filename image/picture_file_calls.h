@@ -9,7 +9,7 @@
 
 struct PictureFileCalls {
     Result (*open)(const InputFile& file, const std::string& path, OpenedPicture& picture);
-    Result (*decodeRegion)(const OpenedPicture& picture, int32_t n, uint8_t* destination);
+    Result (*decodeRegion)(const OpenedPicture& picture, int32_t n, const PlacedPixels& destination);
     Result (*encode)(const std::string& path, const SaveRegion& rows, const PictureOutput& output);
     void (*close)(PlatformPicture* picture);
 };

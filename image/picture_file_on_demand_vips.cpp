@@ -63,7 +63,7 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     return Result(ReadError::formatLibraryMissing, path);
 }
 
-Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, const PlacedPixels& destination) {
     return ModuleCalls()->decodeRegion(picture, n, destination);
 }
 

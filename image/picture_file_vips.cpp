@@ -266,6 +266,7 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     g_object_unref(loaded);
     if (!platform->image || !LayoutOf(platform->image, platform->layout))
         return Failure(Result(ReadError::unknownFormat, path));
+    info.deepSamples = platform->layout.type != SampleType::u8;
     const VipsImage* image = platform->image;
     info.width = UprightWidth(image->Xsize, image->Ysize, platform->orientation);
     info.height = UprightHeight(image->Xsize, image->Ysize, platform->orientation);
@@ -273,7 +274,7 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     return {};
 }
 
-Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, const PlacedPixels& destination) {
     const PlatformPicture& source = *picture.platform;
     const RegionPlan plan =
         PlanPictureRegion(source.image->Xsize, source.image->Ysize, source.orientation, n);

@@ -242,6 +242,7 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     platform->orientation = OrientationOf(decoder.Get(), frame.Get(), file.File());
     PictureInfo& info = picture.info;
     info.formatName = formatName;
+    info.deepSamples = platform->layout.type != SampleType::u8;
     if (FAILED(frame->GetResolution(&info.dpiX, &info.dpiY))) info.dpiX = info.dpiY = 0.0;
     info.iccProfile = RgbProfileOf(factory.Get(), frame.Get());
     info.metadata = std::move(metadata);
@@ -251,7 +252,7 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     return {};
 }
 
-Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, uint8_t* destination) {
+Result DecodePictureRegion(const OpenedPicture& picture, int32_t n, const PlacedPixels& destination) {
     const PlatformPicture& source = *picture.platform;
     UINT width = 0, height = 0;
     if (FAILED(source.source->GetSize(&width, &height))) return DamagedPicture(picture.path, picture.info.formatName);

@@ -30,6 +30,7 @@ PictureHeader HeaderOf(PictureInfo& info) {
     PictureHeader header;
     header.width = info.width;
     header.height = info.height;
+    header.deepSamples = info.deepSamples;
     header.dpiX = KnownDpi(info.dpiX);
     header.dpiY = KnownDpi(info.dpiY);
     header.xPelsPerMeter = PelsPerMeter(header.dpiX);
@@ -64,11 +65,11 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
     return {};
 }
 
-Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, uint8_t* destination,
+Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, const PlacedPixels& destination,
                           ProgressReporter& reporter) {
     Result decoded;
     if (input.bmp.IsOpen()) {
-        decoded = DecodeBmpPixels(input.bmp, path, n, destination, reporter);
+        decoded = DecodeBmpPixels(input.bmp, path, n, destination.bytes, reporter);
         input.bmp.Close();
     } else {
         decoded = DecodePictureRegion(input.platform, n, destination);

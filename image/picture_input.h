@@ -16,6 +16,7 @@ struct PictureHeader {
     int32_t height = 0;
     int32_t xPelsPerMeter = 0; // as a BMP carries it
     int32_t yPelsPerMeter = 0;
+    bool deepSamples = false; // more than 8 bits a sample
     double dpiX = 0.0; // 0: none known
     double dpiY = 0.0;
     std::vector<uint8_t> iccProfile;
@@ -36,5 +37,5 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
 // The opened file's pixels into destination (N x N, zero-filled), centred; the file is
 // closed after. Rows placed before a failure stay. A file written to while it was read is
 // refused (ReadError::changedWhileRead).
-Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, uint8_t* destination,
+Result DecodePictureInput(PictureInput& input, const char* path, int32_t n, const PlacedPixels& destination,
                           ProgressReporter& reporter);

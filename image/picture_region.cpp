@@ -35,36 +35,51 @@ double Unit(uint16_t v) { return v / 65535.0; }
 // Clamped to 0..1; NaN counts as 0.
 double Unit(float v) { return v > 0.0f ? (v < 1.0f ? double(v) : 1.0) : 0.0; }
 
-double Level(uint8_t v) { return double(v); }
-double Level(uint16_t v) { return v * 255.0 / 65535.0; }
-double Level(float v) { return Unit(v) * 255.0; }
+// The two depths a sample is placed at: the bytes every route reads, and the 16-bit samples
+// kept for 16-bit output. Each gives a sample's level on its own scale.
+struct Bytes {
+    using Sample = uint8_t;
+    static constexpr double top = 255.0;
+    static double Level(uint8_t v) { return double(v); }
+    static double Level(uint16_t v) { return v * 255.0 / 65535.0; }
+    static double Level(float v) { return Unit(v) * 255.0; }
+};
+struct Deep {
+    using Sample = uint16_t;
+    static constexpr double top = 65535.0;
+    static double Level(uint8_t v) { return v * 257.0; }
+    static double Level(uint16_t v) { return double(v); }
+    static double Level(float v) { return Unit(v) * 65535.0; }
+};
 
-uint8_t Rounded(double level) { return uint8_t(level + 0.5); }
+template <typename Depth> typename Depth::Sample Rounded(double level) {
+    return typename Depth::Sample(level + 0.5);
+}
 
-template <typename T>
-void PlacePixel(const T* s, const SampleLayout& layout, uint8_t* out) {
+template <typename Depth, typename T>
+void PlacePixel(const T* s, const SampleLayout& layout, typename Depth::Sample* out) {
     const double cover = layout.alpha >= 0 ? Unit(s[layout.alpha]) : 1.0;
     if (layout.cmyk) {
-        const double paper = (1.0 - Unit(s[3])) * 255.0 * cover;
-        out[0] = Rounded((1.0 - Unit(s[2])) * paper);
-        out[1] = Rounded((1.0 - Unit(s[1])) * paper);
-        out[2] = Rounded((1.0 - Unit(s[0])) * paper);
+        const double paper = (1.0 - Unit(s[3])) * Depth::top * cover;
+        out[0] = Rounded<Depth>((1.0 - Unit(s[2])) * paper);
+        out[1] = Rounded<Depth>((1.0 - Unit(s[1])) * paper);
+        out[2] = Rounded<Depth>((1.0 - Unit(s[0])) * paper);
         return;
     }
     if (layout.alpha < 0) {
-        out[0] = Rounded(Level(s[layout.blue]));
-        out[1] = Rounded(Level(s[layout.green]));
-        out[2] = Rounded(Level(s[layout.red]));
+        out[0] = Rounded<Depth>(Depth::Level(s[layout.blue]));
+        out[1] = Rounded<Depth>(Depth::Level(s[layout.green]));
+        out[2] = Rounded<Depth>(Depth::Level(s[layout.red]));
         return;
     }
-    out[0] = Rounded(Level(s[layout.blue]) * cover);
-    out[1] = Rounded(Level(s[layout.green]) * cover);
-    out[2] = Rounded(Level(s[layout.red]) * cover);
+    out[0] = Rounded<Depth>(Depth::Level(s[layout.blue]) * cover);
+    out[1] = Rounded<Depth>(Depth::Level(s[layout.green]) * cover);
+    out[2] = Rounded<Depth>(Depth::Level(s[layout.red]) * cover);
 }
 
 template <typename T>
-void PlaceRows(const RegionPlan& p, const SampleLayout& layout, const uint8_t* samples,
-               size_t rowBytes, int32_t top, int32_t rows, uint8_t* destination) {
+void PlaceRows(const RegionPlan& p, const SampleLayout& layout, const uint8_t* samples, size_t rowBytes,
+               int32_t top, int32_t rows, const PlacedPixels& destination) {
     // A stored pixel's place moves by a fixed step from one column to the next.
     const ptrdiff_t rowStep = 3 * ptrdiff_t(p.n);
     const ptrdiff_t columnStep = 3 * ptrdiff_t(p.ax) - rowStep * p.ay;
@@ -72,11 +87,12 @@ void PlaceRows(const RegionPlan& p, const SampleLayout& layout, const uint8_t* s
         const int32_t ys = top + r;
         const int32_t xu = p.ax * p.left + p.bx * ys + p.cx;
         const int32_t yu = p.ay * p.left + p.by * ys + p.cy;
-        uint8_t* out = destination + rowStep * (p.uprightHeight - 1 - yu + p.placeBottom) +
-                       3 * ptrdiff_t(xu + p.placeLeft);
+        ptrdiff_t at = rowStep * (p.uprightHeight - 1 - yu + p.placeBottom) + 3 * ptrdiff_t(xu + p.placeLeft);
         const T* s = reinterpret_cast<const T*>(samples + rowBytes * size_t(r));
-        for (int32_t x = 0; x < p.width; ++x, out += columnStep, s += layout.samplesPerPixel)
-            PlacePixel(s, layout, out);
+        for (int32_t x = 0; x < p.width; ++x, at += columnStep, s += layout.samplesPerPixel) {
+            PlacePixel<Bytes>(s, layout, destination.bytes + at);
+            if (destination.deep) PlacePixel<Deep>(s, layout, destination.deep + at);
+        }
     }
 }
 
@@ -118,7 +134,7 @@ RegionPlan PlanPictureRegion(int32_t storedWidth, int32_t storedHeight, int32_t 
 }
 
 void PlaceStoredRows(const RegionPlan& plan, const SampleLayout& layout, const void* samples,
-                     size_t rowBytes, int32_t top, int32_t rows, uint8_t* destination) {
+                     size_t rowBytes, int32_t top, int32_t rows, const PlacedPixels& destination) {
     const auto* bytes = static_cast<const uint8_t*>(samples);
     switch (layout.type) {
     case SampleType::u8: PlaceRows<uint8_t>(plan, layout, bytes, rowBytes, top, rows, destination); break;

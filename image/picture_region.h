@@ -1,6 +1,7 @@
 #pragma once
 // The platform-free half of decoding: which stored pixels land in the work area, and the
-// placing of decoded samples there upright, as 8-bit B, G, R over black.
+// placing of decoded samples there upright, as 8-bit B, G, R over black (and, where asked,
+// as 16-bit B, G, R as well).
 #include <cstddef>
 #include <cstdint>
 
@@ -33,7 +34,14 @@ struct RegionPlan {
 RegionPlan PlanPictureRegion(int32_t storedWidth, int32_t storedHeight, int32_t orientation,
                              int32_t n);
 
+// Where decoded pixels go: N rows of 3N bytes, bottom row first, and where not null N rows of
+// 3N 16-bit samples laid out alike.
+struct PlacedPixels {
+    uint8_t* bytes = nullptr;
+    uint16_t* deep = nullptr;
+};
+
 // Rows [top, top + rows) of the stored picture, each holding the plan's columns from its
-// left, rowBytes apart, placed into destination (N rows of 3N bytes, bottom row first).
+// left, rowBytes apart, placed into destination.
 void PlaceStoredRows(const RegionPlan& plan, const SampleLayout& layout, const void* samples,
-                     size_t rowBytes, int32_t top, int32_t rows, uint8_t* destination);
+                     size_t rowBytes, int32_t top, int32_t rows, const PlacedPixels& destination);

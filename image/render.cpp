@@ -143,13 +143,14 @@ void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, i
     }
 }
 
-// value kept within the step of its 8-bit value, byte to byte + 256/257 (255 alone is 65535):
-// the 8-bit arithmetic decides the step and the double places the value in it, so a 16-bit
-// sample divided by 257 truncates to byte.
-inline double WithinStep(double value, uint8_t byte) {
-    const double low = byte, high = byte == 255 ? 255.0 : byte + 256.0 / 257.0;
+// value kept within the steps of 8-bit values low..high, low to high + 256/257 (255 alone is
+// 65535): the 8-bit arithmetic decides the steps and the double places the value in them, so a
+// 16-bit sample divided by 257 truncates to one of them.
+inline double WithinSteps(double value, uint8_t lowByte, uint8_t highByte) {
+    const double low = lowByte, high = highByte == 255 ? 255.0 : highByte + 256.0 / 257.0;
     return value > low ? (value < high ? value : high) : low; // NaN too goes to low
 }
+inline double WithinStep(double value, uint8_t byte) { return WithinSteps(value, byte, byte); }
 
 // A channel on the 16-bit route: its 8-bit value and its value 0..255 before the cut.
 struct DeepChannel {
@@ -162,16 +163,30 @@ inline DeepChannel Levelled(const DeepChannel& a, uint8_t t, const LevelTable& l
     return {byte, WithinStep(level.Rule(a.value, t), byte)};
 }
 
+// A 16-bit picture value t / 257 between two 8-bit steps: the rule is monotonic in t, so the
+// table's bytes for the steps either side bound it; on a step, that step's byte alone does, so
+// a 16-bit picture of 8-bit values gives what the 8-bit picture gives. The byte is the
+// value's floor, as a sample's is.
+inline DeepChannel Levelled(const DeepChannel& a, uint16_t t, const LevelTable& level) {
+    const uint8_t below = uint8_t(t / 257);
+    const uint8_t first = level(a.byte, below);
+    const uint8_t second = t % 257 == 0 ? first : level(a.byte, uint8_t(below + 1));
+    const double value =
+        WithinSteps(level.Rule(a.value, t / 257.0), std::min(first, second), std::max(first, second));
+    return {uint8_t(value), value};
+}
+
 inline uint16_t Sample16(const DeepChannel& c) { return uint16_t(c.value * 257.0); }
 
-// ColourSpan's channels without their 8-bit cut.
-void DeepSpan(DeepChannel* out, const float* planeRow, const uint8_t* targetRow, int32_t begin, int32_t end,
+// ColourSpan's channels without their 8-bit cut, with the target's bytes or 16-bit samples.
+template <typename Target>
+void DeepSpan(DeepChannel* out, const float* planeRow, const Target* targetRow, int32_t begin, int32_t end,
               int32_t offset, double gain, const ChannelWeights& w, const LevelTable& level) {
     const double weights[3] = {w.blue, w.green, w.red};
     for (int32_t x = begin; x < end; ++x) {
         const int32_t sx = x + offset;
         const double v = double(planeRow[sx]) * gain;
-        const uint8_t* t = targetRow + 3 * sx;
+        const Target* t = targetRow + 3 * sx;
         for (int c = 0; c < 3; ++c) {
             const double d = weights[c] * v;
             const uint8_t byte = ChannelByte(d);
@@ -262,16 +277,29 @@ void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, 
 void CompositeRenderer::DeepRows(int32_t firstRow, int32_t rowCount, uint16_t* rows, size_t stride) const {
     const int32_t n = picture.workSize;
     const size_t rowBytes = 3 * size_t(n);
+    const auto spans = [&](DeepChannel* deep, const RowSources& row, const auto* target) {
+        DeepSpan(deep, row.plane, target, 0, n - shiftX, shiftX, gain, weights, *original);
+        DeepSpan(deep, row.plane, target, n - shiftX, n, shiftX - n, gain, weights, *original);
+    };
     ParallelFor(rowCount, [&](int begin, int end) {
         std::vector<uint8_t> targetScratch, backgroundScratch;
         std::vector<DeepChannel> deep(rowBytes);
         for (int32_t i = begin; i < end; ++i) {
-            const RowSources row = SourcesOf(firstRow + i, targetScratch, backgroundScratch);
-            DeepSpan(deep.data(), row.plane, row.target, 0, n - shiftX, shiftX, gain, weights, *original);
-            DeepSpan(deep.data(), row.plane, row.target, n - shiftX, n, shiftX - n, gain, weights, *original);
+            const int32_t y = firstRow + i;
+            const RowSources row = SourcesOf(y, targetScratch, backgroundScratch);
+            if (picture.targetDeep)
+                spans(deep.data(), row, picture.targetDeep + size_t(PlaneRowOf(y)) * rowBytes);
+            else
+                spans(deep.data(), row, row.target);
+            const uint16_t* backgroundDeep =
+                row.background && picture.backgroundDeep ? picture.backgroundDeep + size_t(y) * rowBytes : nullptr;
             uint16_t* out = rows + size_t(i) * stride;
-            for (size_t b = 0; b < rowBytes; ++b)
-                out[b] = Sample16(row.background ? Levelled(deep[b], row.background[b], *background) : deep[b]);
+            for (size_t b = 0; b < rowBytes; ++b) {
+                const DeepChannel c = backgroundDeep  ? Levelled(deep[b], backgroundDeep[b], *background)
+                                      : row.background ? Levelled(deep[b], row.background[b], *background)
+                                                       : deep[b];
+                out[b] = Sample16(c);
+            }
         }
     });
 }

@@ -34,7 +34,9 @@ public:
               PlaneRelease* release = nullptr) const;
     // The same rows as 16-bit samples, stride samples apart: each channel's value before its
     // 8-bit cut, scaled to 0..65535 within the step of its 8-bit value, so that a sample
-    // divided by 257 and truncated is the byte Rows writes.
+    // divided by 257 and truncated is the byte Rows writes. Where the picture keeps 16-bit
+    // samples (targetDeep, backgroundDeep) they are read in place of its bytes, with the
+    // plane made from them.
     void DeepRows(int32_t firstRow, int32_t rowCount, uint16_t* rows, size_t stride) const;
     // The row of the plane and of the target that composite row y reads; the rows after it
     // read those after that one, on from row 0 past the last.

@@ -45,6 +45,29 @@ TEST_F(BrightnessTest, LuminanceOfKnownColoursAndTheirPlaces) {
     EXPECT_EQ(At(7, 5), 0.0f);
 }
 
+// Kept 16-bit samples make the plane in place of the bytes: on the 8-bit steps they give the
+// bytes' values, between them values the bytes cannot.
+TEST_F(BrightnessTest, SixteenBitSamplesMakeThePlaneWhereKept) {
+    Load(64);
+    std::vector<uint16_t> deep(ColourBufferBytes(64), 0);
+    const uint16_t white[3] = {65535, 65535, 65535}, grey[3] = {128 * 257, 128 * 257, 128 * 257};
+    const uint16_t between[3] = {0, 0, 300}, red[3] = {0, 0, 65535};
+    std::memcpy(&deep[0], white, sizeof white);
+    std::memcpy(&deep[3], grey, sizeof grey);
+    std::memcpy(&deep[6], between, sizeof between);
+    std::memcpy(&deep[9], red, sizeof red);
+    Put(4, 0, 255, 255, 255); // the bytes are not read
+    picture.targetDeep = deep.data();
+    const bool built = BuildBrightnessPlane(picture, reporter);
+    picture.targetDeep = nullptr;
+    ASSERT_TRUE(built);
+    EXPECT_EQ(At(0, 0), 1.0f);
+    EXPECT_EQ(At(1, 0), 0.50196081f);
+    EXPECT_EQ(At(2, 0), float(0.299 * (300 / 257.0) / 255));
+    EXPECT_EQ(At(3, 0), 0.299f);
+    EXPECT_EQ(At(4, 0), 0.0f);
+}
+
 TEST_F(BrightnessTest, AnnouncesItselfAndEndsWithDone) {
     Load(64);
     ASSERT_TRUE(BuildBrightnessPlane(picture, reporter));

@@ -114,6 +114,40 @@ TEST_F(PictureDecodeTest, SampleKindsArriveAsEightBitBgr) {
     check(floatCase);
 }
 
+// Samples wider than 8 bits are kept as 16-bit B, G, R beside the bytes: 16-bit as they are,
+// alpha over black, float clamped and scaled; an 8-bit file says it has nothing to keep.
+TEST_F(PictureDecodeTest, WideSamplesAreKeptInSixteenBits) {
+    FixturePicture floats;
+    floats.width = 1;
+    floats.bytesPerSample = 4;
+    floats.samples = Floats({0.5f, 1.5f, -1.0f});
+    struct Case {
+        const char* name;
+        FixturePicture picture;
+        std::vector<uint16_t> expected; // the top-left pixel's B, G, R
+    } cases[] = {
+        {"grey16.png", Fixture16(1, 1, 1, {700}), {700, 700, 700}},
+        {"rgb16.png", Fixture16(1, 1, 3, {129, 700, 65407}), {65407, 700, 129}},
+        {"rgb16.tif", Fixture16(1, 1, 3, {129, 700, 65407}), {65407, 700, 129}},
+        {"rgba16.png", Fixture16(1, 1, 4, {65535, 700, 0, 32768}), {0, 350, 32768}},
+        {"float.tif", floats, {0, 65535, 32768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = ScratchPath(c.name);
+        SaveFixture(c.picture, path);
+        const DecodedPicture d = DecodeFile(path, 8);
+        ASSERT_TRUE(d.result) << d.result.code;
+        EXPECT_TRUE(d.info.deepSamples);
+        EXPECT_EQ(d.DeepAt(0, 0), c.expected);
+    }
+    const std::string bytes = ScratchPath("rgb.png");
+    SaveFixture(Fixture8(1, 1, 3, {1, 2, 3}), bytes);
+    const DecodedPicture d = DecodeFile(bytes, 8);
+    ASSERT_TRUE(d.result) << d.result.code;
+    EXPECT_FALSE(d.info.deepSamples);
+}
+
 // An animation or a multi-page TIFF gives its first frame.
 TEST_F(PictureDecodeTest, FirstFrameOfSeveral) {
     for (const char* name : {"frames.gif", "pages.tif"}) {

@@ -36,6 +36,18 @@ protected:
     uint8_t* Rendered(int x, int y) {
         return picture.renderedPixels + y * RenderStride(picture.workSize) + 3 * x;
     }
+    // A 64 x 64 picture with a background, its plane and bytes drawn from random.
+    void FillAtRandom(std::mt19937& random) {
+        std::uniform_real_distribution<float> planeValue(-0.2f, 1.5f);
+        std::uniform_int_distribution<int> byte(0, 255);
+        const int32_t n = 64;
+        Allocate(n, true);
+        for (size_t i = 0; i < size_t(n) * n; ++i) picture.workPlane[i] = planeValue(random);
+        for (size_t i = 0; i < ColourBufferBytes(n); ++i) {
+            picture.targetPixels[i] = uint8_t(byte(random));
+            picture.backgroundPixels[i] = uint8_t(byte(random));
+        }
+    }
     // A plane value whose coloured byte at the lowest gain is exactly a.
     static float PlaneFor(int a) { return float((a + 0.5) / lowestGain); }
     bool Render() { return RenderComposite(picture, values, reporter); }
@@ -239,17 +251,10 @@ TEST_F(RenderTest, ShiftMovesEffectAndTargetButNotTheBackground) {
 TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
     const FewWorkers fewWorkers;
     std::mt19937 random(1234);
-    std::uniform_real_distribution<float> planeValue(-0.2f, 1.5f);
-    std::uniform_int_distribution<int> byte(0, 255);
-    const int32_t n = 64;
-    Allocate(n, true);
-    for (size_t i = 0; i < size_t(n) * n; ++i) picture.workPlane[i] = planeValue(random);
+    FillAtRandom(random);
+    const int32_t n = picture.workSize;
     picture.workPlane[17] = 1e20f;
     picture.workPlane[18] = std::numeric_limits<float>::quiet_NaN();
-    for (size_t i = 0; i < ColourBufferBytes(n); ++i) {
-        picture.targetPixels[i] = uint8_t(byte(random));
-        picture.backgroundPixels[i] = uint8_t(byte(random));
-    }
     // Every level in both passes and families for one parameter set, then sampled levels
     // for further sets.
     std::uniform_int_distribution<int> position(0, 999), huePosition(0, 600), shift(0, n - 1);
@@ -275,4 +280,60 @@ TEST_F(RenderTest, MatchesAPixelByPixelReferenceForEveryLevel) {
     ReleaseBuffer(picture.backgroundPixels);
     ASSERT_TRUE(Render());
     EXPECT_EQ(RenderedBytes(picture), ReferenceRender(picture, values));
+}
+
+namespace {
+
+std::vector<uint16_t> DeepRender(const Picture& picture, const RenderValues& values) {
+    std::vector<uint16_t> rows;
+    RecordingReporter reporter;
+    EXPECT_TRUE(RenderDeepComposite(picture, values, reporter, rows));
+    return rows;
+}
+
+std::vector<uint16_t> TimesStep(const uint8_t* bytes, size_t count) {
+    std::vector<uint16_t> samples(count);
+    for (size_t i = 0; i < count; ++i) samples[i] = uint16_t(bytes[i] * 257);
+    return samples;
+}
+
+} // namespace
+
+// 16-bit target and background samples on the 8-bit steps render as their bytes do, in every
+// family and at the levels' extremes; between the steps they reach the output: the target
+// alone (a + t over a black plane) comes out within one of each sample.
+TEST_F(RenderTest, SixteenBitPicturesOnTheStepsRenderAsTheirBytes) {
+    const FewWorkers fewWorkers;
+    std::mt19937 random(99);
+    FillAtRandom(random);
+    const int32_t n = picture.workSize;
+    std::vector<uint16_t> target = TimesStep(picture.targetPixels, ColourBufferBytes(n));
+    std::vector<uint16_t> background = TimesStep(picture.backgroundPixels, ColourBufferBytes(n));
+    values.params = {400, 300, 200, 0, 0};
+    values.shiftX = 5;
+    for (const bool additive : {true, false})
+        for (const int32_t level : {-255, -90, 0, 1, 130, 255}) {
+            SCOPED_TRACE(testing::Message() << "additive " << additive << " level " << level);
+            values.additive = additive;
+            values.params.originalLevel = level;
+            values.params.backgroundLevel = -level;
+            picture.targetDeep = picture.backgroundDeep = nullptr;
+            const std::vector<uint16_t> bytes = DeepRender(picture, values);
+            picture.targetDeep = target.data();
+            picture.backgroundDeep = background.data();
+            EXPECT_EQ(DeepRender(picture, values), bytes);
+        }
+
+    ReleaseBuffer(picture.backgroundPixels);
+    picture.backgroundDeep = nullptr;
+    values = RenderValues{};
+    values.params.originalLevel = -255;
+    std::fill_n(picture.workPlane, size_t(n) * n, 0.0f);
+    for (size_t i = 0; i < target.size(); ++i) target[i] = uint16_t(i * 37 % 65536);
+    const std::vector<uint16_t> rows = DeepRender(picture, values);
+    picture.targetDeep = nullptr;
+    for (size_t i = 0; i < target.size(); ++i) {
+        ASSERT_LE(rows[i], target[i]) << i;
+        ASSERT_GE(rows[i] + 1, target[i]) << i;
+    }
 }

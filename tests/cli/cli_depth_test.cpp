@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell_command.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
 
@@ -53,6 +54,30 @@ Rgb DarkSky(int x, int y) {
     return spot ? Rgb{255, 250, 240} : Rgb{uint8_t(8 + x / 16), 6, uint8_t(12 + y / 16)};
 }
 
+// The same sky in 16 bits: most samples lie between two 8-bit steps.
+std::vector<uint16_t> DeepSky(int width, int height) {
+    std::vector<uint16_t> samples;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool spot = x >= 60 && x < 68 && y >= 40 && y < 48;
+            if (spot)
+                samples.insert(samples.end(), {65535, 64250, 61690});
+            else
+                samples.insert(samples.end(), {uint16_t(2000 + 29 * x + 3 * y), uint16_t(1400 + 11 * y + 7 * (x % 5)),
+                                               uint16_t(3100 + 17 * y)});
+        }
+    return samples;
+}
+
+// Each sample rounded to 8 bits, as the program reads a 16-bit file for 8-bit output.
+FixturePicture RoundedTo8(int width, int height, const std::vector<uint16_t>& samples) {
+    FixturePicture p;
+    p.width = width;
+    p.height = height;
+    for (uint16_t v : samples) p.samples.push_back(uint8_t(v * 255.0 / 65535.0 + 0.5));
+    return p;
+}
+
 class CliDepthTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -66,19 +91,24 @@ protected:
 
     // The status of lumivert-cli with options, INPUT and OUTPUT; its standard error in err.
     int Run(const std::string& options, const std::string& output, std::string* err = nullptr) {
+        return RunOn(input, options, output, err);
+    }
+    int RunOn(const std::string& from, const std::string& options, const std::string& output,
+              std::string* err = nullptr) {
         const std::string errFile = ScratchPath("stderr.txt");
-        const std::string command = std::string("'") + LUMIVERT_CLI_PATH + "' " + options + " '" + input + "' '" +
-                                    output + "' 2>'" + errFile + "'";
+        const std::string command = Quoted(LUMIVERT_CLI_PATH) + " " + options + " " + Quoted(from) + " " +
+                                    Quoted(output) + " 2>" + Quoted(errFile);
         const int raw = std::system(command.c_str());
         const std::vector<uint8_t> text = ReadWholeFile(errFile);
         if (err) err->assign(text.begin(), text.end());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
 
-    Samples Written(const std::string& name, const std::string& options) {
+    Samples Written(const std::string& name, const std::string& options) { return WrittenFrom(input, name, options); }
+    Samples WrittenFrom(const std::string& from, const std::string& name, const std::string& options) {
         const std::string output = ScratchPath(name);
         std::string err;
-        EXPECT_EQ(Run(options, output, &err), 0) << options << ": " << err;
+        EXPECT_EQ(RunOn(from, options, output, &err), 0) << options << ": " << err;
         return ReadSamples(output);
     }
 
@@ -116,6 +146,48 @@ TEST_F(CliDepthTest, GlowOnADarkPictureHasFarMoreSteps) {
     const size_t bytes = DistinctValues(Written("glow8.png", option));
     const size_t deep = DistinctValues(Written("glow16.png", option + " --depth 16"));
     EXPECT_GE(deep, 4 * bytes) << bytes << " values in 8 bits, " << deep << " in 16";
+}
+
+// A 16-bit input reaches 16-bit output with its own samples, not with them rounded to 8 bits
+// first; its 8-bit output stays the file the earlier build wrote, as does the 16-bit output of
+// an 8-bit input.
+TEST_F(CliDepthTest, SixteenBitInputKeepsItsSamplesOnlyInSixteenBitOutput) {
+    const std::vector<uint16_t> samples = DeepSky(128, 96);
+    const std::string deepInput = ScratchPath("sky16.png"), roundedInput = ScratchPath("sky8.png");
+    SaveFixture(Fixture16(128, 96, 3, samples), deepInput);
+    SaveFixture(RoundedTo8(128, 96, samples), roundedInput);
+    const std::string glow = "--effect 3 --lightness 420";
+
+    const Samples deep = WrittenFrom(deepInput, "deep16.png", glow + " --depth 16");
+    const Samples rounded = WrittenFrom(roundedInput, "rounded16.png", glow + " --depth 16");
+    ASSERT_EQ(deep.bits, 16);
+    ASSERT_EQ(deep.values.size(), rounded.values.size());
+    size_t between = 0, differing = 0;
+    for (size_t i = 0; i < deep.values.size(); ++i) {
+        between += deep.values[i] % 257 != 0;
+        differing += deep.values[i] != rounded.values[i];
+    }
+    EXPECT_GT(between, deep.values.size() / 2);
+    EXPECT_GT(differing, deep.values.size() / 2);
+
+    struct Case {
+        std::string from, options, output, sha256;
+    };
+    const Case cases[] = {
+        {deepInput, glow, "deep8.png",
+         "bea2574718b4164ffbabbdb8342176bf3170293dac01968bfe5bc0b5b1252cc0"},
+        {deepInput, glow + " --multiply --original-level 90 --save-mode internal", "deep8.tif",
+         "ea063312581def4e0ac1a64fb478e35a857c64b063dd51f020db25c5b0affba2"},
+        {roundedInput, glow + " --depth 16 --original-level -120", "rounded16.tif",
+         "488e74ca7152288b59972a99c3ac3ea4d328d68efeb3235697dad93353ea648c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options + " " + c.output);
+        const std::string output = ScratchPath(c.output);
+        std::string err;
+        ASSERT_EQ(RunOn(c.from, c.options, output, &err), 0) << err;
+        EXPECT_EQ(Sha256Of(output), c.sha256);
+    }
 }
 
 TEST_F(CliDepthTest, EightBitFormatsAreUsageErrors) {

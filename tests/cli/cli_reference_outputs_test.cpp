@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell_command.h"
 #include "support/test_support.h"
 
 namespace {
@@ -77,22 +78,6 @@ const ReferenceCase referenceCases[] = {
                "--shift", "5,300", "--effect", "9"},
      "2d5379d7d4dd67cd22ecea3e28bcb9ca83af2db6f2048f8473cc4a162917dffc"},
 };
-
-std::string Quoted(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// The first word sha256sum prints for the file.
-std::string Sha256Of(const std::string& path) {
-    std::FILE* pipe = popen(("sha256sum " + Quoted(path)).c_str(), "r");
-    if (!pipe) return "";
-    char digest[65] = {};
-    const size_t got = std::fread(digest, 1, 64, pipe);
-    pclose(pipe);
-    return std::string(digest, got);
-}
 
 class CliReferenceTest : public EngineTest {};
 

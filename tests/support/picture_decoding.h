@@ -27,9 +27,12 @@ struct DecodedPicture {
     PictureInfo info;
     int32_t n = 0;
     std::vector<uint8_t> pixels; // N rows of 3N bytes, bottom row first
+    std::vector<uint16_t> deep;  // the same as 16-bit samples
 
     // The colour of upright pixel (x, y from the top) as placed in the work area.
     Bgr At(int32_t x, int32_t y) const;
+    // Its B, G, R samples as kept for 16-bit output.
+    std::vector<uint16_t> DeepAt(int32_t x, int32_t y) const;
 };
 
 DecodedPicture DecodeFile(const std::string& path, int32_t n);
