@@ -1,5 +1,7 @@
 #include "image/jpeg_segments.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -40,8 +42,9 @@ bool Starts(const uint8_t* stream, const Segment& segment, const std::vector<uin
            std::memcmp(stream + segment.start + 4, signature.data(), signature.size()) == 0;
 }
 
-bool CarriedKind(const uint8_t* stream, const Segment& segment) {
-    return (segment.marker == app1 && (Starts(stream, segment, exifSignature) || Starts(stream, segment, xmpSignature))) ||
+bool ReplacedKind(const uint8_t* stream, const Segment& segment) {
+    return segment.marker == app0 ||
+           (segment.marker == app1 && (Starts(stream, segment, exifSignature) || Starts(stream, segment, xmpSignature))) ||
            (segment.marker == app13 && Starts(stream, segment, iptcSignature));
 }
 
@@ -62,25 +65,36 @@ void AppendSegment(std::vector<uint8_t>& head, uint8_t marker, const std::vector
     Append(head, block.data(), block.size());
 }
 
+// JFIF 1.01: version, units (0: an aspect ratio only, 1: dots per inch), the two densities
+// and no thumbnail.
+void AppendJfif(std::vector<uint8_t>& head, double dpiX, double dpiY) {
+    const bool known = dpiX > 0.0 && dpiY > 0.0;
+    const auto density = [known](double dpi) {
+        return known ? uint16_t(std::lround(std::clamp(dpi, 1.0, 65535.0))) : uint16_t(1);
+    };
+    const uint16_t x = density(dpiX), y = density(dpiY);
+    const uint8_t segment[] = {0xFF, app0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, uint8_t(known ? 1 : 0),
+                               uint8_t(x >> 8), uint8_t(x), uint8_t(y >> 8), uint8_t(y), 0, 0};
+    Append(head, segment, sizeof segment);
+}
+
 } // namespace
 
-JpegSplice SpliceMetadata(const uint8_t* stream, size_t size, const PictureMetadata& metadata) {
+JpegSplice SpliceMetadata(const uint8_t* stream, size_t size, const PictureMetadata& metadata, double dpiX,
+                          double dpiY) {
     JpegSplice splice;
     if (size < 2 || stream[0] != 0xFF || stream[1] != 0xD8) return splice;
     Append(splice.head, stream, 2);
-    size_t at = 2;
-    Segment segment;
     // JFIF wants its segment right after SOI; libjpeg puts the metadata after it too.
-    if (SegmentAt(stream, size, at, segment) && segment.marker == app0) {
-        Append(splice.head, stream + segment.start, segment.end - segment.start);
-        at = segment.end;
-    }
+    AppendJfif(splice.head, dpiX, dpiY);
     AppendSegment(splice.head, app1, exifSignature, ExifTiffStructure(metadata.exif));
     AppendSegment(splice.head, app1, xmpSignature, metadata.xmp);
     // The IPTC block is the Photoshop segment's whole payload, as readers give it.
     AppendSegment(splice.head, app13, {}, metadata.iptc);
+    size_t at = 2;
+    Segment segment;
     for (; SegmentAt(stream, size, at, segment); at = segment.end)
-        if (!CarriedKind(stream, segment))
+        if (!ReplacedKind(stream, segment))
             Append(splice.head, stream + segment.start, segment.end - segment.start);
     splice.restOffset = at;
     return splice;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "image/decode_budget.h"
+#include "image/jpeg_output.h"
+#include "image/output_file.h"
 #include "image/picture_file.h"
 #include "image/picture_file_calls.h"
 #include "image/picture_region.h"
@@ -331,11 +333,18 @@ int GenerateUpright(VipsRegion* out, void*, void* a, void*, gboolean*) {
     return 0;
 }
 
-int Save(VipsImage* image, const std::string& path, const PictureOutput& output) {
+// A JPEG as libvips made it in memory.
+struct EncodedJpeg {
+    void* bytes = nullptr;
+    size_t size = 0;
+    ~EncodedJpeg() { g_free(bytes); }
+};
+
+int Save(VipsImage* image, const std::string& path, const PictureOutput& output, EncodedJpeg& jpeg) {
     const char* p = path.c_str();
     const int q = output.quality;
     switch (output.format) {
-    case PictureFormat::jpeg: return vips_jpegsave(image, p, "Q", q, nullptr);
+    case PictureFormat::jpeg: return vips_jpegsave_buffer(image, &jpeg.bytes, &jpeg.size, "Q", q, nullptr);
     case PictureFormat::webp: return vips_webpsave(image, p, "Q", q, "lossless", output.lossless, nullptr);
     case PictureFormat::heic:
         return vips_heifsave(image, p, "Q", q, "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC, nullptr);
@@ -365,23 +374,32 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows,
                            VIPS_INTERPRETATION_sRGB, PixelsPerMillimetre(output.dpiX),
                            PixelsPerMillimetre(output.dpiY));
     SetBlob(image, VIPS_META_ICC_NAME, output.iccProfile);
-    // The savers write the EXIF with this image's sizes, resolution and orientation: the rows
-    // are upright, whatever the input's tag said.
-    SetBlob(image, VIPS_META_EXIF_NAME, output.metadata.exif);
-    if (!output.metadata.exif.empty()) vips_image_set_int(image, VIPS_META_ORIENTATION, 1);
-    SetBlob(image, VIPS_META_XMP_NAME, output.metadata.xmp);
-    SetBlob(image, VIPS_META_IPTC_NAME, output.metadata.iptc);
+    // A JPEG gets the program's own header, as on every platform; libvips would make up an
+    // EXIF resolution of 72 dpi.
+    if (output.format != PictureFormat::jpeg) {
+        // The savers write the EXIF with this image's sizes, resolution and orientation: the
+        // rows are upright, whatever the input's tag said.
+        SetBlob(image, VIPS_META_EXIF_NAME, output.metadata.exif);
+        if (!output.metadata.exif.empty()) vips_image_set_int(image, VIPS_META_ORIENTATION, 1);
+        SetBlob(image, VIPS_META_XMP_NAME, output.metadata.xmp);
+        SetBlob(image, VIPS_META_IPTC_NAME, output.metadata.iptc);
+    }
     bool saved = false;
     UprightSource source{rows};
+    EncodedJpeg jpeg;
     const bool outOfMemory = RanOutOfMemory([&] {
         saved = !vips_image_pipelinev(image, VIPS_DEMAND_STYLE_ANY, nullptr) &&
                 !vips_image_generate(image, nullptr, GenerateUpright, nullptr, &source, nullptr) &&
-                !Save(image, path, output);
+                !Save(image, path, output, jpeg);
     });
     g_object_unref(image);
     source.piecesMade.load(std::memory_order_acquire);
-    if (saved) return {};
-    return StepFailure(outOfMemory, path, Result(WriteError::writeFailed, path));
+    if (!saved) return StepFailure(outOfMemory, path, Result(WriteError::writeFailed, path));
+    if (output.format != PictureFormat::jpeg) return {};
+    return WriteOutputFile(path.c_str(), [&](std::FILE* file) {
+        return WriteJpegStream(file, static_cast<const uint8_t*>(jpeg.bytes), jpeg.size, output,
+                               uint32_t(rows.width), uint32_t(rows.height));
+    });
 }
 
 // The module's one exported name (the rest is hidden); see picture_file_calls.h.

@@ -13,9 +13,8 @@
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
-#include "image/exif_upright.h"
 #include "image/jpeg_metadata.h"
-#include "image/jpeg_segments.h"
+#include "image/jpeg_output.h"
 #include "image/output_file.h"
 #include "image/picture_orientation_wic_win32.h"
 #include "image/picture_region.h"
@@ -363,8 +362,8 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const S
 }
 
 // WIC's JPEG encoder takes no metadata under Wine (every write fails as not implemented), so
-// the blocks go into the header of the stream it made in memory on the way to the file.
-bool WriteWithMetadata(IStream* stream, const PictureMetadata& metadata, std::FILE* file) {
+// the header of the stream it made in memory is the program's own on the way to the file.
+bool WriteFromMemory(IStream* stream, const SaveRegion& rows, const PictureOutput& output, std::FILE* file) {
     HGLOBAL memory = nullptr;
     ULARGE_INTEGER size = {};
     if (FAILED(GetHGlobalFromStream(stream, &memory)) ||
@@ -372,10 +371,8 @@ bool WriteWithMetadata(IStream* stream, const PictureMetadata& metadata, std::FI
         return false;
     const auto* bytes = static_cast<const uint8_t*>(GlobalLock(memory));
     if (!bytes) return false;
-    const JpegSplice splice = SpliceMetadata(bytes, size_t(size.QuadPart), metadata);
-    const size_t rest = size_t(size.QuadPart) - splice.restOffset;
-    const bool written = std::fwrite(splice.head.data(), 1, splice.head.size(), file) == splice.head.size() &&
-                         std::fwrite(bytes + splice.restOffset, 1, rest, file) == rest;
+    const bool written =
+        WriteJpegStream(file, bytes, size_t(size.QuadPart), output, uint32_t(rows.width), uint32_t(rows.height));
     GlobalUnlock(memory);
     return written;
 }
@@ -394,8 +391,6 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows, const Pict
         return Result(WriteError::formatNotWritable, path, FormatNameNumber(FormatDisplayName(output.format)));
     const ComPtr<IWICImagingFactory> factory = Factory();
     if (!factory) return Result(MemoryError::exhausted);
-    PictureMetadata metadata = output.metadata;
-    if (!metadata.exif.empty()) metadata.exif = UprightExif(metadata.exif, uint32_t(rows.width), uint32_t(rows.height));
     return WriteOutputFile(path.c_str(), [&](std::FILE* file) {
         ComPtr<IStream> stream;
         ComPtr<IWICBitmapEncoder> encoder;
@@ -404,6 +399,6 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows, const Pict
             FAILED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) ||
             !WriteFrame(factory.Get(), encoder.Get(), rows, output))
             return false;
-        return WriteWithMetadata(stream.Get(), metadata, file);
+        return WriteFromMemory(stream.Get(), rows, output, file);
     });
 }

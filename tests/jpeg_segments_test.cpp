@@ -1,5 +1,6 @@
 // Metadata put into a finished JPEG stream's header, read back by libvips: each block where it
-// fits one segment, the stream's own blocks replaced, its JFIF segment first, its pixels kept.
+// fits one segment, the stream's own blocks and JFIF segment replaced, its pixels kept; the
+// resolution in the program's own JFIF segment.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,8 +38,9 @@ const std::vector<uint8_t> xmp = Bytes("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"
 const std::vector<uint8_t> iptc = Bytes(std::string("Photoshop 3.0\0" "8BIM\x04\x04\0\0\0\0\0\x00", 27));
 const size_t xmpSignatureBytes = 29;
 
-std::vector<uint8_t> Spliced(const std::vector<uint8_t>& stream, const PictureMetadata& metadata) {
-    const JpegSplice splice = SpliceMetadata(stream.data(), stream.size(), metadata);
+std::vector<uint8_t> Spliced(const std::vector<uint8_t>& stream, const PictureMetadata& metadata,
+                             double dpiX = 0.0, double dpiY = 0.0) {
+    const JpegSplice splice = SpliceMetadata(stream.data(), stream.size(), metadata, dpiX, dpiY);
     std::vector<uint8_t> file = splice.head;
     file.insert(file.end(), stream.begin() + std::ptrdiff_t(splice.restOffset), stream.end());
     return file;
@@ -86,8 +88,8 @@ TEST_F(JpegSegmentsTest, BlocksReadBackAsGiven) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<uint8_t> file = Spliced(c.stream, c.given);
-        const bool jfif = &c.stream != &withoutApp0;
-        EXPECT_EQ(file[3], jfif ? 0xE0 : 0xE1);
+        EXPECT_EQ(file[3], 0xE0);
+        EXPECT_EQ(std::string(file.begin(), file.end()).find("JFIF", 10), std::string::npos) << "one JFIF segment";
         const std::string path = ScratchPath("spliced.jpg");
         WriteWholeFile(path, file);
         const DecodedPicture decoded = DecodeFile(path, 16);
@@ -96,6 +98,41 @@ TEST_F(JpegSegmentsTest, BlocksReadBackAsGiven) {
         EXPECT_EQ(decoded.info.metadata.xmp, c.read.xmp);
         EXPECT_EQ(decoded.info.metadata.iptc, c.read.iptc);
         EXPECT_EQ(decoded.pixels, plain.pixels);
+    }
+}
+
+// The JFIF segment says the resolution in dots per inch, which libvips reads back, or only an
+// aspect ratio of 1:1 where none is known.
+TEST_F(JpegSegmentsTest, ResolutionInTheJfifSegment) {
+    const FixturePicture picture = RgbFixture(4, 4, [](int x, int y) { return Rgb{uint8_t(x * 60), uint8_t(y * 60), 9}; });
+    const std::string plainPath = ScratchPath("plain.jpg");
+    SaveFixture(picture, plainPath, "strip");
+    const std::vector<uint8_t> plain = ReadWholeFile(plainPath);
+    const struct {
+        double dpiX, dpiY;
+        std::vector<uint8_t> fields; // units, X and Y density
+        double readX, readY; // 0: not checked
+    } cases[] = {
+        {0.0, 0.0, {0, 0, 1, 0, 1}, 0.0, 0.0},
+        {300.0, 300.0, {1, 1, 0x2C, 1, 0x2C}, 300.0, 300.0},
+        {72.009, 150.0, {1, 0, 72, 0, 150}, 72.0, 150.0},
+        {96.0, 0.0, {0, 0, 1, 0, 1}, 0.0, 0.0},
+        {1e9, 150.0, {1, 0xFF, 0xFF, 0, 150}, 65535.0, 150.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpiX);
+        const std::vector<uint8_t> file = Spliced(plain, {}, c.dpiX, c.dpiY);
+        ASSERT_GT(file.size(), 20u);
+        EXPECT_EQ(std::vector<uint8_t>(file.begin() + 2, file.begin() + 13),
+                  std::vector<uint8_t>({0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1}));
+        EXPECT_EQ(std::vector<uint8_t>(file.begin() + 13, file.begin() + 18), c.fields);
+        if (c.readX == 0.0) continue;
+        const std::string path = ScratchPath("resolution.jpg");
+        WriteWholeFile(path, file);
+        const DecodedPicture decoded = DecodeFile(path, 4);
+        ASSERT_TRUE(decoded.result);
+        EXPECT_NEAR(decoded.info.dpiX, c.readX, 0.01);
+        EXPECT_NEAR(decoded.info.dpiY, c.readY, 0.01);
     }
 }
 
@@ -109,12 +146,12 @@ TEST_F(JpegSegmentsTest, StreamsCutShortOrForeign) {
     for (size_t size = 0; size <= stream.size(); ++size) {
         SCOPED_TRACE(size);
         const std::vector<uint8_t> cut(stream.begin(), stream.begin() + std::ptrdiff_t(size));
-        const JpegSplice splice = SpliceMetadata(cut.data(), cut.size(), {{}, xmp, {}});
+        const JpegSplice splice = SpliceMetadata(cut.data(), cut.size(), {{}, xmp, {}}, 300.0, 300.0);
         EXPECT_LE(splice.restOffset, size);
         EXPECT_EQ(splice.head.empty(), size < 2);
     }
     const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G'};
-    const JpegSplice foreign = SpliceMetadata(png.data(), png.size(), {{}, xmp, {}});
+    const JpegSplice foreign = SpliceMetadata(png.data(), png.size(), {{}, xmp, {}}, 0.0, 0.0);
     EXPECT_TRUE(foreign.head.empty());
     EXPECT_EQ(foreign.restOffset, 0u);
 }

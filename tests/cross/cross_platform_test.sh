@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # lumivert-cli.exe (WIC, under Wine) against the native lumivert-cli (libvips) on the same
 # pictures: identical files from PNG and TIFF inputs, from a PNG without a resolution
-# identical BMP, PNG and TIFF files, and identical 16-bit PNG and TIFF files; from a JPEG,
+# identical BMP, PNG and TIFF files and JPEGs with the same resolution fields (as from one of
+# 300 dpi), and identical 16-bit PNG and TIFF files; from a JPEG,
 # whose decoders may differ, the largest channel difference is printed; the EXIF and XMP of a
 # JPEG reach a PNG on both, they and its IPTC a JPEG, and --strip leaves them out of the JPEG.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
@@ -45,6 +46,22 @@ done
 for extension in bmp png tif; do
   OUTPUT_EXTENSION="$extension" run_both plain.png "plain-$extension" --effect 3
   expect_identical "plain-$extension" "$extension" "a PNG without a resolution to .$extension"
+done
+
+# Wine's JPEG encoder ignores the quality, so the JPEGs compare by their header's fields.
+no_exif_resolution="EXIF XResolution none YResolution none ResolutionUnit none"
+for input in "plain.png:units 0 density 1x1" "dense.png:units 1 density 300x300"; do
+  expected="JFIF ${input#*:} ; $no_exif_resolution"
+  input="${input%%:*}"
+  OUTPUT_EXTENSION=jpg run_both "$input" "${input%.png}-fields" --effect 3
+  linux=$(python3 "$source_dir/tests/cross/jpeg_fields.py" "$pictures/${input%.png}-fields-linux.jpg")
+  windows=$(python3 "$source_dir/tests/cross/jpeg_fields.py" "$pictures/${input%.png}-fields-windows.jpg")
+  if [ "$linux" = "$expected" ] && [ "$windows" = "$expected" ]; then
+    echo "ok   $input to .jpg: the same resolution fields on both ($linux)"
+  else
+    echo "FAIL $input to .jpg: $linux on Linux, $windows on Windows"
+    failures=$((failures + 1))
+  fi
 done
 
 for extension in png tif; do

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the pictures both command lines read: a 24-bit BMP pattern, a 16-bit RGB PNG and an
-8-bit RGB PNG without a resolution.
+"""Writes the pictures both command lines read: a 24-bit BMP pattern, a 16-bit RGB PNG, an
+8-bit RGB PNG without a resolution and one of 300 dpi.
 
 Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OUTPUT to add
 an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG.
@@ -56,7 +56,7 @@ def write_png16(path):
                   + png_chunk(b"IDAT", zlib.compress(bytes(raw))) + png_chunk(b"IEND", b""))
 
 
-def write_png8_without_resolution(path):
+def write_png8(path, phys=b""):
     raw = bytearray()
     for y in range(HEIGHT):
         raw.append(0)
@@ -64,8 +64,8 @@ def write_png8_without_resolution(path):
             raw += bytes(colour(x, y))
     ihdr = struct.pack(">IIBBBBB", WIDTH, HEIGHT, 8, 2, 0, 0, 0)
     with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + png_chunk(b"IDAT", zlib.compress(bytes(raw)))
-                  + png_chunk(b"IEND", b""))
+        out.write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + phys
+                  + png_chunk(b"IDAT", zlib.compress(bytes(raw))) + png_chunk(b"IEND", b""))
 
 
 def add_camera_metadata(jpeg_path, path):
@@ -104,7 +104,8 @@ def main():
     folder = sys.argv[1]
     write_bmp(os.path.join(folder, "pattern.bmp"))
     write_png16(os.path.join(folder, "pattern16.png"))
-    write_png8_without_resolution(os.path.join(folder, "plain.png"))
+    write_png8(os.path.join(folder, "plain.png"))
+    write_png8(os.path.join(folder, "dense.png"), png_chunk(b"pHYs", struct.pack(">IIB", 11811, 11811, 1)))
 
 
 if __name__ == "__main__":
