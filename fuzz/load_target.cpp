@@ -1,4 +1,5 @@
-// The whole load of a target and a background picture, then the effect, the render, the
+// The metadata readers of the Windows build on the target file, as whatever format; the
+// whole load of a target and a background picture, then the effect, the render, the
 // view and the three saves on whatever loaded, and the trimmed one again as a PNG and a TIFF
 // by the own writers, with the target's profile and metadata. Input: a control byte (bit 0: work size 128
 // instead of 64; 1: inverse direction; 2: multiplicative; 3: strict reduction; bits 4-7: the
@@ -18,6 +19,7 @@
 #include "image/bmp_reader.h"
 #include "image/bmp_writer.h"
 #include "image/brightness.h"
+#include "image/file_metadata.h"
 #include "image/loading.h"
 #include "image/picture_writer.h"
 #include "image/render.h"
@@ -94,6 +96,18 @@ LoadOutcome LoadEffectRenderSave(const std::string& target, const std::string* b
     return outcome;
 }
 
+// The blocks of a file cut short or hostile stay within it (an inflated XMP within the limit).
+void ReadOwnMetadata(const std::string& path, size_t size) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return;
+    for (const char* formatName : {"JPEG", "PNG", "TIFF"}) {
+        const PictureMetadata metadata = FileMetadata(file, formatName);
+        FuzzCheck(metadata.exif.size() <= size && metadata.iptc.size() <= size && metadata.xmp.size() <= 8000000,
+                  "a metadata block lies within its file");
+    }
+    std::fclose(file);
+}
+
 // The size a save of the mode must have written.
 void ExpectSavedPicture(const std::string& path, int32_t width, int32_t height) {
     InputFile file;
@@ -120,7 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                               (control & 8) != 0,      (control >> 4) - 8,
                               effectOrder[input.Byte() % effectCount]};
     const uint16_t targetBytes = input.U16();
-    WriteScratchFile(targetPath, input.Take(targetBytes));
+    const std::string targetFile = input.Take(targetBytes);
+    WriteScratchFile(targetPath, targetFile);
+    ReadOwnMetadata(targetPath, targetFile.size());
     const std::string backgroundBytes = input.Rest();
     if (!backgroundBytes.empty()) WriteScratchFile(backgroundPath, backgroundBytes);
 

@@ -3,7 +3,8 @@
 
 load: small valid BMP files of every depth and variant, alone and with a background, and
 the small pictures of fuzz/seed_pictures (PNG, JPEG, TIFF, WebP, GIF and JPEG XL variants,
-written by libvips) for the decoders behind the platform seam;
+written by libvips, and a PNG and a TIFF holding EXIF, XMP and IPTC) for the decoders behind
+the platform seam and the metadata readers;
 settings: the default parameter.ini and a few edited ones; options: command lines;
 view: short sequences of view operations. The input layouts are those the targets read
 (see each fuzz/*_target.cpp).

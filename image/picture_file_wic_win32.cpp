@@ -13,7 +13,7 @@
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
-#include "image/jpeg_metadata.h"
+#include "image/file_metadata.h"
 #include "image/jpeg_output.h"
 #include "image/output_file.h"
 #include "image/picture_orientation_wic_win32.h"
@@ -219,8 +219,9 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     if (const std::optional<DecodeShape> declared = DeclaredShape(file.File());
         declared && WholeFrameBytes(*declared) > decodeBudgetBytes)
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(declared->formatName));
-    // Read before WIC takes the file's position: Wine's decoder gives no EXIF of a JPEG.
-    PictureMetadata metadata = JpegMetadata(file.File());
+    // Read before WIC takes the file's position: Wine's decoders give no EXIF of a JPEG, and
+    // WIC's blocks of a PNG or TIFF are not those libvips gives.
+    PictureMetadata metadata = FileMetadata(file.File(), FormatBySignature(file.Head(), file.HeadBytes()));
     // The program's open file, never its name again.
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromFileHandle(ULONG_PTR(_get_osfhandle(file.Descriptor())), nullptr,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -18,8 +20,11 @@ enum Tag : uint32_t {
     rowsPerStripTag = 278,
     tileWidthTag = 322,
     tileLengthTag = 323,
+    xmpTag = 700,
+    iptcTag = 33723,
 };
-constexpr uint32_t shortType = 3, longType = 4;
+constexpr uint32_t byteType = 1, shortType = 3, longType = 4, undefinedType = 7;
+constexpr uint32_t largestBlock = 8000000;
 
 struct ByteOrder {
     bool bigEndian = false;
@@ -64,29 +69,55 @@ void Take(TiffDirectory& directory, uint32_t tag, uint32_t value) {
     }
 }
 
-TiffDirectory DirectoryFromStart(std::FILE* file) {
-    TiffDirectory directory;
+// Calls visit(order, entry) for each entry of the first directory; none for a BigTIFF or a
+// file that is not a TIFF.
+void ForEachEntry(std::FILE* file, const std::function<void(const ByteOrder&, const uint8_t*)>& visit) {
     uint8_t header[8];
-    if (!ReadAt(file, 0, header, sizeof header)) return directory;
+    if (!ReadAt(file, 0, header, sizeof header)) return;
     ByteOrder order;
     if (header[0] == 'M' && header[1] == 'M')
         order.bigEndian = true;
     else if (header[0] != 'I' || header[1] != 'I')
-        return directory;
-    if (order.U16(header + 2) != 42) return directory;
+        return;
+    if (order.U16(header + 2) != 42) return;
     const uint32_t start = order.U32(header + 4);
     uint8_t countBytes[2];
-    if (start > lastOffset || !ReadAt(file, long(start), countBytes, 2)) return directory;
+    if (start > lastOffset || !ReadAt(file, long(start), countBytes, 2)) return;
     const uint32_t count = order.U16(countBytes);
     // Entries are read one by one: a declared count costs nothing past the file's end.
     for (uint32_t i = 0; i < count; ++i) {
         uint8_t entry[entryBytes];
         if (!ReadAt(file, long(start) + 2 + long(i * entryBytes), entry, entryBytes)) break;
-        const uint32_t tag = order.U16(entry);
-        if (tag == orientationTag && (order.U16(entry + 2) != shortType || order.U32(entry + 4) != 1)) continue;
-        Take(directory, tag, FirstValue(file, order, entry));
+        visit(order, entry);
     }
+}
+
+TiffDirectory DirectoryFromStart(std::FILE* file) {
+    TiffDirectory directory;
+    ForEachEntry(file, [&](const ByteOrder& order, const uint8_t* entry) {
+        const uint32_t tag = order.U16(entry);
+        if (tag == orientationTag && (order.U16(entry + 2) != shortType || order.U32(entry + 4) != 1)) return;
+        Take(directory, tag, FirstValue(file, order, entry));
+    });
     return directory;
+}
+
+// An entry's values as bytes, inline or where its offset points, for the types given; LONG
+// values little-endian, as libtiff gives them. Empty for another type or more than largestBlock.
+std::vector<uint8_t> ValueBytes(std::FILE* file, const ByteOrder& order, const uint8_t* entry, bool longs) {
+    const uint32_t type = order.U16(entry + 2), count = order.U32(entry + 4);
+    const uint32_t size = type == byteType || type == undefinedType ? 1 : type == longType && longs ? 4 : 0;
+    if (size == 0 || count == 0 || count > largestBlock / size) return {};
+    std::vector<uint8_t> bytes(size_t(count) * size);
+    if (bytes.size() <= 4) {
+        std::copy(entry + 8, entry + 8 + bytes.size(), bytes.begin());
+    } else {
+        const uint32_t offset = order.U32(entry + 8);
+        if (offset > lastOffset || !ReadAt(file, long(offset), bytes.data(), bytes.size())) return {};
+    }
+    if (size == 4 && order.bigEndian)
+        for (auto at = bytes.begin(); at != bytes.end(); at += 4) std::reverse(at, at + 4);
+    return bytes;
 }
 
 } // namespace
@@ -103,4 +134,16 @@ int64_t TiffBlockBytes(const TiffDirectory& d) {
     if (d.tileWidth > 0 && d.tileLength > 0) return int64_t(d.tileWidth) * d.tileLength * pixelBytes;
     const uint32_t rows = d.rowsPerStrip == 0 ? d.height : std::min(d.rowsPerStrip, d.height);
     return int64_t(d.width) * rows * pixelBytes;
+}
+
+PictureMetadata TiffMetadata(std::FILE* file) {
+    const long position = std::ftell(file);
+    PictureMetadata metadata;
+    ForEachEntry(file, [&](const ByteOrder& order, const uint8_t* entry) {
+        const uint32_t tag = order.U16(entry);
+        if (tag == xmpTag && metadata.xmp.empty()) metadata.xmp = ValueBytes(file, order, entry, false);
+        if (tag == iptcTag && metadata.iptc.empty()) metadata.iptc = ValueBytes(file, order, entry, true);
+    });
+    std::fseek(file, position, SEEK_SET);
+    return metadata;
 }

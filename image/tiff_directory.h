@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "image/picture_metadata.h"
+
 struct TiffDirectory {
     int32_t orientation = 1; // 1 to 8; 1 where the tag is missing or out of range
     uint32_t width = 0, height = 0;
@@ -18,3 +20,9 @@ TiffDirectory ReadTiffDirectory(std::FILE* file);
 
 // The bytes one strip or tile takes decoded: what a decoder reading them whole holds at once.
 int64_t TiffBlockBytes(const TiffDirectory& directory);
+
+// The XMP packet (tag 700) and the IPTC block (tag 33723) of the first directory, as libvips
+// gives them through libtiff: the values' bytes, LONG values each in little-endian order; none
+// of more than 8 MB. libvips reads no EXIF of a TIFF. Empty for a file that is not a TIFF;
+// file is left where it was.
+PictureMetadata TiffMetadata(std::FILE* file);

@@ -4,7 +4,8 @@
 # identical BMP, PNG and TIFF files and JPEGs with the same resolution fields (as from one of
 # 300 dpi), and identical 16-bit PNG and TIFF files; from a JPEG,
 # whose decoders may differ, the largest channel difference is printed; the EXIF and XMP of a
-# JPEG reach a PNG on both, they and its IPTC a JPEG, and --strip leaves them out of the JPEG.
+# JPEG reach a PNG on both, they and its IPTC a JPEG, a PNG's EXIF and XMP a PNG, a TIFF's XMP
+# and IPTC a JPEG, and --strip leaves them all out.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -80,21 +81,31 @@ for platform in linux windows; do
   fi
 done
 
-# A JPEG-to-JPEG run keeps the camera, the date taken, the XMP and the IPTC as libvips reads
-# them back; --strip writes none.
-for options in "" --strip; do
-  OUTPUT_EXTENSION=jpg run_both camera.jpg "camera${options:+-strip}" $options
-  for platform in linux windows; do
-    blocks=$(vipsheader -a "$pictures/camera${options:+-strip}-$platform.jpg" |
-      grep -cE '^exif-ifd0-Make: Cross Camera|^exif-ifd2-DateTimeOriginal: 2026:05:17 10:20:30|^xmp-data:|^iptc-data:' || true)
-    if [ "$blocks" -eq "$([ -z "$options" ] && echo 4 || echo 0)" ]; then
-      echo "ok   a JPEG to JPEG ${options:-without --strip} on $platform: $blocks of the 4 fields"
-    else
-      echo "FAIL a JPEG to JPEG ${options:-without --strip} on $platform: $blocks of the 4 fields"
-      failures=$((failures + 1))
-    fi
+# A run keeps the blocks the output's format holds, as libvips reads them back (the camera,
+# the date taken, the XMP, the IPTC; a TIFF's IPTC, which libvips gives as bare records, as
+# its caption's bytes); --strip writes none.
+camera_fields='^exif-ifd0-Make: Cross Camera|^exif-ifd2-DateTimeOriginal: 2026:05:17 10:20:30|^xmp-data:|^iptc-data:'
+count_fields() { # file
+  { vipsheader -a "$1"; grep -ac "Cross caption" "$1" | sed 's/^[1-9].*/caption bytes/'; } |
+    grep -cE "$camera_fields|^caption bytes" || true
+}
+for run in "camera.jpg jpg 5" "camera.png png 3" "camera.tif jpg 2"; do
+  read -r input extension expected <<<"$run"
+  for options in "" --strip; do
+    stem="${input%.*}-${input##*.}-to-$extension${options:+-strip}"
+    OUTPUT_EXTENSION="$extension" run_both "$input" "$stem" $options
+    for platform in linux windows; do
+      fields=$(count_fields "$pictures/$stem-$platform.$extension")
+      if [ "$fields" -eq "$([ -z "$options" ] && echo "$expected" || echo 0)" ]; then
+        echo "ok   $input to .$extension ${options:-without --strip} on $platform: $fields of the $expected fields"
+      else
+        echo "FAIL $input to .$extension ${options:-without --strip} on $platform: $fields of the $expected fields"
+        failures=$((failures + 1))
+      fi
+    done
   done
 done
+expect_identical camera-png-to-png png "a PNG with EXIF and XMP to .png"
 
 run_both pattern.jpg jpeg --save-mode trimmed
 python3 - "$pictures/jpeg-linux.bmp" "$pictures/jpeg-windows.bmp" <<'PY'

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures both command lines read: a 24-bit BMP pattern, a 16-bit RGB PNG, an
-8-bit RGB PNG without a resolution and one of 300 dpi.
+8-bit RGB PNG without a resolution and one of 300 dpi, a PNG with an EXIF block (camera and
+date taken) and an XMP packet, and a TIFF with an XMP packet and an IPTC block.
 
 Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OUTPUT to add
 an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG.
@@ -68,33 +69,62 @@ def write_png8(path, phys=b""):
                   + png_chunk(b"IDAT", zlib.compress(bytes(raw))) + png_chunk(b"IEND", b""))
 
 
-def add_camera_metadata(jpeg_path, path):
-    """The JPEG at jpeg_path with an EXIF block (camera, orientation 1, date taken), an XMP
-    packet and an IPTC block."""
-    make = b"Cross Camera\0"
-    taken = b"2026:05:17 10:20:30\0"
+MAKE = b"Cross Camera\0"
+TAKEN = b"2026:05:17 10:20:30\0"
+XMP = b'<x:xmpmeta xmlns:x="adobe:ns:meta/"/>'
+# One IPTC record, the caption (2:120).
+CAPTION = b"Cross caption"
+IPTC_RECORD = b"\x1c\x02\x78" + struct.pack(">H", len(CAPTION)) + CAPTION
+
+
+def camera_exif():
+    """A TIFF structure with the camera, orientation 1 and the date taken."""
     make_at = 8 + 2 + 3 * 12 + 4
-    exif_ifd_at = make_at + len(make) + 1  # on a word boundary
-    ifd = struct.pack("<H", 3) + struct.pack("<HHII", 0x010F, 2, len(make), make_at) \
+    exif_ifd_at = make_at + len(MAKE) + 1  # on a word boundary
+    ifd = struct.pack("<H", 3) + struct.pack("<HHII", 0x010F, 2, len(MAKE), make_at) \
         + struct.pack("<HHIHH", 0x0112, 3, 1, 1, 0) + struct.pack("<HHII", 0x8769, 4, 1, exif_ifd_at) \
         + struct.pack("<I", 0)
-    exif_ifd = struct.pack("<H", 1) + struct.pack("<HHII", 0x9003, 2, len(taken), exif_ifd_at + 18) \
+    exif_ifd = struct.pack("<H", 1) + struct.pack("<HHII", 0x9003, 2, len(TAKEN), exif_ifd_at + 18) \
         + struct.pack("<I", 0)
-    tiff = b"II*\0" + struct.pack("<I", 8) + ifd + make + b"\0" + exif_ifd + taken
-    xmp = b'<x:xmpmeta xmlns:x="adobe:ns:meta/"/>'
-    # One IPTC record, the caption (2:120), in a Photoshop resource block.
-    caption = b"Cross caption"
-    record = b"\x1c\x02\x78" + struct.pack(">H", len(caption)) + caption
-    iptc = b"Photoshop 3.0\0" + b"8BIM\x04\x04\0\0" + struct.pack(">I", len(record)) + record \
-        + b"\0" * (len(record) % 2)
+    return b"II*\0" + struct.pack("<I", 8) + ifd + MAKE + b"\0" + exif_ifd + TAKEN
+
+
+def add_camera_metadata(jpeg_path, path):
+    """The JPEG at jpeg_path with an EXIF block, an XMP packet and an IPTC block."""
+    iptc = b"Photoshop 3.0\0" + b"8BIM\x04\x04\0\0" + struct.pack(">I", len(IPTC_RECORD)) + IPTC_RECORD \
+        + b"\0" * (len(IPTC_RECORD) % 2)
     segments = b""
-    for marker, payload in ((b"\xe1", b"Exif\0\0" + tiff), (b"\xe1", b"http://ns.adobe.com/xap/1.0/\0" + xmp),
-                            (b"\xed", iptc)):
+    for marker, payload in ((b"\xe1", b"Exif\0\0" + camera_exif()),
+                            (b"\xe1", b"http://ns.adobe.com/xap/1.0/\0" + XMP), (b"\xed", iptc)):
         segments += b"\xff" + marker + struct.pack(">H", len(payload) + 2) + payload
     with open(jpeg_path, "rb") as source:
         jpeg = source.read()
     with open(path, "wb") as out:
         out.write(jpeg[:2] + segments + jpeg[2:])
+
+
+def write_tiff_with_metadata(path):
+    """An uncompressed RGB TIFF of the pattern with the XMP (BYTEs) and the IPTC (LONGs)."""
+    pixels = b"".join(bytes(colour(x, y)) for y in range(HEIGHT) for x in range(WIDTH))
+    iptc = IPTC_RECORD + b"\0" * (-len(IPTC_RECORD) % 4)
+    blobs = {"bits": struct.pack("<HHH", 8, 8, 8), "xmp": XMP, "iptc": iptc}
+    at, data = 8, b""
+    offsets = {}
+    for name, blob in blobs.items():
+        offsets[name] = at + len(data)
+        data += blob + b"\0" * (len(blob) % 2)
+    pixels_at = at + len(data)
+    directory_at = pixels_at + len(pixels)
+    entries = [(256, 3, 1, WIDTH), (257, 3, 1, HEIGHT), (258, 3, 3, offsets["bits"]), (259, 3, 1, 1),
+               (262, 3, 1, 2), (273, 4, 1, pixels_at), (277, 3, 1, 3), (278, 3, 1, HEIGHT),
+               (279, 4, 1, len(pixels)), (700, 1, len(XMP), offsets["xmp"]),
+               (33723, 4, len(iptc) // 4, offsets["iptc"])]
+    directory = struct.pack("<H", len(entries))
+    for tag, kind, count, value in entries:
+        directory += struct.pack("<HHIHH" if kind == 3 and count == 1 else "<HHII", tag, kind, count,
+                                 *((value, 0) if kind == 3 and count == 1 else (value,)))
+    with open(path, "wb") as out:
+        out.write(b"II*\0" + struct.pack("<I", directory_at) + data + pixels + directory + struct.pack("<I", 0))
 
 
 def main():
@@ -106,6 +136,9 @@ def main():
     write_png16(os.path.join(folder, "pattern16.png"))
     write_png8(os.path.join(folder, "plain.png"))
     write_png8(os.path.join(folder, "dense.png"), png_chunk(b"pHYs", struct.pack(">IIB", 11811, 11811, 1)))
+    write_png8(os.path.join(folder, "camera.png"), png_chunk(b"eXIf", camera_exif())
+               + png_chunk(b"iTXt", b"XML:com.adobe.xmp\0\0\0\0\0" + XMP))
+    write_tiff_with_metadata(os.path.join(folder, "camera.tif"))
 
 
 if __name__ == "__main__":
