@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "image/exif_bytes.h"
+
 namespace {
 
 constexpr uint8_t exifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
@@ -9,68 +11,10 @@ constexpr uint16_t orientationTag = 0x0112;
 constexpr uint16_t exifDirectoryTag = 0x8769;
 constexpr uint16_t pixelWidthTag = 0xA002;
 constexpr uint16_t pixelHeightTag = 0xA003;
-constexpr uint16_t shortType = 3;
-constexpr uint16_t longType = 4;
 
 bool HasExifHeader(const std::vector<uint8_t>& exif) {
     return exif.size() >= sizeof exifHeader && std::memcmp(exif.data(), exifHeader, sizeof exifHeader) == 0;
 }
-
-// The TIFF structure inside the block, read and written in its own byte order.
-class TiffBytes {
-public:
-    TiffBytes(uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {
-        bigEndian_ = size >= 8 && bytes[0] == 'M' && bytes[1] == 'M';
-        valid_ = size >= 8 && (bigEndian_ || (bytes[0] == 'I' && bytes[1] == 'I')) && U16(2) == 42;
-    }
-    bool Valid() const { return valid_; }
-    bool Holds(size_t at, size_t count) const { return at <= size_ && count <= size_ - at; }
-    uint32_t U16(size_t at) const {
-        return bigEndian_ ? uint32_t(bytes_[at]) << 8 | bytes_[at + 1] : uint32_t(bytes_[at + 1]) << 8 | bytes_[at];
-    }
-    uint32_t U32(size_t at) const {
-        return bigEndian_ ? U16(at) << 16 | U16(at + 2) : U16(at + 2) << 16 | U16(at);
-    }
-    void SetU16(size_t at, uint32_t value) {
-        bytes_[at + (bigEndian_ ? 0 : 1)] = uint8_t(value >> 8);
-        bytes_[at + (bigEndian_ ? 1 : 0)] = uint8_t(value);
-    }
-    void SetU32(size_t at, uint32_t value) {
-        SetU16(at + (bigEndian_ ? 0 : 2), value >> 16);
-        SetU16(at + (bigEndian_ ? 2 : 0), value & 0xFFFF);
-    }
-
-    // Calls visit(tag, entry offset) for each entry of the directory at offset that lies whole
-    // inside the block.
-    template <class Visit> void ForEachEntry(size_t directory, const Visit& visit) {
-        if (!Holds(directory, 2)) return;
-        const uint32_t count = U16(directory);
-        if (!Holds(directory + 2, size_t(count) * 12)) return;
-        for (uint32_t i = 0; i < count; ++i) {
-            const size_t entry = directory + 2 + size_t(i) * 12;
-            visit(uint16_t(U16(entry)), entry);
-        }
-    }
-
-    // A single SHORT or LONG value set to value; a SHORT too small for it becomes a LONG.
-    void SetNumber(size_t entry, uint32_t value) {
-        const uint32_t type = U16(entry + 2);
-        if (U32(entry + 4) != 1 || (type != shortType && type != longType)) return;
-        if (type == shortType && value <= 0xFFFF) {
-            SetU16(entry + 8, value);
-            SetU16(entry + 10, 0);
-        } else {
-            SetU16(entry + 2, longType);
-            SetU32(entry + 8, value);
-        }
-    }
-
-private:
-    uint8_t* bytes_;
-    size_t size_;
-    bool bigEndian_ = false;
-    bool valid_ = false;
-};
 
 } // namespace
 

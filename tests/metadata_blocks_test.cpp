@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "image/exif_fields.h"
 #include "image/exif_upright.h"
 #include "image/jpeg_metadata.h"
 #include "image/picture_file.h"
@@ -111,6 +112,74 @@ TEST(ExifUprightTest, DamagedBlocksComeBackUnchanged) {
         EXPECT_EQ(std::vector<uint8_t>(upright.begin() + 40, upright.end()),
                   std::vector<uint8_t>(block.begin() + 40, block.end()));
     }
+}
+
+// A camera's block: IFD0 with the make, the orientation and the EXIF directory; that with an
+// exposure time (a RATIONAL), a date whose value lies past the end and an interoperability
+// directory past the end.
+std::vector<uint8_t> CameraBlock(bool big) {
+    TiffBuilder tiff(big);
+    tiff.U16(3);
+    tiff.U16(0x010F), tiff.U16(2), tiff.U32(6), tiff.U32(50);
+    tiff.Entry(0x0112, 3, 6);
+    tiff.Entry(0x8769, 4, 56);
+    tiff.U32(0);
+    for (char c : std::string("Canon", 6)) tiff.bytes.push_back(uint8_t(c));
+    tiff.U16(3);
+    tiff.U16(0x829A), tiff.U16(5), tiff.U32(1), tiff.U32(98);
+    tiff.U16(0x9003), tiff.U16(2), tiff.U32(20), tiff.U32(0x7FFFFFF0);
+    tiff.Entry(0xA005, 4, 4000);
+    tiff.U32(0);
+    tiff.U32(1), tiff.U32(250);
+    return tiff.bytes;
+}
+
+// Of IFD0 only what tells of the making; values little-endian whatever the block's order;
+// nothing that lies outside the block.
+TEST(ExifFieldsTest, TheMakingAndTheExifDirectoryInTheOutputsOrder) {
+    for (const bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big-endian" : "little-endian");
+        const std::vector<TiffField> fields = ExifFields(WithHeader(CameraBlock(big)));
+        ASSERT_EQ(fields.size(), 2u);
+        EXPECT_EQ(fields[0].tag, 0x010F);
+        EXPECT_EQ(fields[0].type, tiffAscii);
+        EXPECT_EQ(fields[0].value, std::vector<uint8_t>({'C', 'a', 'n', 'o', 'n', 0}));
+        EXPECT_EQ(fields[1].tag, 0x8769);
+        ASSERT_EQ(fields[1].directory.size(), 1u);
+        const TiffField& exposure = fields[1].directory[0];
+        EXPECT_EQ(exposure.tag, 0x829A);
+        EXPECT_EQ(exposure.type, tiffRational);
+        EXPECT_EQ(exposure.value, std::vector<uint8_t>({1, 0, 0, 0, 250, 0, 0, 0}));
+    }
+}
+
+TEST(ExifFieldsTest, HostileBlocksGiveNoMoreThanTheyHold) {
+    const std::vector<uint8_t> camera = CameraBlock(false);
+    struct Case {
+        std::vector<uint8_t> block;
+        std::vector<uint16_t> tags;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{'I', 'I', 42, 0, 0xFF, 0xFF, 0xFF, 0x7F}, {}}, // IFD0 past the end
+        {std::vector<uint8_t>(camera.begin(), camera.begin() + 60), {0x010F}}, // the EXIF directory cut
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> tags;
+        for (const TiffField& field : ExifFields(c.block)) tags.push_back(field.tag);
+        EXPECT_EQ(tags, c.tags);
+    }
+    // Ten thousand entries all naming the same long value copy it no more than the block's size.
+    TiffBuilder tiff(false);
+    const uint32_t entries = 10000, valueAt = 8 + 2 + 12 * entries + 4;
+    tiff.U16(entries);
+    for (uint32_t i = 0; i < entries; ++i) tiff.U16(0x010F), tiff.U16(7), tiff.U32(1000), tiff.U32(valueAt);
+    tiff.U32(0);
+    tiff.bytes.resize(valueAt + 1000, 'x');
+    size_t copied = 0;
+    for (const TiffField& field : ExifFields(tiff.bytes)) copied += field.value.size();
+    EXPECT_GT(copied, 0u);
+    EXPECT_LE(copied, tiff.bytes.size());
 }
 
 class PngResolutionTest : public EngineTest {};

@@ -2,6 +2,7 @@
 // formats that hold them, the orientation made upright and the sizes the output's, and none
 // of it with --strip.
 #include <sys/wait.h>
+#include <tiffio.h>
 #include <vips/vips.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr char camera[] = "Lumivert Test Camera";
 constexpr char dateTaken[] = "2026:12:24 18:30:00";
+constexpr char latitudeRef[] = "N";
 // An IPTC block as JPEG files hold it: a Photoshop resource with one record (2:05, the title).
 const std::string iptc("Photoshop 3.0\0" "8BIM\x04\x04\0\0\0\0\0\x0b\x1c\x02\x05\0\x05Title\0", 37);
 constexpr char xmp[] = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
@@ -41,6 +43,48 @@ std::string Field(const std::string& path, const char* name) {
 
 bool StartsWith(const std::string& text, const std::string& start) { return text.compare(0, start.size(), start) == 0; }
 
+// What the tests look for in the EXIF fields, each empty where the file has none.
+struct ExifSeen {
+    std::string camera, dateTaken, pixelWidth, pixelHeight, latitudeRef;
+};
+
+ExifSeen ExifByVips(const std::string& path) {
+    return {Field(path, "exif-ifd0-Make"), Field(path, "exif-ifd2-DateTimeOriginal"),
+            Field(path, "exif-ifd2-PixelXDimension"), Field(path, "exif-ifd2-PixelYDimension"),
+            Field(path, "exif-ifd3-GPSLatitudeRef")};
+}
+
+std::string TiffText(TIFF* tiff, uint32_t tag) {
+    const char* text = nullptr;
+    return TIFFGetField(tiff, tag, &text) == 1 && text ? text : "";
+}
+
+std::string TiffNumber(TIFF* tiff, uint32_t tag) {
+    uint32_t value = 0;
+    return TIFFGetField(tiff, tag, &value) == 1 ? std::to_string(value) : "";
+}
+
+// libvips reads no EXIF from a TIFF; libtiff, beneath most TIFF readers, does.
+ExifSeen ExifByLibtiff(const std::string& path) {
+    ExifSeen seen;
+    TIFF* tiff = TIFFOpen(path.c_str(), "r");
+    EXPECT_NE(tiff, nullptr) << path;
+    if (!tiff) return seen;
+    seen.camera = TiffText(tiff, TIFFTAG_MAKE);
+    toff_t exif = 0, gps = 0;
+    const bool hasGps = TIFFGetField(tiff, TIFFTAG_GPSIFD, &gps) == 1;
+    if (TIFFGetField(tiff, TIFFTAG_EXIFIFD, &exif) == 1 && TIFFReadEXIFDirectory(tiff, exif)) {
+        seen.dateTaken = TiffText(tiff, EXIFTAG_DATETIMEORIGINAL);
+        seen.pixelWidth = TiffNumber(tiff, EXIFTAG_PIXELXDIMENSION);
+        seen.pixelHeight = TiffNumber(tiff, EXIFTAG_PIXELYDIMENSION);
+    }
+    if (hasGps && TIFFReadGPSDirectory(tiff, gps)) seen.latitudeRef = TiffText(tiff, GPSTAG_LATITUDEREF);
+    TIFFClose(tiff);
+    return seen;
+}
+
+ExifSeen Exif(const std::string& path) { return path.ends_with(".tif") ? ExifByLibtiff(path) : ExifByVips(path); }
+
 class CliMetadataTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -50,11 +94,13 @@ protected:
         picture.orientation = 6;
         picture.metadata = {{"exif-ifd0-Make", camera},
                             {"exif-ifd2-DateTimeOriginal", dateTaken},
+                            {"exif-ifd3-GPSLatitudeRef", latitudeRef},
                             {"xmp-data", xmp},
                             {"iptc-data", iptc}};
         input = ScratchPath("camera.jpg");
         SaveFixture(picture, input);
         ASSERT_TRUE(StartsWith(Field(input, "exif-ifd0-Make"), camera)) << "the fixture holds no camera";
+        ASSERT_TRUE(StartsWith(Field(input, "exif-ifd3-GPSLatitudeRef"), latitudeRef)) << "the fixture holds no GPS";
     }
 
     std::string Written(const std::string& name, const std::string& options = "") {
@@ -71,21 +117,18 @@ protected:
 TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
     struct Case {
         const char* output;
-        bool exifHeld;
-        bool iptcHeld; // as libvips reads it back: its TIFF reader gives the tag's count of LONGs
+        bool iptcHeld; // libvips' PNG and WebP savers write no IPTC
     };
-    for (const Case c : {Case{"out.jpg", true, true}, Case{"out.png", true, false}, Case{"out.webp", true, false},
-                         Case{"out.tif", false, false}}) {
+    for (const Case c : {Case{"out.jpg", true}, Case{"out.png", false}, Case{"out.webp", false}, Case{"out.tif", true}}) {
         SCOPED_TRACE(c.output);
         const std::string kept = Written(c.output);
-        if (c.exifHeld) {
-            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd0-Make"), camera)) << Field(kept, "exif-ifd0-Make");
-            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-DateTimeOriginal"), dateTaken));
-            // The sizes are the output's: the fixture's 48 x 32 turned upright.
-            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelXDimension"), "32"))
-                << Field(kept, "exif-ifd2-PixelXDimension");
-            EXPECT_TRUE(StartsWith(Field(kept, "exif-ifd2-PixelYDimension"), "48"));
-        }
+        const ExifSeen exif = Exif(kept);
+        EXPECT_TRUE(StartsWith(exif.camera, camera)) << exif.camera;
+        EXPECT_TRUE(StartsWith(exif.dateTaken, dateTaken)) << exif.dateTaken;
+        EXPECT_TRUE(StartsWith(exif.latitudeRef, latitudeRef)) << exif.latitudeRef;
+        // The sizes are the output's: the fixture's 48 x 32 turned upright.
+        EXPECT_TRUE(StartsWith(exif.pixelWidth, "32")) << exif.pixelWidth;
+        EXPECT_TRUE(StartsWith(exif.pixelHeight, "48")) << exif.pixelHeight;
         const std::string orientation = Field(kept, "orientation");
         EXPECT_TRUE(orientation.empty() || orientation == "1") << "orientation " << orientation;
         EXPECT_EQ(Field(kept, "xmp-data"), xmp);
@@ -94,8 +137,8 @@ TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
         }
 
         const std::string stripped = Written(std::string("stripped-") + c.output, "--strip");
-        EXPECT_EQ(Field(stripped, "exif-ifd0-Make"), "");
-        EXPECT_EQ(Field(stripped, "exif-ifd2-DateTimeOriginal"), "");
+        const ExifSeen none = Exif(stripped);
+        EXPECT_EQ(none.camera + none.dateTaken + none.latitudeRef, "");
         EXPECT_EQ(Field(stripped, "xmp-data"), "");
         EXPECT_EQ(Field(stripped, "iptc-data"), "");
     }
