@@ -30,7 +30,7 @@ void WriteStandardError(const std::string& text) { WriteText(stderr, text); }
 
 } // namespace
 
-int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
+int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries, const StandardStreamFiles& streams) {
     const BatchPlan plan = PlanBatch(options.batchInputs, options.outputDir, options.language, options.format);
     std::vector<std::string> refusals = plan.refusals;
     for (const BatchPicture& picture : plan.pictures)
@@ -68,6 +68,7 @@ int RunBatch(const CliOptions& options, TemporaryRegistry& temporaries) {
                 [&](const BatchPicture& picture, const RunReport& report) {
                     RunReport timed = report;
                     timed.language = options.language;
+                    timed.shownNames = streams.ShownNames();
                     if (options.timings)
                         timed.timing = [&](const std::string& text) {
                             progress.Message(picture.input + ": time of " + text);

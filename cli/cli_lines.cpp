@@ -13,6 +13,8 @@ constexpr Entry lines[] = {
     {CliLine::batchSkipped, ", %1 skipped", nullptr},
     {CliLine::batchJobs, "%1 pictures, %2 at once", nullptr},
     {CliLine::noStandardInput, "cannot read standard input", nullptr},
+    {CliLine::standardInputTwice, "- (standard input) cannot be both INPUT and --background",
+     "- (標準入力) を INPUT と --background の両方には使えません"},
     {CliLine::noStandardOutputFile, "cannot make a file for standard output", nullptr},
     {CliLine::standardOutputFailed, "cannot write standard output", nullptr},
     {CliLine::namesNoFile, "%1 names no file", nullptr},

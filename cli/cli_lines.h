@@ -12,6 +12,7 @@ enum class CliLine {
     batchSkipped,        // "%1": skipped, after the summary
     batchJobs,           // "%1": pictures, "%2": run at once
     noStandardInput,
+    standardInputTwice,
     noStandardOutputFile,
     standardOutputFailed,
     namesNoFile,         // "%1": the input

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "cli/cli_lines.h"
 #include "cli/console_text.h"
 #include "cli/help_text.h"
 #include "cli/language.h"
@@ -177,7 +178,7 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
 
     AddPowerOfTwoOption(app, "--size", options.workSize, "Work size, a power of two 64..8192 (default: automatic)",
                         64, 8192);
-    app.add_option("--background", options.background, "Background picture (any format read), centred, never scaled")
+    app.add_option("--background", options.background, "Background picture (any format read; - standard input), centred, never scaled")
         ->type_name("FILE");
 
     std::vector<std::string> effectTexts;
@@ -326,6 +327,8 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
         options.input = files[0];
         options.output = files[1];
     }
+    if (options.input == standardStreamName && options.background == standardStreamName)
+        return UsageError(CliLineOf(CliLine::standardInputTwice, options.language));
     for (int i = 0; i < sliderCount; ++i)
         if (shownOptions[i]->count()) options.shownValues[i] = shown[i];
     for (const std::string& text : effectTexts) {

@@ -4,6 +4,7 @@
 #include "cli/interrupt_cleanup.h"
 #include "cli/options.h"
 #include "cli/run.h"
+#include "cli/standard_streams.h"
 
 int RunProgram(int argc, const char* const* argv) {
     CliOptions options;
@@ -14,5 +15,8 @@ int RunProgram(int argc, const char* const* argv) {
     }
     TemporaryRegistry temporaries;
     const InterruptCleanup cleanup(temporaries);
-    return options.outputDir.empty() ? RunPipeline(options, temporaries) : RunBatch(options, temporaries);
+    StandardStreamFiles streams(temporaries);
+    if (!ReadStandardBackground(options, streams)) return 1;
+    return options.outputDir.empty() ? RunPipeline(options, temporaries, streams)
+                                     : RunBatch(options, temporaries, streams);
 }

@@ -22,7 +22,15 @@ int Failure(const std::string& what) {
 
 } // namespace
 
-int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
+bool ReadStandardBackground(CliOptions& options, StandardStreamFiles& streams) {
+    if (options.background != standardStreamName) return true;
+    options.background = streams.InputFile();
+    if (!options.background.empty()) return true;
+    Failure(CliLineOf(CliLine::noStandardInput, options.language));
+    return false;
+}
+
+int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries, StandardStreamFiles& streams) {
     RunReport report;
     report.message = PrintErrorLine;
     report.language = options.language;
@@ -30,12 +38,10 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
         report.progress = [](const std::string& text) { WriteText(stderr, text + "\n"); };
     if (options.timings)
         report.timing = [](const std::string& text) { WriteText(stderr, "lumivert-cli: time of " + text + "\n"); };
-    StandardStreamFiles streams;
     std::string input = options.input;
     if (input == standardStreamName) {
         input = streams.InputFile();
         if (input.empty()) return Failure(CliLineOf(CliLine::noStandardInput, options.language));
-        report.shownNames.emplace(input, standardStreamName);
     }
     CliOptions run = options;
     std::string output = options.output;
@@ -43,8 +49,8 @@ int RunPipeline(const CliOptions& options, TemporaryRegistry& temporaries) {
         run.format = OutputFormatFor(options, output).format;
         output = streams.OutputFile();
         if (output.empty()) return Failure(CliLineOf(CliLine::noStandardOutputFile, options.language));
-        report.shownNames.emplace(output, standardStreamName);
     }
+    report.shownNames = streams.ShownNames();
     // Memory that runs out outside the engine's own checks (a container of the command line's,
     // a codec) ends the picture as any failure does: its temporary removed, the file named.
     try {

@@ -1,15 +1,23 @@
 #include "cli/scratch_file.h"
 
-#include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
-std::string NewScratchFile() {
+#include <cstdlib>
+
+#include "cli/scratch_file_calls.h"
+
+std::string ScratchFolder() {
     const char* folder = std::getenv("TMPDIR");
-    std::string name = std::string(folder && *folder ? folder : "/tmp") + "/lumivert-XXXXXX";
-    const int descriptor = mkstemp(name.data());
-    if (descriptor < 0) return {};
+    return std::string(folder && *folder ? folder : "/tmp") + "/";
+}
+
+bool CreateNewFile(const std::string& path) {
+    // O_EXCL: never a file or a link that someone else put there.
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
     close(descriptor);
-    return name;
+    return true;
 }
 
 void UseBinaryStandardStreams() {}

@@ -6,18 +6,31 @@
 #include <io.h>
 #include <windows.h>
 
+#include "cli/scratch_file_calls.h"
 #include "core/wide_path_win32.h"
 
-std::string NewScratchFile() {
+std::string ScratchFolder() {
     wchar_t folder[MAX_PATH + 1];
-    wchar_t name[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-    // GetTempFileName creates the file, under a name no other file has.
-    if (length == 0 || length > MAX_PATH || GetTempFileNameW(folder, L"lmv", 0, name) == 0) {
+    if (length == 0 || length > MAX_PATH) {
         errno = ENOENT;
         return {};
     }
-    return Utf8FromWide(name);
+    return Utf8FromWide(std::wstring_view(folder, length));
+}
+
+bool CreateNewFile(const std::string& path) {
+    const HANDLE file = CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        errno = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? EEXIST
+                : error == ERROR_PATH_NOT_FOUND                              ? ENOENT
+                                                                             : EACCES;
+        return false;
+    }
+    CloseHandle(file);
+    return true;
 }
 
 void UseBinaryStandardStreams() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/options.h"
 #include "cli/scratch_file.h"
 #include "core/named_file.h"
 
@@ -22,13 +23,16 @@ bool CopyAll(std::FILE* from, std::FILE* to) {
 } // namespace
 
 StandardStreamFiles::~StandardStreamFiles() {
-    for (const std::string* name : {&input, &output})
-        if (!name->empty()) RemoveNamedFile(name->c_str());
+    for (const std::string* name : {&input, &output}) {
+        if (name->empty()) continue;
+        RemoveNamedFile(name->c_str());
+        registry.Unregister(*name);
+    }
 }
 
 std::string StandardStreamFiles::InputFile() {
     UseBinaryStandardStreams();
-    input = NewScratchFile();
+    input = NewScratchFile(registry);
     if (input.empty()) return {};
     const File file(OpenNamedFile(input.c_str(), "wb"), std::fclose);
     if (!file || !CopyAll(stdin, file.get())) return {};
@@ -37,11 +41,18 @@ std::string StandardStreamFiles::InputFile() {
 
 std::string StandardStreamFiles::OutputFile() {
     UseBinaryStandardStreams();
-    output = NewScratchFile();
+    output = NewScratchFile(registry);
     return output;
 }
 
 bool StandardStreamFiles::SendOutput() const {
     const File file(OpenNamedFile(output.c_str(), "rb"), std::fclose);
     return file && CopyAll(file.get(), stdout);
+}
+
+std::map<std::string, std::string> StandardStreamFiles::ShownNames() const {
+    std::map<std::string, std::string> shown;
+    for (const std::string* name : {&input, &output})
+        if (!name->empty()) shown.emplace(*name, standardStreamName);
+    return shown;
 }

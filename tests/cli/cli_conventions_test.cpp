@@ -1,6 +1,10 @@
 // The command line's defaults and conventions, run through the real binary.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -146,6 +150,67 @@ TEST_F(CliConventionsTest, DashReadsStandardInputAndWritesStandardOutput) {
     EXPECT_EQ(err, "lumivert-cli: - " + Utf8(u8"は読み込めない画像形式です。\n"));
     EXPECT_EQ(Run({png, "-", "--output-dir", ScratchPath("out-dir")}), 2);
     EXPECT_FALSE(std::filesystem::exists(ScratchPath("out-dir")));
+}
+
+// "-" as BACKGROUND, for one picture or a batch: the same files as with the background named;
+// refused beside "-" as INPUT, in the language chosen. No scratch file stays.
+TEST_F(CliConventionsTest, DashAsBackgroundReadsStandardInput) {
+    const std::string input = Picture("in.bmp", 80, 60), backdrop = Picture("backdrop.png", 50, 40);
+    const std::string temporaries = ScratchPath("tmp");
+    std::filesystem::create_directory(temporaries);
+    const std::string fromBackdrop = "TMPDIR=" + Quoted(temporaries) + " cat " + Quoted(backdrop) + " | ";
+    const std::string named = ScratchPath("named.bmp"), piped = ScratchPath("piped.bmp"), out = ScratchPath("out");
+    ASSERT_EQ(Run({"--background", backdrop, "--effect", "3", input, named}), 0) << err;
+    ASSERT_EQ(Shell(fromBackdrop + Command({"--background", "-", "--effect", "3", input, piped})), 0) << err;
+    EXPECT_EQ(ReadWholeFile(piped), ReadWholeFile(named));
+    ASSERT_EQ(Shell(fromBackdrop + Command({"--background", "-", "--effect", "3", input, "--output-dir", out})), 0)
+        << err;
+    EXPECT_EQ(ReadWholeFile(out + "/in.bmp"), ReadWholeFile(named));
+    EXPECT_TRUE(std::filesystem::is_empty(temporaries));
+    // A message names it "-".
+    EXPECT_EQ(Shell("echo nothing | " + Command({"--background", "-", input, ScratchPath("never.bmp")})), 1);
+    EXPECT_EQ(err, "lumivert-cli: - " + Utf8(u8"は読み込めない画像形式です。\n"));
+    const std::pair<const char*, std::string> refusals[] = {
+        {"en", "- (standard input) cannot be both INPUT and --background"},
+        {"ja", Utf8(u8"- (標準入力) を INPUT と --background の両方には使えません")},
+    };
+    for (const auto& [language, refusal] : refusals) {
+        EXPECT_EQ(Shell(fromBackdrop + Command({"--lang", language, "--background", "-", "-", piped})), 2);
+        EXPECT_EQ(err, "lumivert-cli: " + refusal + "\nRun with --help for more information.\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(ScratchPath("never.bmp")));
+}
+
+// Interrupted while it reads standard input: the scratch file holding it goes with the run.
+TEST_F(CliConventionsTest, InterruptRemovesTheScratchFileOfStandardInput) {
+    const std::string temporaries = ScratchPath("tmp");
+    std::filesystem::create_directory(temporaries);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        int feed[2];
+        ASSERT_EQ(pipe(feed), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(feed[0], 0);
+            close(feed[0]);
+            close(feed[1]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 2);
+            setenv("TMPDIR", temporaries.c_str(), 1);
+            execl(LUMIVERT_CLI_PATH, LUMIVERT_CLI_PATH, "-", ScratchPath("never.bmp").c_str(), nullptr);
+            _exit(127);
+        }
+        close(feed[0]);
+        ASSERT_EQ(write(feed[1], "BM", 2), 2);
+        // The run holds the pipe open and waits for the rest once its file exists.
+        while (std::filesystem::is_empty(temporaries) && waitpid(pid, nullptr, WNOHANG) == 0) usleep(1000);
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(feed[1]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_TRUE(std::filesystem::is_empty(temporaries));
+    }
 }
 
 TEST_F(CliConventionsTest, SkipExistingLeavesAnExistingOutputsBytes) {

@@ -26,6 +26,16 @@ printf 'effect = 3\n' >"設定_🌟.ini"
 lumivert_wine lumivert-cli.exe --config "設定_🌟.ini" "café_사진_🌟.png" "設定から_🌟.png"
 check "options read from 設定_🌟.ini" cmp -s expected.png "設定から_🌟.png"
 
+# "-" as INPUT and as --background: standard input through a scratch file of the system's
+# temporary folder, gone when the run ends.
+temporary="$(lumivert_wine winepath -u "$(lumivert_wine cmd /c 'echo %TEMP%' | tr -d '\r')" | tr -d '\r')"
+lumivert_wine lumivert-cli.exe - piped.png --effect 3 <"café_사진_🌟.png"
+check "- reads standard input" cmp -s expected.png piped.png
+"$native" pattern.bmp expected-background.png --background "café_사진_🌟.png"
+lumivert_wine lumivert-cli.exe pattern.bmp background.png --background - <"café_사진_🌟.png"
+check "--background - reads standard input" cmp -s expected-background.png background.png
+check "no scratch file left in $temporary" bash -c '[ -d "$0" ] && ! compgen -G "$0/lumivert-*.tmp"' "$temporary"
+
 status=0
 lumivert_wine lumivert-cli.exe "欠けた_🌟.png" x.bmp 2>message.txt || status=$?
 check "a missing 欠けた_🌟.png is named in UTF-8 (exit 1)" \
