@@ -16,6 +16,10 @@
 
 namespace {
 
+// A block of rows read from a file at a time: one read for many rows, and still in the
+// second-level cache beside the plane and output rows they meet.
+constexpr size_t keptRowsBlockBytes = size_t(192) << 10;
+
 double Clamped(double value, double low, double high) {
     if (value < low) return low;
     if (value > high) return high;
@@ -95,10 +99,10 @@ inline __m128i ChannelBytes(double w, __m128d v) {
     return _mm_cvttpd_epi32(_mm_min_pd(low, _mm_set1_pd(255.0)));
 }
 
-// The columns of a span whose level table keeps the computed bytes, four at a time; returns
-// the first column left for the caller's loop.
-int32_t ComputedSpan(uint8_t* out, const float* planeRow, int32_t begin, int32_t end, int32_t offset,
-                     double gain, const ChannelWeights& w) {
+// The columns of a span whose level table keeps the computed bytes, four at a time and then
+// one by one: the picture's bytes are not read.
+void ComputedSpan(uint8_t* out, const float* planeRow, int32_t begin, int32_t end, int32_t offset,
+                  double gain, const ChannelWeights& w) {
     const __m128d g = _mm_set1_pd(gain);
     int32_t x = begin;
     for (; x + 4 <= end; x += 4) {
@@ -119,20 +123,27 @@ int32_t ComputedSpan(uint8_t* out, const float* planeRow, int32_t begin, int32_t
             o[3 * i + 2] = channels[8 + i];
         }
     }
-    return x;
+    for (; x < end; ++x) {
+        const double v = double(planeRow[x + offset]) * gain;
+        uint8_t* o = out + 3 * x;
+        o[0] = ChannelByte(w.blue * v);
+        o[1] = ChannelByte(w.green * v);
+        o[2] = ChannelByte(w.red * v);
+    }
 }
 
-// Output columns [begin, end) of one row, read from source columns begin + offset onward.
+// Output columns [begin, end) of one row, read from source columns begin + offset onward;
+// targetRow is not read (and may be null) where the level table keeps the computed bytes.
 void ColourSpan(uint8_t* out, const float* planeRow, const uint8_t* targetRow, int32_t begin,
                 int32_t end, int32_t offset, double gain, const ChannelWeights& w,
                 const LevelTable& level, bool keepsComputed) {
-    int32_t x = begin;
     if (keepsComputed) {
         static const bool avx2 = ProcessorHasAvx2();
-        if (avx2) x = ComputedSpanAvx2(out, planeRow, x, end, offset, gain, w);
-        x = ComputedSpan(out, planeRow, x, end, offset, gain, w);
+        const int32_t x = avx2 ? ComputedSpanAvx2(out, planeRow, begin, end, offset, gain, w) : begin;
+        ComputedSpan(out, planeRow, x, end, offset, gain, w);
+        return;
     }
-    for (; x < end; ++x) {
+    for (int32_t x = begin; x < end; ++x) {
         const int32_t sx = x + offset;
         const double v = double(planeRow[sx]) * gain;
         const uint8_t* t = targetRow + 3 * sx;
@@ -236,38 +247,51 @@ int32_t CompositeRenderer::PlaneRowOf(int32_t y) const {
     return sy >= picture.workSize ? sy - picture.workSize : sy;
 }
 
-// What composite row y reads: its plane and target rows (shifted) and its background row
-// (null without a background), each read into its scratch where kept in a file.
+// What composite rows y..y + rows - 1 read (within one run of plane rows): their plane and
+// target rows (shifted; no target rows without withTarget) and their background rows (null
+// without a background), each read into its scratch where kept in a file.
 CompositeRenderer::RowSources CompositeRenderer::SourcesOf(int32_t y, std::vector<uint8_t>& targetScratch,
-                                                           std::vector<uint8_t>& backgroundScratch) const {
+                                                           std::vector<uint8_t>& backgroundScratch, int32_t rows,
+                                                           bool withTarget) const {
     const int32_t n = picture.workSize;
-    const size_t rowBytes = 3 * size_t(n);
+    const size_t rowBytes = 3 * size_t(n), bytes = rowBytes * size_t(rows);
     const int32_t sy = PlaneRowOf(y);
     RowSources sources;
     sources.plane = picture.workPlane + size_t(sy) * size_t(n);
-    sources.target = PixelBytes(picture.targetPixels, picture.targetRows, size_t(sy) * rowBytes, rowBytes, targetScratch);
+    sources.target = withTarget ? PixelBytes(picture.targetPixels, picture.targetRows, size_t(sy) * rowBytes, bytes,
+                                             targetScratch)
+                                : nullptr;
     sources.background = background ? PixelBytes(picture.backgroundPixels, picture.backgroundRows, size_t(y) * rowBytes,
-                                                 rowBytes, backgroundScratch)
+                                                 bytes, backgroundScratch)
                                     : nullptr;
     return sources;
 }
 
-// Each row in one go: the coloured plane with the target, then the background over it.
+// Each row in one go: the coloured plane with the target, then the background over it. Rows
+// kept in files are read a block at a time, the target not at all where the original's table
+// keeps the computed bytes.
 void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
                              PlaneRelease* release) const {
     const int32_t n = picture.workSize;
     const size_t rowBytes = 3 * size_t(n);
+    const int32_t blockRows = int32_t(std::max<size_t>(1, keptRowsBlockBytes / rowBytes));
     ParallelFor(rowCount, [&](int begin, int end) {
         std::vector<uint8_t> targetScratch, backgroundScratch;
-        for (int32_t i = begin; i < end; ++i) {
-            const RowSources row = SourcesOf(firstRow + i, targetScratch, backgroundScratch);
-            uint8_t* out = rows + size_t(i) * stride;
-            // Columns before the wrap read shiftX onward, the rest from column 0 onward.
-            ColourSpan(out, row.plane, row.target, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);
-            ColourSpan(out, row.plane, row.target, n - shiftX, n, shiftX - n, gain, weights, *original,
-                       originalKept);
-            if (!row.background) continue;
-            for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], row.background[b]);
+        for (int32_t i = begin; i < end;) {
+            const int32_t y = firstRow + i;
+            const int32_t count = std::min({blockRows, end - i, n - PlaneRowOf(y)});
+            const RowSources block = SourcesOf(y, targetScratch, backgroundScratch, count, !originalKept);
+            for (int32_t k = 0; k < count; ++k, ++i) {
+                const float* plane = block.plane + size_t(k) * size_t(n);
+                const uint8_t* target = block.target ? block.target + size_t(k) * rowBytes : nullptr;
+                uint8_t* out = rows + size_t(i) * stride;
+                // Columns before the wrap read shiftX onward, the rest from column 0 onward.
+                ColourSpan(out, plane, target, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);
+                ColourSpan(out, plane, target, n - shiftX, n, shiftX - n, gain, weights, *original, originalKept);
+                if (!block.background) continue;
+                const uint8_t* back = block.background + size_t(k) * rowBytes;
+                for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], back[b]);
+            }
         }
     });
     if (!release) return;

@@ -48,7 +48,8 @@ private:
         const uint8_t* target;
         const uint8_t* background;
     };
-    RowSources SourcesOf(int32_t y, std::vector<uint8_t>& targetScratch, std::vector<uint8_t>& backgroundScratch) const;
+    RowSources SourcesOf(int32_t y, std::vector<uint8_t>& targetScratch, std::vector<uint8_t>& backgroundScratch,
+                         int32_t rows = 1, bool withTarget = true) const;
 
     const Picture& picture;
     ChannelWeights weights;

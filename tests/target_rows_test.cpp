@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "image/brightness.h"
 #include "image/loading.h"
+#include "image/render.h"
 #include "support/test_support.h"
 #include "window/seam_reporter.h"
 
@@ -59,6 +62,37 @@ TEST_F(TargetRowsTest, OnlyTheWorkAreasOwnLayoutIsKeptAndReadsAsALoadedCopy) {
         EXPECT_TRUE(FileStillWhole(kept.backgroundFileBytes, path.c_str(), SeamReporter()));
     }
     EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
+}
+
+// Renders of a kept target and background are those of their loaded copies: shifts that wrap
+// inside a block of rows read or at its edge, levels that read the target and one that does not.
+TEST_F(TargetRowsTest, KeptRowsRenderAsTheLoadedCopies) {
+    constexpr int n = 1024; // many rows, so a render reads several blocks of them
+    const std::string target = ScratchPath("target.bmp"), backdrop = ScratchPath("backdrop.bmp");
+    WriteWholeFile(target, Make24BitBmp(n, n, Pattern));
+    WriteWholeFile(backdrop, Make24BitBmp(n, n, [](int x, int y) { return Pattern(3 * y, x); }));
+    Picture loaded, kept;
+    for (const RowsRead rows : {RowsRead::atLoad, RowsRead::whereUsed}) {
+        Picture& picture = rows == RowsRead::whereUsed ? kept : loaded;
+        ASSERT_TRUE(ReadTarget(target.c_str(), n, picture, SeamReporter(), rows));
+        ASSERT_TRUE(ReadBackground(backdrop.c_str(), picture, SeamReporter(), rows));
+        ASSERT_TRUE(BuildBrightnessPlane(picture, SeamReporter()));
+    }
+    ASSERT_TRUE(kept.targetRows.IsOpen() && kept.backgroundRows.IsOpen());
+    struct Case {
+        int32_t shiftX, shiftY, originalLevel, backgroundLevel;
+        bool additive;
+    };
+    const Case cases[] = {{0, 0, 0, 0, true}, {37, 1000, 0, -60, true}, {5, 517, 90, 0, true}, {1023, 1, -40, 70, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shift " + std::to_string(c.shiftX) + "," + std::to_string(c.shiftY) + " level " +
+                     std::to_string(c.originalLevel));
+        const RenderValues values{{500, 700, 250, c.originalLevel, c.backgroundLevel}, c.additive, c.shiftX, c.shiftY};
+        ASSERT_TRUE(RenderComposite(loaded, values, SeamReporter()));
+        ASSERT_TRUE(RenderComposite(kept, values, SeamReporter()));
+        const size_t bytes = RenderStride(n) * size_t(n);
+        EXPECT_TRUE(std::equal(kept.renderedPixels, kept.renderedPixels + bytes, loaded.renderedPixels));
+    }
 }
 
 // The rows past a cut read as zeros, and the cut is reported once asked for.
