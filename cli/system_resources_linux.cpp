@@ -3,43 +3,19 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <cmath>
-#include <exception>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
-#include <vector>
+
+#include "cli/cgroup_limits.h"
 
 namespace {
 
-// The cgroup (version 2) folders of this process, its own first, then each parent.
-std::vector<std::string> CgroupFolders() {
-    std::ifstream list("/proc/self/cgroup");
-    std::vector<std::string> folders;
-    for (std::string line; std::getline(list, line);) {
-        if (!line.starts_with("0::")) continue;
-        std::string path = line.substr(3);
-        for (;;) {
-            folders.push_back("/sys/fs/cgroup" + (path == "/" ? "" : path));
-            const size_t slash = path.rfind('/');
-            if (path == "/" || slash == std::string::npos) break;
-            path = slash == 0 ? "/" : path.substr(0, slash);
-        }
-    }
-    return folders;
-}
-
-// The first word of a cgroup file: a number, or none for "max" or a file that is not there.
-std::optional<uint64_t> CgroupNumber(const std::string& file, uint64_t* second = nullptr) {
-    std::ifstream in(file);
-    std::string first;
-    if (!(in >> first) || first == "max") return std::nullopt;
-    if (second && !(in >> *second)) return std::nullopt;
-    try {
-        return std::stoull(first);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+CgroupLimits OwnCgroupLimits() {
+    std::ifstream file("/proc/self/cgroup");
+    const std::string membership((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return ReadCgroupLimits(membership, "/sys/fs/cgroup");
 }
 
 } // namespace
@@ -47,14 +23,8 @@ std::optional<uint64_t> CgroupNumber(const std::string& file, uint64_t* second =
 int UsableProcessors() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    for (const std::string& folder : CgroupFolders()) {
-        uint64_t period = 0;
-        const std::optional<uint64_t> quota = CgroupNumber(folder + "/cpu.max", &period);
-        if (quota && period > 0)
-            processors = std::min(processors, int(std::ceil(double(*quota) / double(period))));
-    }
-    return std::max(1, processors);
+    const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return std::max(1, std::min(processors, OwnCgroupLimits().processors.value_or(processors)));
 }
 
 std::optional<uint64_t> AvailableMemory() {
@@ -66,12 +36,7 @@ std::optional<uint64_t> AvailableMemory() {
         uint64_t kib = 0;
         if (fields >> name >> kib && name == "MemAvailable:") available = kib * 1024;
     }
-    for (const std::string& folder : CgroupFolders()) {
-        const std::optional<uint64_t> limit = CgroupNumber(folder + "/memory.max");
-        if (!limit) continue;
-        const uint64_t used = CgroupNumber(folder + "/memory.current").value_or(0);
-        const uint64_t left = *limit > used ? *limit - used : 0;
-        available = available ? std::min(*available, left) : left;
-    }
-    return available;
+    const std::optional<uint64_t> left = OwnCgroupLimits().memory;
+    if (!left) return available;
+    return available ? std::min(*available, *left) : *left;
 }
