@@ -81,6 +81,7 @@ set(CPACK_DEBIAN_LIBRARY_PACKAGE_DEPENDS "lumivert-cli (= ${PROJECT_VERSION})")
 # is renewed through its trigger when the package comes or goes.
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/packaging/triggers)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/without_ldconfig_scripts.cmake)
 string(CONCAT CPACK_DEBIAN_LIBRARY_DESCRIPTION
     "This package holds liblumivert, the engine behind the C header lumivert.h,\n"
     "for programs to read a picture, apply the effects, render and write it.")

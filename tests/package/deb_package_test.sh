@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the command line from a native build folder and checks it:
-# lintian finds nothing to say, two builds give the same bytes, its name, its files, its
-# dependencies, and that the program it installs runs, finding its picture-format module
-# where it is installed and telling so where the module is gone.
+# Builds the Debian packages from a native build folder and checks them: lintian finds nothing
+# to say of any of the three and two builds give the same bytes; the command line's has its
+# name, its files and its dependencies, and the program it installs runs, finding its
+# picture-format module where it is installed and telling so where the module is gone.
 # Usage: deb_package_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -21,10 +21,13 @@ deb="$work/out/lumivert-cli_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "no $deb"; ls "$work/out"; exit 1; }
 
 fail() { echo "FAIL: $*"; exit 1; }
-cmp "$deb" "$work/again/$(basename "$deb")" || fail "two builds of the package differ"
 # lintian says "running with root privileges is not recommended!" on standard error as root.
-lintian_output="$(lintian "$deb" 2>/dev/null)" || fail "lintian: $lintian_output"
-[ -z "$lintian_output" ] || fail "lintian: $lintian_output"
+for package in "$deb" "$work/out/liblumivert1_${version}_amd64.deb" "$work/out/liblumivert-dev_${version}_amd64.deb"; do
+  [ -f "$package" ] || fail "no $package"
+  cmp "$package" "$work/again/$(basename "$package")" || fail "two builds of $(basename "$package") differ"
+  lintian_output="$(lintian "$package" 2>/dev/null)" || fail "lintian: $lintian_output"
+  [ -z "$lintian_output" ] || fail "lintian: $lintian_output"
+done
 [ "$(dpkg-deb -f "$deb" Package)" = lumivert-cli ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture"
 depends="$(dpkg-deb -f "$deb" Depends)"
