@@ -2,6 +2,7 @@
 
 #include "image/picture_route.h"
 #include "image/picture_rules.h"
+#include "image/jpeg_resolution.h"
 #include "image/png_resolution.h"
 
 namespace {
@@ -47,14 +48,20 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
     const PictureRoute route = RoutePicture(input.file.Head(), input.file.HeadBytes());
     if (route == PictureRoute::damagedBitFields) return Failed(reporter, DamagedPicture(path, "BMP"));
     if (route != PictureRoute::ownBmp) {
-        // Both platforms' decoders make up a resolution for a PNG without one; the file is
-        // asked before a decoder reads it.
+        // Both platforms' decoders make up a resolution for a PNG or a JPEG without one, and
+        // read a JPEG's differently; the file is asked before a decoder reads it.
         const bool declaresResolution = PngDeclaresResolution(input.file.File());
+        double jpegDpiX = 0.0, jpegDpiY = 0.0;
+        JpegResolution(input.file.File(), jpegDpiX, jpegDpiY);
         const Result opened = OpenPicture(input.file, path, input.platform);
         if (opened) {
-            if (input.platform.info.formatName == "PNG" && !declaresResolution)
-                input.platform.info.dpiX = input.platform.info.dpiY = 0.0;
-            input.header = HeaderOf(input.platform.info);
+            PictureInfo& info = input.platform.info;
+            if (info.formatName == "PNG" && !declaresResolution) info.dpiX = info.dpiY = 0.0;
+            if (info.formatName == "JPEG") {
+                info.dpiX = jpegDpiX;
+                info.dpiY = jpegDpiY;
+            }
+            input.header = HeaderOf(info);
             return {};
         }
         if (route == PictureRoute::platform) return Failed(reporter, opened);

@@ -17,16 +17,6 @@ class JpegSegmentsTest : public EngineTest {};
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-std::vector<uint8_t> Segment(uint8_t marker, const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> segment(4 + payload.size());
-    segment[0] = 0xFF;
-    segment[1] = marker;
-    segment[2] = uint8_t((payload.size() + 2) >> 8);
-    segment[3] = uint8_t(payload.size() + 2);
-    std::copy(payload.begin(), payload.end(), segment.begin() + 4);
-    return segment;
-}
-
 // Little-endian, IFD0 empty.
 const std::vector<uint8_t> tiff = {'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 std::vector<uint8_t> Exif(const std::vector<uint8_t>& structure) {
@@ -53,14 +43,14 @@ TEST_F(JpegSegmentsTest, BlocksReadBackAsGiven) {
     const std::vector<uint8_t> withoutApp0 = ReadWholeFile(plainPath);
     ASSERT_NE(withoutApp0[3], 0xE0);
     std::vector<uint8_t> withApp0 = withoutApp0;
-    const std::vector<uint8_t> jfif = Segment(0xE0, Bytes(std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14)));
+    const std::vector<uint8_t> jfif = JpegSegment(0xE0, Bytes(std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14)));
     withApp0.insert(withApp0.begin() + 2, jfif.begin(), jfif.end());
     const size_t app0End = 2 + jfif.size();
     // An encoder's own blocks, which the given ones replace.
     std::vector<uint8_t> withOwnBlocks = withApp0;
-    std::vector<uint8_t> own = Segment(0xE1, Exif({'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}));
-    for (const std::vector<uint8_t>& extra : {Segment(0xED, Bytes(std::string("Photoshop 3.0\0old", 17))),
-                                               Segment(0xE1, Bytes(std::string("http://ns.adobe.com/xap/1.0/\0old", 32)))})
+    std::vector<uint8_t> own = JpegSegment(0xE1, Exif({'M', 'M', 0, 42, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0}));
+    for (const std::vector<uint8_t>& extra : {JpegSegment(0xED, Bytes(std::string("Photoshop 3.0\0old", 17))),
+                                               JpegSegment(0xE1, Bytes(std::string("http://ns.adobe.com/xap/1.0/\0old", 32)))})
         own.insert(own.end(), extra.begin(), extra.end());
     withOwnBlocks.insert(withOwnBlocks.begin() + std::ptrdiff_t(app0End), own.begin(), own.end());
     const DecodedPicture plain = DecodeFile(plainPath, 16);
@@ -140,8 +130,8 @@ TEST_F(JpegSegmentsTest, ResolutionInTheJfifSegment) {
 // no JPEG is left whole.
 TEST_F(JpegSegmentsTest, StreamsCutShortOrForeign) {
     std::vector<uint8_t> stream = {0xFF, 0xD8};
-    for (const std::vector<uint8_t>& segment : {Segment(0xE0, Bytes("JFIF")), Segment(0xE1, Exif(tiff)),
-                                                Segment(0xDB, std::vector<uint8_t>(65, 1)), Segment(0xDA, {0, 1})})
+    for (const std::vector<uint8_t>& segment : {JpegSegment(0xE0, Bytes("JFIF")), JpegSegment(0xE1, Exif(tiff)),
+                                                JpegSegment(0xDB, std::vector<uint8_t>(65, 1)), JpegSegment(0xDA, {0, 1})})
         stream.insert(stream.end(), segment.begin(), segment.end());
     for (size_t size = 0; size <= stream.size(); ++size) {
         SCOPED_TRACE(size);

@@ -1,14 +1,16 @@
-// The EXIF block made true of an upright output, a JPEG's blocks and a PNG's resolution as the
-// files say them: the fields changed in place, the blocks as libvips reads them, and damaged
+// The EXIF block made true of an upright output, a JPEG's blocks and a PNG's and a JPEG's
+// resolution as the files say them: the fields changed in place, the blocks as libvips reads them, and damaged
 // or hostile bytes passed over without reading past them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "image/exif_fields.h"
 #include "image/exif_upright.h"
 #include "image/jpeg_metadata.h"
+#include "image/jpeg_resolution.h"
 #include "image/picture_file.h"
 #include "image/png_resolution.h"
 #include "support/picture_decoding.h"
@@ -50,6 +52,22 @@ public:
         Entry(0xA002, 3, width);
         Entry(0xA003, 3, height);
         U32(0);
+        return bytes;
+    }
+    // IFD0 with XResolution and YResolution (x and y over denominator) and, unless unit is
+    // negative, ResolutionUnit.
+    std::vector<uint8_t> Resolution(uint32_t x, uint32_t y, int unit, uint32_t denominator = 1) {
+        const uint32_t entries = unit < 0 ? 2 : 3;
+        const uint32_t values = 8 + 2 + 12 * entries + 4;
+        U16(entries);
+        Entry(0x011A, 5, values);
+        Entry(0x011B, 5, values + 8);
+        if (unit >= 0) Entry(0x0128, 3, uint32_t(unit));
+        U32(0);
+        for (uint32_t numerator : {x, y}) {
+            U32(numerator);
+            U32(denominator);
+        }
         return bytes;
     }
     uint32_t Read16(const std::vector<uint8_t>& b, size_t at) const {
@@ -182,6 +200,16 @@ TEST(ExifFieldsTest, HostileBlocksGiveNoMoreThanTheyHold) {
     EXPECT_LE(copied, tiff.bytes.size());
 }
 
+// The parts as one file at path, opened at offset.
+std::FILE* OpenParts(const std::string& path, const std::vector<std::vector<uint8_t>>& parts, long offset) {
+    std::vector<uint8_t> file;
+    for (const auto& part : parts) file.insert(file.end(), part.begin(), part.end());
+    WriteWholeFile(path, file);
+    std::FILE* opened = std::fopen(path.c_str(), "rb");
+    if (opened) std::fseek(opened, offset, SEEK_SET);
+    return opened;
+}
+
 class PngResolutionTest : public EngineTest {};
 
 std::vector<uint8_t> Chunk(const char* type, std::vector<uint8_t> data, uint32_t declared) {
@@ -217,13 +245,8 @@ TEST_F(PngResolutionTest, OnlyAPhysChunkInMetresBeforeTheDataCounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<uint8_t> file;
-        for (const auto& part : c.parts) file.insert(file.end(), part.begin(), part.end());
-        const std::string path = ScratchPath("resolution.png");
-        WriteWholeFile(path, file);
-        std::FILE* opened = std::fopen(path.c_str(), "rb");
+        std::FILE* opened = OpenParts(ScratchPath("resolution.png"), c.parts, 3);
         ASSERT_NE(opened, nullptr);
-        std::fseek(opened, 3, SEEK_SET);
         EXPECT_EQ(PngDeclaresResolution(opened), c.declared);
         EXPECT_EQ(std::ftell(opened), 0) << "left at the start";
         std::fclose(opened);
@@ -266,6 +289,61 @@ TEST_F(JpegMetadataTest, BlocksAsLibvipsReadsThem) {
     const PictureMetadata cut = JpegMetadataOf(path);
     EXPECT_EQ(cut.exif, read.exif);
     EXPECT_TRUE(cut.xmp.empty());
+}
+
+std::vector<uint8_t> Jfif(uint8_t units, uint16_t x, uint16_t y) {
+    return JpegSegment(0xE0, {'J', 'F', 'I', 'F', 0, 1, 1, units, uint8_t(x >> 8), uint8_t(x), uint8_t(y >> 8),
+                              uint8_t(y), 0, 0});
+}
+
+std::vector<uint8_t> ExifSegment(const std::vector<uint8_t>& tiff) { return JpegSegment(0xE1, WithHeader(tiff)); }
+
+class JpegResolutionTest : public EngineTest {};
+
+// The JFIF densities where their unit is one, else the first EXIF block's resolution, else
+// none; whatever the decoders make up for a file without one.
+TEST_F(JpegResolutionTest, JfifThenExifElseNone) {
+    const std::vector<uint8_t> start = {0xFF, 0xD8}, imageData = {0xFF, 0xDA, 0, 2};
+    const std::vector<uint8_t> exif200 = ExifSegment(TiffBuilder(false).Resolution(200, 200, 2));
+    const std::vector<uint8_t> jfif300 = Jfif(1, 300, 300);
+    std::vector<uint8_t> cutExif = TiffBuilder(false).Resolution(72, 72, 2);
+    cutExif.resize(cutExif.size() - 12);
+    const struct {
+        const char* name;
+        std::vector<std::vector<uint8_t>> parts;
+        double dpiX, dpiY;
+    } cases[] = {
+        {"JFIF in inches", {start, Jfif(1, 300, 150), imageData}, 300.0, 150.0},
+        {"JFIF in centimetres", {start, Jfif(2, 118, 118), imageData}, 299.72, 299.72},
+        {"JFIF of no unit", {start, Jfif(0, 1, 1), imageData}, 0.0, 0.0},
+        {"JFIF of a zero density", {start, Jfif(1, 0, 300), imageData}, 0.0, 0.0},
+        {"EXIF alone", {start, exif200, imageData}, 200.0, 200.0},
+        {"EXIF after a JFIF of no unit", {start, Jfif(0, 1, 1), exif200, imageData}, 200.0, 200.0},
+        {"JFIF before the EXIF", {start, jfif300, exif200, imageData}, 300.0, 300.0},
+        {"EXIF in centimetres, big-endian", {start, ExifSegment(TiffBuilder(true).Resolution(100, 50, 3)), imageData},
+         254.0, 127.0},
+        {"EXIF without a unit: inches", {start, ExifSegment(TiffBuilder(false).Resolution(300, 300, -1, 2)), imageData},
+         150.0, 150.0},
+        {"EXIF of no unit", {start, ExifSegment(TiffBuilder(false).Resolution(72, 72, 1)), imageData}, 0.0, 0.0},
+        {"EXIF of a zero denominator", {start, ExifSegment(TiffBuilder(false).Resolution(72, 72, 2, 0)), imageData},
+         0.0, 0.0},
+        {"EXIF cut before its values", {start, ExifSegment(cutExif), imageData}, 0.0, 0.0},
+        {"only the first EXIF", {start, ExifSegment(TiffBuilder(false).Camera(1, 2, 2)), exif200, imageData}, 0.0, 0.0},
+        {"after the image data", {start, imageData, jfif300}, 0.0, 0.0},
+        {"JFIF cut short", {start, std::vector<uint8_t>(jfif300.begin(), jfif300.begin() + 10)}, 0.0, 0.0},
+        {"not a JPEG", {{'B', 'M'}, jfif300}, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::FILE* opened = OpenParts(ScratchPath("resolution.jpg"), c.parts, 1);
+        ASSERT_NE(opened, nullptr);
+        double dpiX = -1.0, dpiY = -1.0;
+        JpegResolution(opened, dpiX, dpiY);
+        EXPECT_NEAR(dpiX, c.dpiX, 1e-9);
+        EXPECT_NEAR(dpiY, c.dpiY, 1e-9);
+        EXPECT_EQ(std::ftell(opened), 1) << "left where it was";
+        std::fclose(opened);
+    }
 }
 
 } // namespace

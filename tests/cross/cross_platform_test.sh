@@ -2,10 +2,10 @@
 # lumivert-cli.exe (WIC, under Wine) against the native lumivert-cli (libvips) on the same
 # pictures: identical files from PNG and TIFF inputs, from a PNG without a resolution
 # identical BMP, PNG and TIFF files and JPEGs with the same resolution fields (as from one of
-# 300 dpi), and identical 16-bit PNG and TIFF files; from a JPEG,
-# whose decoders may differ, the largest channel difference is printed; the EXIF and XMP of a
-# JPEG reach a PNG on both, they and its IPTC a JPEG, a PNG's EXIF and XMP a PNG, a TIFF's XMP
-# and IPTC a JPEG, and --strip leaves them all out.
+# 300 dpi), JPEGs' resolutions read the same, and identical 16-bit PNG and TIFF files; from a
+# JPEG, whose decoders may differ, the largest channel difference is printed; the EXIF and XMP
+# of a JPEG reach a PNG on both, they and its IPTC a JPEG, a PNG's EXIF and XMP a PNG, a
+# TIFF's XMP and IPTC a JPEG, and --strip leaves them all out.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -61,6 +61,26 @@ for input in "plain.png:units 0 density 1x1" "dense.png:units 1 density 300x300"
     echo "ok   $input to .jpg: the same resolution fields on both ($linux)"
   else
     echo "FAIL $input to .jpg: $linux on Linux, $windows on Windows"
+    failures=$((failures + 1))
+  fi
+done
+
+# A JPEG's resolution is read the same on both (WIC makes up 96 dpi for one without, libvips
+# 72, and Wine's WIC reads no EXIF one): the BMPs' pixels per metre.
+python3 "$source_dir/tests/cross/make_cross_fixtures.py" --exif-resolution "$pictures/dense-fields-linux.jpg" \
+  "$pictures/exif-resolution.jpg"
+for input in "plain-fields-linux.jpg:0" "dense-fields-linux.jpg:11811" "exif-resolution.jpg:7874"; do
+  expected="${input#*:}"
+  input="${input%%:*}"
+  run_both "$input" "${input%.jpg}-read"
+  fields=$(for platform in linux windows; do
+    python3 -c 'import struct, sys; print(*struct.unpack("<ii", open(sys.argv[1], "rb").read()[38:46]))' \
+      "$pictures/${input%.jpg}-read-$platform.bmp"
+  done | tr '\n' ' ')
+  if [ "$fields" = "$expected $expected $expected $expected " ]; then
+    echo "ok   $input read as $expected pixels per metre on both"
+  else
+    echo "FAIL $input read as $fields(Linux, then Windows), not $expected"
     failures=$((failures + 1))
   fi
 done

@@ -4,7 +4,9 @@
 date taken) and an XMP packet, and a TIFF with an XMP packet and an IPTC block.
 
 Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OUTPUT to add
-an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG.
+an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG, or
+make_cross_fixtures.py --exif-resolution JPEG OUTPUT to put an EXIF block of 200 dpi in place
+of a JPEG's leading JFIF segment.
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
 """
 import os
@@ -103,6 +105,20 @@ def add_camera_metadata(jpeg_path, path):
         out.write(jpeg[:2] + segments + jpeg[2:])
 
 
+def exif_resolution_for_jfif(jpeg_path, path):
+    """The JPEG at jpeg_path with an EXIF of 200 dpi (and no unit tag: inches) in place of its
+    leading JFIF segment."""
+    tiff = b"II*\0" + struct.pack("<IH", 8, 2) + struct.pack("<HHII", 0x011A, 5, 1, 38) \
+        + struct.pack("<HHII", 0x011B, 5, 1, 46) + struct.pack("<I", 0) + struct.pack("<IIII", 200, 1, 200, 1)
+    with open(jpeg_path, "rb") as source:
+        jpeg = source.read()
+    assert jpeg[2:4] == b"\xff\xe0"
+    jfif_end = 4 + struct.unpack(">H", jpeg[4:6])[0]
+    segment = b"\xff\xe1" + struct.pack(">H", len(tiff) + 8) + b"Exif\0\0" + tiff
+    with open(path, "wb") as out:
+        out.write(jpeg[:2] + segment + jpeg[jfif_end:])
+
+
 def write_tiff_with_metadata(path):
     """An uncompressed RGB TIFF of the pattern with the XMP (BYTEs) and the IPTC (LONGs)."""
     pixels = b"".join(bytes(colour(x, y)) for y in range(HEIGHT) for x in range(WIDTH))
@@ -129,7 +145,8 @@ def write_tiff_with_metadata(path):
 
 def main():
     if len(sys.argv) == 4:
-        add_camera_metadata(sys.argv[2], sys.argv[3])
+        {"--camera": add_camera_metadata, "--exif-resolution": exif_resolution_for_jfif}[sys.argv[1]](
+            sys.argv[2], sys.argv[3])
         return
     folder = sys.argv[1]
     write_bmp(os.path.join(folder, "pattern.bmp"))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <vips/vips.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -94,4 +95,14 @@ std::vector<uint8_t> SrgbProfile() {
     std::vector<uint8_t> bytes(data, data + length);
     vips_area_unref(VIPS_AREA(blob));
     return bytes;
+}
+
+std::vector<uint8_t> JpegSegment(uint8_t marker, const std::vector<uint8_t>& payload) {
+    std::vector<uint8_t> segment(4 + payload.size());
+    segment[0] = 0xFF;
+    segment[1] = marker;
+    segment[2] = uint8_t((payload.size() + 2) >> 8);
+    segment[3] = uint8_t(payload.size() + 2);
+    std::copy(payload.begin(), payload.end(), segment.begin() + 4);
+    return segment;
 }

@@ -37,3 +37,6 @@ void SaveAutorotated(const std::string& from, const std::string& to);
 
 // libvips' own sRGB profile.
 std::vector<uint8_t> SrgbProfile();
+
+// A JPEG header segment: 0xFF, the marker, the length (counting its own two bytes), payload.
+std::vector<uint8_t> JpegSegment(uint8_t marker, const std::vector<uint8_t>& payload);
