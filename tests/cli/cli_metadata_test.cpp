@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/shell_command.h"
 #include "support/picture_fixtures.h"
 #include "support/test_support.h"
 
@@ -142,6 +143,19 @@ TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
         EXPECT_EQ(Field(stripped, "xmp-data"), "");
         EXPECT_EQ(Field(stripped, "iptc-data"), "");
     }
+}
+
+// A picture without metadata gives the TIFF it always gave, byte for byte.
+TEST_F(CliMetadataTest, TiffWithoutMetadataKeepsItsBytes) {
+    input = ScratchPath("plain.bmp");
+    WriteWholeFile(input, Make24BitBmp(48, 32, [](int x, int y) { return Bgr{uint8_t(5 * x), uint8_t(7 * y), 90}; }));
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "9389c9b09aebc215c7319ff47c04818a716d81a4e855fb1d4db049835821cd3f"},
+        {"--effect 3", "3d0bf6aad03c06bd0eced11fe29fec1fe554ef0d8d383d810505e59857b0ff32"},
+    };
+    int n = 0;
+    for (const auto& [options, sha256] : cases)
+        EXPECT_EQ(Sha256Of(Written("plain" + std::to_string(n++) + ".tif", options)), sha256) << options;
 }
 
 } // namespace
