@@ -6,14 +6,17 @@
 #include <string>
 #include <thread>
 
-#include "tests/support/recording_ui.h"
-#include "window/window_settings.h"
-#include "window/workspace.h"
 #include "transform/fft.h"
 
 namespace {
 
 BenchScene scene;
+
+struct BenchRecords {
+    RecordingUi ui;
+    WindowState state{ui};
+};
+std::unique_ptr<BenchRecords> records = std::make_unique<BenchRecords>();
 
 uint8_t* RandomPixels(int n, unsigned seed) {
     auto* pixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
@@ -24,10 +27,14 @@ uint8_t* RandomPixels(int n, unsigned seed) {
 
 } // namespace
 
+WindowState& BenchWindow() { return records->state; }
+RecordingUi& BenchUi() { return records->ui; }
+
 const BenchScene& SceneFor(int n) {
     if (scene.n == n) return scene;
-    ResetWorkspace();
-    ResetSettings();
+    records.reset();
+    records = std::make_unique<BenchRecords>();
+    Workspace& workspace = records->state.workspace;
     scene = BenchScene{};
     scene.n = n;
     workspace.picture.workSize = n;
@@ -45,12 +52,11 @@ const BenchScene& SceneFor(int n) {
     LoadWorkPlane(scene.brightness);
     ForwardFft2D(MakeFftPlan(n), workspace.picture.workPlane);
     scene.spectrum.assign(workspace.picture.workPlane, workspace.picture.workPlane + scene.brightness.size());
-    ResetHeadlessUi();
     return scene;
 }
 
 void LoadWorkPlane(const std::vector<float>& contents) {
-    std::memcpy(workspace.picture.workPlane, contents.data(), contents.size() * sizeof(float));
+    std::memcpy(BenchWindow().workspace.picture.workPlane, contents.data(), contents.size() * sizeof(float));
 }
 
 FftwPair::FftwPair(int n, int threads, const char* wisdomFile) {

@@ -5,6 +5,14 @@
 
 #include <vector>
 
+#include "tests/support/recording_ui.h"
+#include "window/window_state.h"
+
+// The window's records the timed steps run on, and the recording user interface they show
+// themselves through; both made afresh by SceneFor at a new N.
+WindowState& BenchWindow();
+RecordingUi& BenchUi();
+
 struct BenchScene {
     int n = 0;
     std::vector<float> brightness; // the plane before any transform
@@ -13,7 +21,7 @@ struct BenchScene {
 
 // Fills the workspace for N (releasing the previous one) and returns the plane contents.
 const BenchScene& SceneFor(int n);
-// Puts a copy of contents into workspace.picture.workPlane.
+// Puts a copy of contents into the workspace's work plane.
 void LoadWorkPlane(const std::vector<float>& contents);
 
 // FFTW's single-precision real-to-complex and complex-to-real transforms of an N x N plane,

@@ -17,12 +17,10 @@
 #include <string>
 
 #include "tests/support/recording_ui.h"
-#include "window/window_settings.h"
 #include "bench_options.h"
 #include "bench_scene.h"
 #include "image/render.h"
 #include "window/window_steps.h"
-#include "window/workspace.h"
 #include "ratio_table.h"
 #include "engine/effect.h"
 #include "transform/effect_kernels.h"
@@ -67,17 +65,17 @@ int CostliestKind() {
     int costliest = 0;
     double longest = 0.0;
     for (int kind = 0; kind < effectCount; ++kind) {
-        settings.selectedEffect = kind;
+        BenchWindow().settings.selectedEffect = kind;
         double shortest = 1e30;
         for (int repeat = 0; repeat < 3; ++repeat) {
             LoadWorkPlane(scene.spectrum);
             const double start = Seconds();
-            ApplyEffectKernel(workspace.picture.workPlane, n);
+            ApplyEffectKernel(BenchWindow(), BenchWindow().workspace.picture.workPlane, n);
             shortest = std::min(shortest, Seconds() - start);
         }
         if (shortest > longest) longest = shortest, costliest = kind;
     }
-    ResetHeadlessUi();
+    BenchUi().events.clear();
     return costliest;
 }
 
@@ -88,8 +86,8 @@ void TimeOnWorkPlane(benchmark::State& state, int n, int workers, const std::vec
     SetWorkerCount(workers);
     auto prepare = [&] {
         LoadWorkPlane(scene.*start);
-        ResetHeadlessUi();
-        workspace.transformDirection = 1;
+        BenchUi().events.clear();
+        BenchWindow().workspace.transformDirection = 1;
     };
     if (warmUp) prepare(), operation();
     for (auto _ : state) {
@@ -129,23 +127,23 @@ void RegisterSize(RatioTable& table, int n, int workers, const std::set<int>& ke
     auto onPlane = [&](const std::string& label, FigureKey key, const std::vector<float> BenchScene::*start,
                        int kind, std::function<void()> operation) {
         Register(table, prefix + label, key, [=](benchmark::State& state, bool warmUp) {
-            settings.selectedEffect = kind;
+            BenchWindow().settings.selectedEffect = kind;
             TimeOnWorkPlane(state, n, workers, start, operation, warmUp);
         });
     };
-    float*& plane = workspace.picture.workPlane;
+    float*& plane = BenchWindow().workspace.picture.workPlane;
     onPlane("ForwardFft2D", {n, workers, Figure::forward}, &BenchScene::brightness, 0,
             [&plane, n] { ForwardFft2D(MakeFftPlan(n), plane); });
     onPlane("InverseFft2D", {n, workers, Figure::inverse}, &BenchScene::spectrum, 0,
             [&plane, n] { InverseFft2D(MakeFftPlan(n), plane); });
     for (int kind : kernelKinds)
         onPlane("ApplyEffectKernel_kind" + std::to_string(kind), {n, workers, Figure::kernel, kind},
-                &BenchScene::spectrum, kind, [&plane, n] { ApplyEffectKernel(plane, n); });
+                &BenchScene::spectrum, kind, [&plane, n] { ApplyEffectKernel(BenchWindow(), plane, n); });
     onPlane("RenderComposite", {n, workers, Figure::render}, &BenchScene::brightness, 0,
-            [] { RenderComposite(); });
+            [] { RenderComposite(BenchWindow()); });
     onPlane("Effect+RenderComposite", {n, workers, Figure::effect}, &BenchScene::brightness, 0, [] {
-        ApplyEffect();
-        RenderComposite();
+        ApplyEffect(BenchWindow());
+        RenderComposite(BenchWindow());
     });
 }
 

@@ -26,9 +26,7 @@
 #include "engine/view_geometry.h"
 #include "image/render_values.h"
 #include "tests/support/recording_ui.h"
-#include "window/window_settings.h"
 #include "window/window_steps.h"
-#include "window/workspace.h"
 #include "window_table.h"
 
 namespace {
@@ -50,7 +48,7 @@ void PlaceView(int n, int workers, int zoom, std::vector<uint8_t>& bitmap) {
     SceneFor(n);
     SetWorkerCount(workers);
     bitmap.assign(ViewRowBytes(viewWidth) * viewHeight, 0);
-    View& view = workspace.view;
+    View& view = BenchWindow().workspace.view;
     view = View{};
     view.viewPixels = bitmap.data();
     view.viewWidth = viewWidth;
@@ -62,13 +60,13 @@ void PlaceView(int n, int workers, int zoom, std::vector<uint8_t>& bitmap) {
 void ViewRebuild(benchmark::State& state, int n, int workers, int zoom) {
     std::vector<uint8_t> bitmap;
     PlaceView(n, workers, zoom, bitmap);
-    RenderComposite();
-    RebuildView();
+    RenderComposite(BenchWindow());
+    RebuildView(BenchWindow());
     for (auto _ : state) {
-        RebuildView();
+        RebuildView(BenchWindow());
         benchmark::DoNotOptimize(bitmap.data());
     }
-    workspace.view.viewPixels = nullptr;
+    BenchWindow().workspace.view.viewPixels = nullptr;
 }
 
 // Each update moves the lightness by one, as a thumb does; the finished view is copied onto
@@ -76,30 +74,30 @@ void ViewRebuild(benchmark::State& state, int n, int workers, int zoom) {
 void LiveUpdate(benchmark::State& state, int n, int workers, int zoom) {
     std::vector<uint8_t> bitmap, working(ViewRowBytes(viewWidth) * viewHeight), rows;
     PlaceView(n, workers, zoom, bitmap);
-    RenderValues values = WindowRenderValues();
-    View live = workspace.view;
+    RenderValues values = WindowRenderValues(BenchWindow());
+    View live = BenchWindow().workspace.view;
     live.viewPixels = working.data();
-    RenderLiveView(workspace.picture, values, live, false, rows);
+    RenderLiveView(BenchWindow().workspace.picture, values, live, false, rows);
     for (auto _ : state) {
         values.params.lightness = (values.params.lightness + 1) % 1000;
-        RenderLiveView(workspace.picture, values, live, false, rows);
+        RenderLiveView(BenchWindow().workspace.picture, values, live, false, rows);
         std::memcpy(bitmap.data(), working.data(), working.size());
         benchmark::DoNotOptimize(bitmap.data());
     }
-    workspace.view.viewPixels = nullptr;
+    BenchWindow().workspace.view.viewPixels = nullptr;
 }
 
 void ReleaseUpdate(benchmark::State& state, int n, int workers, int zoom) {
     std::vector<uint8_t> bitmap;
     PlaceView(n, workers, zoom, bitmap);
-    RenderComposite();
+    RenderComposite(BenchWindow());
     for (auto _ : state) {
-        workspace.renderParams.lightness = (workspace.renderParams.lightness + 1) % 1000;
-        RenderComposite();
-        RebuildView();
+        BenchWindow().workspace.renderParams.lightness = (BenchWindow().workspace.renderParams.lightness + 1) % 1000;
+        RenderComposite(BenchWindow());
+        RebuildView(BenchWindow());
         benchmark::DoNotOptimize(bitmap.data());
     }
-    workspace.view.viewPixels = nullptr;
+    BenchWindow().workspace.view.viewPixels = nullptr;
 }
 
 // Each run starts from the brightness plane; restoring it is not timed.
@@ -109,14 +107,14 @@ void EffectAndView(benchmark::State& state, int n, int workers, int zoom) {
     const BenchScene& scene = SceneFor(n);
     auto prepare = [&] {
         LoadWorkPlane(scene.brightness);
-        ResetHeadlessUi();
-        settings.selectedEffect = timedEffect;
-        workspace.transformDirection = 1;
+        BenchUi().events.clear();
+        BenchWindow().settings.selectedEffect = timedEffect;
+        BenchWindow().workspace.transformDirection = 1;
     };
     auto effect = [] {
-        ApplyEffect();
-        RenderComposite();
-        RebuildView();
+        ApplyEffect(BenchWindow());
+        RenderComposite(BenchWindow());
+        RebuildView(BenchWindow());
     };
     prepare(), effect();
     for (auto _ : state) {
@@ -125,14 +123,14 @@ void EffectAndView(benchmark::State& state, int n, int workers, int zoom) {
         state.ResumeTiming();
         effect();
     }
-    workspace.view.viewPixels = nullptr;
+    BenchWindow().workspace.view.viewPixels = nullptr;
 }
 
 void Gallery(benchmark::State& state, int n, int workers, int) {
     SceneFor(n);
     SetWorkerCount(workers);
     auto gallery = [] {
-        MakeEffectGallery(workspace.picture, defaultGalleryTile, RenderValues{}, SilentReporter(),
+        MakeEffectGallery(BenchWindow().workspace.picture, defaultGalleryTile, RenderValues{}, SilentReporter(),
                           [](const GalleryTile& tile) { benchmark::DoNotOptimize(tile.rows); });
     };
     gallery();

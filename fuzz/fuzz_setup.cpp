@@ -1,19 +1,11 @@
-#include "tests/support/recording_ui.h"
 #include "fuzz/fuzz_setup.h"
-#include "window/window_settings.h"
-#include "window/workspace.h"
 #include "core/parallel.h"
 
-void ResetForInput() {
-    SetWorkerCount(1);
-    ResetWorkspace();
-    ResetSettings();
-    ResetHeadlessUi();
-}
+void ResetForInput() { SetWorkerCount(1); }
 
-void LoadBlackPicture(int32_t n) {
-    workspace.picture.workSize = workspace.picture.sourceWidth = workspace.picture.sourceHeight = n;
-    workspace.picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
-    workspace.picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
-    workspace.picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
+void LoadBlackPicture(Picture& picture, int32_t n) {
+    picture.workSize = picture.sourceWidth = picture.sourceHeight = n;
+    picture.workPlane = static_cast<float*>(AllocateZeroed(PlaneBytes(n)));
+    picture.targetPixels = static_cast<uint8_t*>(AllocateZeroed(ColourBufferBytes(n)));
+    picture.renderedPixels = static_cast<uint8_t*>(AllocateZeroed(RenderStride(n) * size_t(n)));
 }

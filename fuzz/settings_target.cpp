@@ -20,7 +20,6 @@
 #include "window/window_presets.h"
 #include "window/window_settings.h"
 #include "window/window_steps.h"
-#include "window/workspace.h"
 
 namespace {
 
@@ -37,65 +36,63 @@ struct ScreenSize {
 };
 constexpr ScreenSize screens[] = {{640, 480}, {1920, 1080}, {7680, 4320}};
 
-void LayOut(const Settings& record) {
+void LayOut(WindowState& state, const Settings& record) {
     for (const ClientSize& client : clientSizes) {
         const MainWindowLayout layout =
             ComputeMainWindowLayout(client.width, client.height, 22, 17, 17, record);
-        ResizeViewBitmap(layout.viewArea.width < 64 ? layout.viewArea.width : 64,
+        ResizeViewBitmap(state, layout.viewArea.width < 64 ? layout.viewArea.width : 64,
                          layout.viewArea.height < 64 ? layout.viewArea.height : 64);
     }
     for (int slot = 0; slot < 7; ++slot) BigButtonRect(slot, record);
 }
 
 // Every engine call of this target, as start-up, the window's work and the end of the program make them.
-void StartUseAndEnd(int renderedPreset) {
-    LoadSettings();
+void StartUseAndEnd(FuzzWindow& w, int renderedPreset) {
+    WindowState& state = w.state;
+    Settings& settings = w.settings;
+    LoadSettings(state);
     for (const ScreenSize& screen : screens) {
         Settings placed = settings;
         ClampWindowToScreen(placed, screen.width, screen.height);
         FuzzCheck(placed.windowWidth >= minimumStartWidth && placed.windowHeight >= minimumStartHeight,
                   "the window starts at least 600 x 400");
     }
-    LoadBlackPicture(workSize);
-    LayOut(settings);
+    LoadBlackPicture(w.workspace.picture, workSize);
+    LayOut(state, settings);
 
     // A file picked in the folder each dialog starts in.
     RememberDirectory(settings.lastOpenDirectory, DirectoryText(settings.lastOpenDirectory) + "a.bmp");
     RememberDirectory(settings.lastSaveDirectory, DirectoryText(settings.lastSaveDirectory) + "a.bmp");
 
     for (int e = 0; e < 6; ++e) {
-        RecallPreset(e);
-        if (e == renderedPreset) RenderComposite();
-        StorePreset(e);
+        RecallPreset(state, e);
+        if (e == renderedPreset) RenderComposite(state);
+        StorePreset(state, e);
     }
-    workspace.rightButtonCommand = 1;
-    headlessUi.zoomDialogResult = 1;
-    headlessUi.zoomChoice = -2;
-    headlessUi.strictChoice = settings.strictReduction;
-    ChangeZoom(-1);
-    SaveSettings();
+    w.workspace.rightButtonCommand = 1;
+    w.ui.zoomDialogResult = 1;
+    w.ui.zoomChoice = -2;
+    w.ui.strictChoice = settings.strictReduction;
+    ChangeZoom(state, -1);
+    SaveSettings(state);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = ScratchPath("parameter.ini");
-    static const bool programDirectorySet = [] {
-        const std::string folder = ScratchPath("");
-        std::strncpy(programDirectory, folder.c_str(), sizeof programDirectory - 1);
-        return true;
-    }();
-    FuzzCheck(programDirectorySet, "the program directory is the scratch folder");
+    static const std::string folder = ScratchPath("");
     ResetForInput();
+    FuzzWindow w;
+    std::strncpy(w.state.programDirectory, folder.c_str(), sizeof w.state.programDirectory - 1);
     WriteScratchFile(path, std::string(reinterpret_cast<const char*>(data), size));
 
-    StartUseAndEnd(size > sizeof(Settings) ? data[sizeof(Settings)] % 6 : 0);
+    StartUseAndEnd(w, size > sizeof(Settings) ? data[sizeof(Settings)] % 6 : 0);
     const std::string written = ReadScratchFile(path);
     FuzzCheck(written.size() == sizeof(Settings) &&
-                  std::memcmp(written.data(), &settings, sizeof(Settings)) == 0,
+                  std::memcmp(written.data(), &w.settings, sizeof(Settings)) == 0,
               "the settings are written back whole");
     if (size == sizeof(Settings))
-        FuzzCheck(headlessUi.Count(UiEventKind::settingsFileError) == 0, "a whole file is read");
-    ResetWorkspace();
+        FuzzCheck(w.ui.Count(UiEventKind::settingsFileError) == 0, "a whole file is read");
     return 0;
 }

@@ -10,7 +10,6 @@
 
 #include "window/seam_reporter.h"
 #include "image/bmp_reader.h"
-#include "window/workspace.h"
 #include "support/picture_decoding.h"
 
 namespace {
@@ -133,21 +132,21 @@ TEST_P(BmpReaderRobustnessTest, DamagedFilesAreDecodedOrRefusedWithOneMessage) {
         workspace.picture.workSize = n;
         // Exactly the buffer's size, so a store past it is caught.
         std::vector<uint8_t> picture(ColourBufferBytes(n), 0);
-        ResetHeadlessUi();
+        ResetUi();
 
         int result = -1;
         OpenedBmpFile opened;
         BmpFile& bmp = opened.bmp;
         const BmpHeaderInfo& info = bmp.info;
-        if (OpenBmpPath(path, opened, SeamReporter())) {
+        if (OpenBmpPath(path, opened, state.reporter)) {
             ASSERT_GE(info.width, 1);
             ASSERT_LE(info.width, 8192);
             ASSERT_GE(info.height, 1);
             ASSERT_LE(info.height, 8192);
-            result = DecodeBmpPixels(bmp, path.c_str(), n, picture.data(), SeamReporter()).ok();
+            result = DecodeBmpPixels(bmp, path.c_str(), n, picture.data(), state.reporter).ok();
         }
 
-        const auto& events = headlessUi.events;
+        const auto& events = ui.events;
         if (result == 1) {
             ASSERT_TRUE(events.empty());
             ASSERT_GE(file.size(), 54 + RowBytes(info.width, info.bitCount) * size_t(info.height));

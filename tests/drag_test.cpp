@@ -1,7 +1,6 @@
 #include "window/drag.h"
 
 #include "window/window_settings.h"
-#include "window/workspace.h"
 #include "window/layout.h"
 #include "window/view_bitmap.h"
 #include "support/view_fixture.h"
@@ -17,7 +16,7 @@ protected:
     }
     void ShowPicture(int n) {
         LoadPattern(n);
-        ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height);
+        ResizeViewBitmap(state, layout.viewArea.width, layout.viewArea.height);
     }
     // Client coordinates of view pixel (u, v), v counted from the bottom as the hit test does.
     int ClientX(int u) const { return layout.viewArea.x + u; }
@@ -30,14 +29,14 @@ protected:
 TEST_F(DragTest, DraggingShiftsThePictureWithTheCursor) {
     ShowPicture(256);
     const int x = ClientX(300), y = ClientY(250);
-    ASSERT_TRUE(StartDrag(drag, layout, x, y));
+    ASSERT_TRUE(StartDrag(drag, workspace, layout, x, y));
     EXPECT_EQ(drag.dragging, 1);
 
-    ShiftForCursor(drag, x + 10, y + 5);
+    ShiftForCursor(drag, workspace, x + 10, y + 5);
     EXPECT_EQ(workspace.shiftX, 246);
     EXPECT_EQ(workspace.shiftY, 5);
 
-    EndDrag(drag, x, y);
+    EndDrag(drag, workspace, x, y);
     EXPECT_EQ(drag.dragging, 0);
     EXPECT_EQ(workspace.shiftX, 0);
     EXPECT_EQ(workspace.shiftY, 0);
@@ -49,7 +48,7 @@ TEST_F(DragTest, ShiftWrapsToANonNegativeRemainder) {
     for (const Case c : {Case{0, -70, 0, 6, 0}, Case{0, 70, 0, 58, 0}, Case{10, 0, -75, 10, 63},
                          Case{63, 2000000001, -2000000001, 62, 62}}) {
         const DragState from{1, 0, 0, c.startShift, c.startShift};
-        ShiftForCursor(from, c.dx, c.dy);
+        ShiftForCursor(from, workspace, c.dx, c.dy);
         EXPECT_EQ(workspace.shiftX, c.shiftX) << c.dx;
         EXPECT_EQ(workspace.shiftY, c.shiftY) << c.dy;
     }
@@ -63,7 +62,7 @@ TEST_F(DragTest, OnlyPressesOnThePictureStartADrag) {
                          Case{500, 250, false}, Case{302, 217, false}, Case{302, 282, false},
                          Case{-20, 250, false}}) {
         drag = DragState{};
-        EXPECT_EQ(StartDrag(drag, layout, ClientX(c.u), ClientY(c.v)), c.starts) << c.u << "," << c.v;
+        EXPECT_EQ(StartDrag(drag, workspace, layout, ClientX(c.u), ClientY(c.v)), c.starts) << c.u << "," << c.v;
         EXPECT_EQ(drag.dragging, c.starts ? 1 : 0);
     }
 }
@@ -73,18 +72,18 @@ TEST_F(DragTest, PressesFollowTheZoomedPicture) {
     workspace.view.zoomExponent = 2; // 256 view pixels from column 174
     workspace.view.viewX = -43.5;
     workspace.view.viewY = -30;
-    EXPECT_FALSE(PressHitsPicture(layout, ClientX(173), ClientY(200)));
-    EXPECT_TRUE(PressHitsPicture(layout, ClientX(174), ClientY(200)));
-    EXPECT_TRUE(PressHitsPicture(layout, ClientX(429), ClientY(200)));
-    EXPECT_FALSE(PressHitsPicture(layout, ClientX(430), ClientY(200)));
+    EXPECT_FALSE(PressHitsPicture(workspace, layout, ClientX(173), ClientY(200)));
+    EXPECT_TRUE(PressHitsPicture(workspace, layout, ClientX(174), ClientY(200)));
+    EXPECT_TRUE(PressHitsPicture(workspace, layout, ClientX(429), ClientY(200)));
+    EXPECT_FALSE(PressHitsPicture(workspace, layout, ClientX(430), ClientY(200)));
 }
 
 TEST_F(DragTest, NothingStartsWithoutPictureOrBitmap) {
-    ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height);
-    EXPECT_FALSE(StartDrag(drag, layout, ClientX(302), ClientY(250)));
+    ResizeViewBitmap(state, layout.viewArea.width, layout.viewArea.height);
+    EXPECT_FALSE(StartDrag(drag, workspace, layout, ClientX(302), ClientY(250)));
     ShowPicture(64);
     ReleaseBuffer(workspace.view.viewPixels);
-    EXPECT_FALSE(StartDrag(drag, layout, ClientX(302), ClientY(250)));
+    EXPECT_FALSE(StartDrag(drag, workspace, layout, ClientX(302), ClientY(250)));
     EXPECT_EQ(drag.dragging, 0);
 }
 

@@ -9,7 +9,6 @@
 #include "core/text_with_path.h"
 #include "engine/progress_format.h"
 #include "image/brightness.h"
-#include "window/workspace.h"
 #include "window/window_steps.h"
 #include "support/reference_effect.h"
 #include "support/test_support.h"
@@ -50,18 +49,18 @@ TEST_F(EffectTest, InverseDirectionDividesAndReplacesZeroAndNotANumber) {
         SCOPED_TRACE(c.what);
         settings.selectedEffect = c.kind;
         workspace.transformDirection = 1;
-        const double v = DirectedKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
-        const double kernel = EffectKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
+        const double v = DirectedKernel(WindowKernel(state), c.a, c.b, 0.5, c.s);
+        const double kernel = EffectKernel(WindowKernel(state), c.a, c.b, 0.5, c.s);
         EXPECT_EQ(std::memcmp(&v, &kernel, sizeof v), 0);
         workspace.transformDirection = 0;
-        const double inverse = DirectedKernel(WindowKernel(), c.a, c.b, 0.5, c.s);
+        const double inverse = DirectedKernel(WindowKernel(state), c.a, c.b, 0.5, c.s);
         if (v == 0.0 || std::isnan(v))
             EXPECT_EQ(inverse, 1e21);
         else
             EXPECT_EQ(inverse, 1.0 / v);
     }
     settings.selectedEffect = 12;
-    EXPECT_TRUE(std::signbit(EffectKernel(WindowKernel(), 0, 0, 0.0, -1.0))); // the case above really is -0
+    EXPECT_TRUE(std::signbit(EffectKernel(WindowKernel(state), 0, 0, 0.0, -1.0))); // the case above really is -0
 }
 
 // Records each evaluation and answers with its number plus two, so every element of a
@@ -107,7 +106,7 @@ TEST(VisitingOrder, TenEvaluationsOfFourByFourInOrder) {
 TEST_F(EffectTest, WholeEffectAnnouncesTransformKernelAndInverseInOrder) {
     GiveBuffers(workspace.picture, 64);
     settings.selectedEffect = 2;
-    ASSERT_EQ(ApplyEffect(), 1);
+    ASSERT_EQ(ApplyEffect(state), 1);
     std::vector<std::string> expected = AnnouncedStepLog("ＦＦＴを実行しています。");
     for (const char* progress : {"No'3 星を演算中", "逆ＦＦＴを実行しています。"}) {
         const std::vector<std::string> step = AnnouncedStepLog(progress);
@@ -130,7 +129,7 @@ TEST_F(EffectTest, EachTransformStepAnnouncesItselfToItsReporter) {
         std::vector<float> plane(64 * 64, 1.0f);
         c.transform(plane.data(), 64, recorder);
         EXPECT_EQ(recorder.log, AnnouncedStepLog(c.progress));
-        EXPECT_TRUE(headlessUi.events.empty());
+        EXPECT_TRUE(ui.events.empty());
     }
 }
 
@@ -142,7 +141,7 @@ TEST_F(EffectTest, EffectOnAPictureReportsToItsOwnReporter) {
     GiveBuffers(picture, 64);
     RandomGenerator random;
     ASSERT_TRUE(ApplyEffect(picture, 28, false, random, recorder));
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_TRUE(ui.events.empty());
     ASSERT_EQ(recorder.log.size(), 12u);
     EXPECT_EQ(recorder.log[1], "progress ＦＦＴを実行しています。");
     EXPECT_EQ(recorder.log[5], "progress No'13 ランダム1を演算中");
@@ -195,7 +194,7 @@ TEST_F(EffectTest, KernelStageAnnouncesTheEffectByName) {
     std::vector<float> plane(64 * 64, 1.0f);
     workspace.picture.workSize = 64;
     settings.selectedEffect = 0;
-    ApplyEffectKernel(plane.data(), 64);
+    ApplyEffectKernel(state, plane.data(), 64);
     EXPECT_EQ(EventLog(), AnnouncedStepLog("No'1 ノーマル1を演算中"));
     EXPECT_FLOAT_EQ(plane[0], 3.53f);
 }
@@ -220,34 +219,34 @@ protected:
 };
 
 TEST_F(ApplyEffectTest, RefusesSilentlyWhileABufferIsMissing) {
-    EXPECT_EQ(ApplyEffect(), 0);
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_EQ(ApplyEffect(state), 0);
+    EXPECT_TRUE(ui.events.empty());
     uint8_t* Picture::*const colourBuffers[] = {&Picture::targetPixels, &Picture::renderedPixels};
     for (uint8_t* Picture::*buffer : colourBuffers) {
         AllocateBuffers();
         std::fill_n(workspace.picture.workPlane, n * n, 0.25f);
         ReleaseBuffer(workspace.picture.*buffer);
-        EXPECT_EQ(ApplyEffect(), 0);
-        EXPECT_TRUE(headlessUi.events.empty());
+        EXPECT_EQ(ApplyEffect(state), 0);
+        EXPECT_TRUE(ui.events.empty());
         EXPECT_EQ(workspace.picture.workPlane[0], 0.25f);
         ResetWorkspace();
     }
     AllocateBuffers();
     ReleaseBuffer(workspace.picture.workPlane);
-    EXPECT_EQ(ApplyEffect(), 0);
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_EQ(ApplyEffect(state), 0);
+    EXPECT_TRUE(ui.events.empty());
 }
 
 TEST_F(ApplyEffectTest, NormalGlowScalesAConstantPlaneByItsZeroFrequencyValue) {
     AllocateBuffers();
     std::fill_n(workspace.picture.workPlane, n * n, 0.5f);
     settings.selectedEffect = 0;
-    ASSERT_EQ(ApplyEffect(), 1);
+    ASSERT_EQ(ApplyEffect(state), 1);
     for (int i = 0; i < n * n; ++i) ASSERT_NEAR(workspace.picture.workPlane[i], 0.5 * 3.53, 1e-5) << i;
     const std::vector<std::string> progress = {"ＦＦＴを実行しています。", "No'1 ノーマル1を演算中",
                                                "逆ＦＦＴを実行しています。"};
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::progress), progress);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::statusText), 3);
+    EXPECT_EQ(ui.Texts(UiEventKind::progress), progress);
+    EXPECT_EQ(ui.Count(UiEventKind::statusText), 3);
 }
 
 // The fast kernel stage against the plain one, bit for bit, for one kind.

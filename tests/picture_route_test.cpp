@@ -119,8 +119,8 @@ TEST_F(PictureRouteTest, BitFieldMasksThatDescribeNoPixelAreDamaged) {
     const std::string path = ScratchPath("masks.bmp");
     WriteWholeFile(path, MakeBmp(zero));
     Picture picture;
-    EXPECT_FALSE(ReadTarget(path.c_str(), 0, picture, SeamReporter()));
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+    EXPECT_FALSE(ReadTarget(path.c_str(), 0, picture, state.reporter));
+    EXPECT_EQ(ui.Texts(UiEventKind::errorMessage),
               std::vector<std::string>{TextWithPath("%s は BMP ファイルですが、データが壊れています。", path.c_str())});
 }
 
@@ -175,28 +175,28 @@ TEST_F(PictureRouteTest, LoadsGoByContent) {
     SaveFixture(Fixture16(2, 1, 3, {65535, 0, 0, 0, 0, 65535}), png);
     SaveFixture(RgbFixture(2, 1, [](int, int) { return Rgb{0, 255, 0}; }), jpeg, "Q=100");
     Picture picture;
-    ASSERT_TRUE(ReadTarget(png.c_str(), 0, picture, SeamReporter()));
+    ASSERT_TRUE(ReadTarget(png.c_str(), 0, picture, state.reporter));
     EXPECT_EQ(picture.workSize, 64);
     EXPECT_EQ(picture.sourceWidth, 2);
     const uint8_t* row = picture.targetPixels + 3 * 64 * PictureBottom(64, 1) + 3 * PictureLeft(64, 2);
     EXPECT_EQ((Bgr{row[0], row[1], row[2]}), (Bgr{0, 0, 255}));
-    ASSERT_TRUE(ReadBackground(jpeg.c_str(), picture, SeamReporter()));
+    ASSERT_TRUE(ReadBackground(jpeg.c_str(), picture, state.reporter));
     row = picture.backgroundPixels + 3 * 64 * PictureBottom(64, 1) + 3 * PictureLeft(64, 1);
     EXPECT_LE(std::abs(row[1] - 255) + row[0] + row[2], 6);
-    EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
+    EXPECT_TRUE(ui.Texts(UiEventKind::errorMessage).empty());
 
     BmpFields garbled = RedBlue();
     garbled.infoSize = 124;
     garbled.width = -5;
     const std::string variant = ScratchPath("garbled.bmp");
     WriteWholeFile(variant, MakeBmp(garbled));
-    EXPECT_FALSE(ReadTarget(variant.c_str(), 0, picture, SeamReporter()));
+    EXPECT_FALSE(ReadTarget(variant.c_str(), 0, picture, state.reporter));
     const std::string cut = ScratchPath("cut.png");
     std::vector<uint8_t> bytes = ReadWholeFile(png);
     bytes.resize(bytes.size() - 20);
     WriteWholeFile(cut, bytes);
-    EXPECT_FALSE(ReadTarget(cut.c_str(), 0, picture, SeamReporter()));
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+    EXPECT_FALSE(ReadTarget(cut.c_str(), 0, picture, state.reporter));
+    EXPECT_EQ(ui.Texts(UiEventKind::errorMessage),
               (std::vector<std::string>{TextWithPath("%s は Windows の Bitmap ファイルではありません。", variant.c_str()),
                                         TextWithPath("%s は PNG ファイルですが、データが壊れています。", cut.c_str())}));
 }

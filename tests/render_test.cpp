@@ -224,10 +224,10 @@ TEST_F(RenderTest, LevelRulesAtTheirExtremes) {
 TEST_F(RenderTest, AnyNonZeroFamilyFlagIsAdditive) {
     for (const int32_t flag : {7, 1, -1}) {
         settings.additiveComposite = flag;
-        EXPECT_TRUE(WindowRenderValues().additive) << flag;
+        EXPECT_TRUE(WindowRenderValues(state).additive) << flag;
     }
     settings.additiveComposite = 0;
-    EXPECT_FALSE(WindowRenderValues().additive);
+    EXPECT_FALSE(WindowRenderValues(state).additive);
 }
 
 TEST_F(RenderTest, ShiftMovesEffectAndTargetButNotTheBackground) {

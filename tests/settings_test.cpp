@@ -17,22 +17,17 @@ class SettingsTest : public EngineTest {
 protected:
     void UseScratchAsProgramDirectory() {
         const std::string dir = scratch.string() + "/";
-        std::memset(programDirectory, 0, sizeof programDirectory);
-        std::memcpy(programDirectory, dir.data(), dir.size());
-    }
-    void TearDown() override {
-        std::memset(programDirectory, 0, sizeof programDirectory);
-        EngineTest::TearDown();
+        std::memcpy(state.programDirectory, dir.data(), dir.size());
     }
 };
 
 TEST_F(SettingsTest, FirstStartWritesDefaultsAfterNotFound) {
     UseScratchAsProgramDirectory();
     const std::string path = ScratchPath("parameter.ini");
-    LoadSettings();
-    ASSERT_EQ(headlessUi.events.size(), 1u);
-    EXPECT_EQ(headlessUi.events[0].caption, "Not Found");
-    EXPECT_EQ(headlessUi.events[0].text, path);
+    LoadSettings(state);
+    ASSERT_EQ(ui.events.size(), 1u);
+    EXPECT_EQ(ui.events[0].caption, "Not Found");
+    EXPECT_EQ(ui.events[0].text, path);
 
     const auto bytes = ReadWholeFile(path);
     ASSERT_EQ(bytes.size(), 2284u);
@@ -62,11 +57,11 @@ TEST_F(SettingsTest, FileOfAnyOtherSizeIsDataErrorAndRewritten) {
     const std::string path = ScratchPath("parameter.ini");
     for (const size_t size : {size_t(0), size_t(2283), size_t(2285), size_t(3000)}) {
         SCOPED_TRACE(size);
-        ResetHeadlessUi();
+        ResetUi();
         WriteWholeFile(path, std::vector<uint8_t>(size, 7));
-        LoadSettings();
-        ASSERT_EQ(headlessUi.events.size(), 1u);
-        EXPECT_EQ(headlessUi.events[0].caption, "Data Error");
+        LoadSettings(state);
+        ASSERT_EQ(ui.events.size(), 1u);
+        EXPECT_EQ(ui.events[0].caption, "Data Error");
         const auto bytes = ReadWholeFile(path);
         ASSERT_EQ(bytes.size(), 2284u);
         EXPECT_EQ(bytes[0], 0);
@@ -76,16 +71,16 @@ TEST_F(SettingsTest, FileOfAnyOtherSizeIsDataErrorAndRewritten) {
 
 TEST_F(SettingsTest, UnwritableFileIsWriteError) {
     const std::string path = ScratchPath("missing-folder/parameter.ini");
-    EXPECT_EQ(WriteSettingsFile(path.c_str()), 0);
-    ASSERT_EQ(headlessUi.events.size(), 1u);
-    EXPECT_EQ(headlessUi.events[0].caption, "Write Error");
+    EXPECT_EQ(WriteSettingsFile(state, path.c_str()), 0);
+    ASSERT_EQ(ui.events.size(), 1u);
+    EXPECT_EQ(ui.events[0].caption, "Write Error");
 }
 
 TEST_F(SettingsTest, FullDiskIsDiskQuotaError) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    EXPECT_EQ(WriteSettingsFile("/dev/full"), 0);
-    ASSERT_EQ(headlessUi.events.size(), 1u);
-    EXPECT_EQ(headlessUi.events[0].caption, "Disk Quota Error");
+    EXPECT_EQ(WriteSettingsFile(state, "/dev/full"), 0);
+    ASSERT_EQ(ui.events.size(), 1u);
+    EXPECT_EQ(ui.events[0].caption, "Disk Quota Error");
 }
 
 TEST_F(SettingsTest, DirectoryFieldWithoutZeroStaysInsideItsBytes) {
@@ -98,9 +93,9 @@ TEST_F(SettingsTest, BytesAfterTheZeroOfADirectoryAreKept) {
     const std::string path = ScratchPath("kept.ini");
     std::strcpy(settings.lastOpenDirectory, "C:\\long\\folder\\");
     settings.lastOpenDirectory[3] = 0;
-    ASSERT_EQ(WriteSettingsFile(path.c_str()), 1);
-    ResetSettings();
-    ASSERT_EQ(ReadSettingsFile(path.c_str()), 1);
+    ASSERT_EQ(WriteSettingsFile(state, path.c_str()), 1);
+    settings = DefaultSettings();
+    ASSERT_EQ(ReadSettingsFile(state, path.c_str()), 1);
     EXPECT_EQ(DirectoryText(settings.lastOpenDirectory), "C:\\");
     EXPECT_EQ(settings.lastOpenDirectory[4], 'o');
 }
@@ -110,14 +105,14 @@ TEST_F(SettingsTest, BytesAfterTheZeroOfADirectoryAreKept) {
 const std::string japaneseDirectories = LUMIVERT_TEST_FIXTURES "parameter-japanese-directories.ini";
 
 TEST_F(SettingsTest, AnEarlierFileIsReadAndWrittenBackByteForByte) {
-    ASSERT_EQ(ReadSettingsFile(japaneseDirectories.c_str()), 1);
+    ASSERT_EQ(ReadSettingsFile(state, japaneseDirectories.c_str()), 1);
     EXPECT_EQ(DialogDirectory(settings.lastOpenDirectory), "C:\\写真\\表\\");
     EXPECT_EQ(DialogDirectory(settings.lastSaveDirectory), "D:\\保存\\ソフト\\");
     // The same directory chosen again, and one CP932 cannot spell, change nothing.
     RememberDirectory(settings.lastOpenDirectory, "C:\\写真\\表\\night.bmp");
     RememberDirectory(settings.lastSaveDirectory, "D:\\café_사진_🌟\\out.png");
     const std::string path = ScratchPath("parameter.ini");
-    ASSERT_EQ(WriteSettingsFile(path.c_str()), 1);
+    ASSERT_EQ(WriteSettingsFile(state, path.c_str()), 1);
     EXPECT_EQ(ReadWholeFile(path), ReadWholeFile(japaneseDirectories));
 }
 

@@ -3,7 +3,6 @@
 
 #include "window/window_presets.h"
 #include "window/window_settings.h"
-#include "window/workspace.h"
 #include "engine/slider_values.h"
 #include "support/test_support.h"
 
@@ -51,7 +50,7 @@ TEST_F(SliderValuesTest, LongDigitRunsSaturateInsteadOfOverflowing) {
 }
 
 TEST_F(SliderValuesTest, RecallingDefaultPresetFSetsValuesFamilyAndEffect) {
-    RecallPreset(5);
+    RecallPreset(state, 5);
     const int32_t shown[sliderCount] = {800, 510, 570, 255, 0};
     for (int i = 0; i < sliderCount; ++i)
         EXPECT_EQ(ShownValue(i, RenderParamOf(workspace.renderParams, i)), shown[i]) << i;
@@ -61,7 +60,7 @@ TEST_F(SliderValuesTest, RecallingDefaultPresetFSetsValuesFamilyAndEffect) {
 
 TEST_F(SliderValuesTest, RecallClampsAnEditedPresetAndStoreWritesTheClampedValuesBack) {
     settings.presets[2] = PresetRecord{1200, -5, 601, -1000, 256, 1, 77};
-    RecallPreset(2);
+    RecallPreset(state, 2);
     const RenderParams& p = workspace.renderParams;
     EXPECT_EQ(p.lightness, 999);
     EXPECT_EQ(p.saturation, 0);
@@ -70,10 +69,10 @@ TEST_F(SliderValuesTest, RecallClampsAnEditedPresetAndStoreWritesTheClampedValue
     EXPECT_EQ(p.backgroundLevel, 255);
     EXPECT_EQ(settings.selectedEffect, 39);
     settings.presets[2].effect = -3;
-    RecallPreset(2);
+    RecallPreset(state, 2);
     EXPECT_EQ(settings.selectedEffect, 0);
 
-    StorePreset(4);
+    StorePreset(state, 4);
     const PresetRecord& stored = settings.presets[4];
     EXPECT_EQ(stored.lightness, 999);
     EXPECT_EQ(stored.saturation, 0);

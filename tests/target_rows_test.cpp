@@ -48,20 +48,20 @@ TEST_F(TargetRowsTest, OnlyTheWorkAreasOwnLayoutIsKeptAndReadsAsALoadedCopy) {
         const std::string path = ScratchPath("picture.bmp");
         WriteWholeFile(path, Make24BitBmp(c.width, c.height, Pattern));
         Picture loaded, kept;
-        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, loaded, SeamReporter()));
-        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, kept, SeamReporter(), RowsRead::whereUsed));
+        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, loaded, state.reporter));
+        ASSERT_TRUE(ReadTarget(path.c_str(), c.n, kept, state.reporter, RowsRead::whereUsed));
         EXPECT_FALSE(loaded.targetRows.IsOpen());
         EXPECT_EQ(kept.targetRows.IsOpen(), c.kept);
         EXPECT_EQ(TargetAsRead(kept), TargetAsRead(loaded));
-        ASSERT_TRUE(ReadBackground(path.c_str(), loaded, SeamReporter()));
-        ASSERT_TRUE(ReadBackground(path.c_str(), kept, SeamReporter(), RowsRead::whereUsed));
+        ASSERT_TRUE(ReadBackground(path.c_str(), loaded, state.reporter));
+        ASSERT_TRUE(ReadBackground(path.c_str(), kept, state.reporter, RowsRead::whereUsed));
         EXPECT_FALSE(loaded.backgroundRows.IsOpen());
         EXPECT_EQ(kept.backgroundRows.IsOpen(), c.kept);
         EXPECT_EQ(BackgroundAsRead(kept), BackgroundAsRead(loaded));
-        EXPECT_TRUE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
-        EXPECT_TRUE(FileStillWhole(kept.backgroundFileBytes, path.c_str(), SeamReporter()));
+        EXPECT_TRUE(FileStillWhole(kept.targetFileBytes, path.c_str(), state.reporter));
+        EXPECT_TRUE(FileStillWhole(kept.backgroundFileBytes, path.c_str(), state.reporter));
     }
-    EXPECT_TRUE(headlessUi.Texts(UiEventKind::errorMessage).empty());
+    EXPECT_TRUE(ui.Texts(UiEventKind::errorMessage).empty());
 }
 
 // Renders of a kept target and background are those of their loaded copies: shifts that wrap
@@ -74,9 +74,9 @@ TEST_F(TargetRowsTest, KeptRowsRenderAsTheLoadedCopies) {
     Picture loaded, kept;
     for (const RowsRead rows : {RowsRead::atLoad, RowsRead::whereUsed}) {
         Picture& picture = rows == RowsRead::whereUsed ? kept : loaded;
-        ASSERT_TRUE(ReadTarget(target.c_str(), n, picture, SeamReporter(), rows));
-        ASSERT_TRUE(ReadBackground(backdrop.c_str(), picture, SeamReporter(), rows));
-        ASSERT_TRUE(BuildBrightnessPlane(picture, SeamReporter()));
+        ASSERT_TRUE(ReadTarget(target.c_str(), n, picture, state.reporter, rows));
+        ASSERT_TRUE(ReadBackground(backdrop.c_str(), picture, state.reporter, rows));
+        ASSERT_TRUE(BuildBrightnessPlane(picture, state.reporter));
     }
     ASSERT_TRUE(kept.targetRows.IsOpen() && kept.backgroundRows.IsOpen());
     struct Case {
@@ -88,8 +88,8 @@ TEST_F(TargetRowsTest, KeptRowsRenderAsTheLoadedCopies) {
         SCOPED_TRACE("shift " + std::to_string(c.shiftX) + "," + std::to_string(c.shiftY) + " level " +
                      std::to_string(c.originalLevel));
         const RenderValues values{{500, 700, 250, c.originalLevel, c.backgroundLevel}, c.additive, c.shiftX, c.shiftY};
-        ASSERT_TRUE(RenderComposite(loaded, values, SeamReporter()));
-        ASSERT_TRUE(RenderComposite(kept, values, SeamReporter()));
+        ASSERT_TRUE(RenderComposite(loaded, values, state.reporter));
+        ASSERT_TRUE(RenderComposite(kept, values, state.reporter));
         const size_t bytes = RenderStride(n) * size_t(n);
         EXPECT_TRUE(std::equal(kept.renderedPixels, kept.renderedPixels + bytes, loaded.renderedPixels));
     }
@@ -102,16 +102,16 @@ TEST_F(TargetRowsTest, FileCutAfterItsLoadReadsZerosFromTheCutOnAndIsReported) {
     const std::string path = ScratchPath("picture.bmp");
     WriteWholeFile(path, Make24BitBmp(n, n, Pattern));
     Picture loaded, kept;
-    ASSERT_TRUE(ReadTarget(path.c_str(), n, loaded, SeamReporter()));
-    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, SeamReporter(), RowsRead::whereUsed));
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, loaded, state.reporter));
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, state.reporter, RowsRead::whereUsed));
     ASSERT_TRUE(kept.targetRows.IsOpen());
     std::filesystem::resize_file(path, 54 + keptRows * rowBytes);
 
     std::vector<uint8_t> expected = TargetAsRead(loaded);
     std::fill(expected.begin() + keptRows * rowBytes, expected.end(), 0);
     EXPECT_EQ(TargetAsRead(kept), expected);
-    EXPECT_FALSE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+    EXPECT_FALSE(FileStillWhole(kept.targetFileBytes, path.c_str(), state.reporter));
+    EXPECT_EQ(ui.Texts(UiEventKind::errorMessage),
               std::vector<std::string>{TextWithPath("%s はデータが途中で切れています。", path.c_str())});
 }
 
@@ -124,18 +124,18 @@ TEST_F(TargetRowsTest, FileWrittenAfterItsLoadIsReported) {
     const timespec times[2] = {{0, UTIME_OMIT}, {1000000000, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
     Picture kept;
-    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, SeamReporter(), RowsRead::whereUsed));
+    ASSERT_TRUE(ReadTarget(path.c_str(), n, kept, state.reporter, RowsRead::whereUsed));
     ASSERT_TRUE(kept.targetRows.IsOpen());
-    EXPECT_TRUE(RowsUnchanged(kept.targetRows, path.c_str(), SeamReporter()));
+    EXPECT_TRUE(RowsUnchanged(kept.targetRows, path.c_str(), state.reporter));
     std::FILE* file = std::fopen(path.c_str(), "r+b");
     ASSERT_NE(file, nullptr);
     std::fseek(file, 100, SEEK_SET);
     std::fputc(0x5A, file);
     std::fclose(file);
 
-    EXPECT_TRUE(FileStillWhole(kept.targetFileBytes, path.c_str(), SeamReporter()));
-    EXPECT_FALSE(RowsUnchanged(kept.targetRows, path.c_str(), SeamReporter()));
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+    EXPECT_TRUE(FileStillWhole(kept.targetFileBytes, path.c_str(), state.reporter));
+    EXPECT_FALSE(RowsUnchanged(kept.targetRows, path.c_str(), state.reporter));
+    EXPECT_EQ(ui.Texts(UiEventKind::errorMessage),
               std::vector<std::string>{TextWithPath("%s は読み込み中に変更されました。", path.c_str())});
 }
 

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "image/loading.h"
-#include "window/workspace.h"
 #include "window/window_steps.h"
 #include "support/pattern_files.h"
 
@@ -12,7 +11,7 @@ namespace {
 // messages and the order of what the window shows.
 class WindowLoadingTest : public PatternFilesTest {
 protected:
-    static bool NoImageBuffers() { return ::NoImageBuffers(workspace.picture); }
+    bool NoImageBuffers() const { return ::NoImageBuffers(workspace.picture); }
 };
 
 } // namespace
@@ -29,7 +28,7 @@ TEST_F(WindowLoadingTest, TargetIsCentredAndTheViewReset) {
     workspace.shiftY = 9;
     const int filesBefore = OpenFileCount();
 
-    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
+    ASSERT_EQ(LoadTargetAndShow(state, path.c_str()), 1);
     EXPECT_EQ(OpenFileCount(), filesBefore);
     EXPECT_EQ(workspace.picture.workSize, 1024);
     EXPECT_EQ(workspace.picture.sourceWidth, 640);
@@ -50,7 +49,7 @@ TEST_F(WindowLoadingTest, TargetIsCentredAndTheViewReset) {
 
 TEST_F(WindowLoadingTest, SuccessfulTargetLoadShowsEachStepInOrder) {
     const std::string path = PatternFile("steps.bmp", 3, 3);
-    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
+    ASSERT_EQ(LoadTargetAndShow(state, path.c_str()), 1);
     const std::vector<std::string> expected = {
         "wait",  "progress メモリを割り当てています。", "arrow", "status 完了",
         "wait",  "progress 変換対象画像として " + path + " を読み込んでいます。",
@@ -60,7 +59,7 @@ TEST_F(WindowLoadingTest, SuccessfulTargetLoadShowsEachStepInOrder) {
         "invalidate",
     };
     EXPECT_EQ(EventLog(), expected);
-    const UiEvent& reading = headlessUi.events[5];
+    const UiEvent& reading = ui.events[5];
     EXPECT_EQ(reading.format, "変換対象画像として %s を読み込んでいます。");
     EXPECT_EQ(reading.path, path);
 }
@@ -68,11 +67,11 @@ TEST_F(WindowLoadingTest, SuccessfulTargetLoadShowsEachStepInOrder) {
 TEST_F(WindowLoadingTest, RightClickResizeCropsAboutTheCentre) {
     const std::string path = PatternFile("wide.bmp", 640, 480);
     workspace.rightButtonCommand = 1;
-    headlessUi.resizeDialogResult = 1;
-    headlessUi.resizeChoice = 256;
-    ASSERT_EQ(LoadTargetAndShow(path.c_str()), 1);
-    EXPECT_EQ(headlessUi.resizeShownWidth, 640);
-    EXPECT_EQ(headlessUi.resizeShownHeight, 480);
+    ui.resizeDialogResult = 1;
+    ui.resizeChoice = 256;
+    ASSERT_EQ(LoadTargetAndShow(state, path.c_str()), 1);
+    EXPECT_EQ(ui.resizeShownWidth, 640);
+    EXPECT_EQ(ui.resizeShownHeight, 480);
     EXPECT_EQ(workspace.picture.workSize, 256);
     EXPECT_EQ(workspace.picture.sourceWidth, 640);
     // Work-area columns 0..255 and rows 0..255 hold picture columns 192..447, rows 112..367.
@@ -90,8 +89,8 @@ TEST_F(WindowLoadingTest, CancelledResizeLeavesEverythingAsItWas) {
     const std::string background = Write("back.bmp", Make24BitBmp(20, 20, Grey));
     workspace.view.viewWidth = 80;
     workspace.view.viewHeight = 60;
-    ASSERT_EQ(LoadTargetAndShow(first.c_str()), 1);
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    ASSERT_EQ(LoadTargetAndShow(state, first.c_str()), 1);
+    ASSERT_EQ(LoadBackgroundAndShow(state, background.c_str()), 1);
     workspace.view.zoomExponent = 1;
     workspace.view.viewX = 3.5;
     workspace.view.viewY = 4.5;
@@ -100,12 +99,12 @@ TEST_F(WindowLoadingTest, CancelledResizeLeavesEverythingAsItWas) {
     const int filesBefore = OpenFileCount();
 
     workspace.rightButtonCommand = 1;
-    headlessUi.resizeDialogResult = 0;
-    ResetHeadlessUi();
-    EXPECT_EQ(LoadTargetAndShow(second.c_str()), 0);
+    ui.resizeDialogResult = 0;
+    ResetUi();
+    EXPECT_EQ(LoadTargetAndShow(state, second.c_str()), 0);
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::resizeDialog), 1);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 0);
+    EXPECT_EQ(ui.Count(UiEventKind::resizeDialog), 1);
+    EXPECT_EQ(ui.Count(UiEventKind::errorMessage), 0);
     EXPECT_EQ(workspace.picture.workSize, 128);
     EXPECT_EQ(workspace.picture.sourceWidth, 100);
     EXPECT_EQ(workspace.picture.sourceHeight, 50);
@@ -135,25 +134,25 @@ TEST_F(WindowLoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
     };
     for (const Case& c : cases) {
         ResetWorkspace();
-        ResetHeadlessUi();
+        ResetUi();
         const std::string old = PatternFile("old.bmp", 30, 30);
         const std::string background = Write("back.bmp", Make24BitBmp(20, 20, Grey));
-        ASSERT_EQ(LoadTargetAndShow(old.c_str()), 1);
-        ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+        ASSERT_EQ(LoadTargetAndShow(state, old.c_str()), 1);
+        ASSERT_EQ(LoadBackgroundAndShow(state, background.c_str()), 1);
         const std::string path = Write(c.name, c.bytes);
         bool discardedBeforeMessage = false;
-        headlessUi.onEvent = [&](const UiEvent& event) {
+        ui.onEvent = [&](const UiEvent& event) {
             if (event.kind == UiEventKind::errorMessage)
                 discardedBeforeMessage = !workspace.picture.backgroundPixels && workspace.picture.workSize == 256;
         };
         const int filesBefore = OpenFileCount();
-        ResetHeadlessUi();
+        ResetUi();
 
-        EXPECT_EQ(LoadTargetAndShow(path.c_str()), 0) << c.name;
-        headlessUi.onEvent = nullptr;
+        EXPECT_EQ(LoadTargetAndShow(state, path.c_str()), 0) << c.name;
+        ui.onEvent = nullptr;
         EXPECT_EQ(OpenFileCount(), filesBefore) << c.name;
         EXPECT_TRUE(discardedBeforeMessage) << c.name;
-        EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+        EXPECT_EQ(ui.Texts(UiEventKind::errorMessage),
                   std::vector<std::string>{TextWithPath(c.message, path.c_str())});
         EXPECT_TRUE(NoImageBuffers()) << c.name;
         EXPECT_EQ(workspace.picture.workSize, 256) << c.name;
@@ -172,10 +171,10 @@ TEST_F(WindowLoadingTest, DecodingFailuresDiscardTheOldPictureFirst) {
 TEST_F(WindowLoadingTest, BackgroundIsCentredInTheCurrentWorkArea) {
     const std::string target = Write("target.bmp", Make24BitBmp(200, 200, Grey));
     const std::string background = PatternFile("back.bmp", 50, 50);
-    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    ResetHeadlessUi();
+    ASSERT_EQ(LoadTargetAndShow(state, target.c_str()), 1);
+    ResetUi();
     const int filesBefore = OpenFileCount();
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    ASSERT_EQ(LoadBackgroundAndShow(state, background.c_str()), 1);
     EXPECT_EQ(OpenFileCount(), filesBefore);
     EXPECT_EQ(workspace.picture.workSize, 256);
     EXPECT_EQ(workspace.picture.sourceWidth, 200); // the background's size is not kept
@@ -193,8 +192,8 @@ TEST_F(WindowLoadingTest, BackgroundIsCentredInTheCurrentWorkArea) {
 
 TEST_F(WindowLoadingTest, BackgroundNeedsATarget) {
     const std::string background = PatternFile("back.bmp", 50, 50);
-    EXPECT_EQ(LoadBackgroundAndShow(background.c_str()), 0);
-    EXPECT_EQ(LoadBackgroundImage(background.c_str()), 0);
+    EXPECT_EQ(LoadBackgroundAndShow(state, background.c_str()), 0);
+    EXPECT_EQ(LoadBackgroundImage(state, background.c_str()), 0);
     EXPECT_EQ(EventLog(), (std::vector<std::string>{"beep", "beep"}));
     EXPECT_TRUE(NoImageBuffers());
     EXPECT_EQ(workspace.picture.workSize, 0);
@@ -207,20 +206,20 @@ TEST_F(WindowLoadingTest, BackgroundFailures) {
     cutShort.resize(cutShort.size() - 1);
     const std::string cut = Write("cut.bmp", cutShort);
     const std::string missing = ScratchPath("missing.bmp");
-    ASSERT_EQ(LoadTargetAndShow(target.c_str()), 1);
-    ASSERT_EQ(LoadBackgroundAndShow(background.c_str()), 1);
+    ASSERT_EQ(LoadTargetAndShow(state, target.c_str()), 1);
+    ASSERT_EQ(LoadBackgroundAndShow(state, background.c_str()), 1);
     const uint8_t* oldBackground = workspace.picture.backgroundPixels;
     const int filesBefore = OpenFileCount();
 
     // A file that cannot be opened keeps the old background.
-    EXPECT_EQ(LoadBackgroundAndShow(missing.c_str()), 0);
+    EXPECT_EQ(LoadBackgroundAndShow(state, missing.c_str()), 0);
     EXPECT_EQ(workspace.picture.backgroundPixels, oldBackground);
     // Bad pixel data leaves none; the target stays and the view is refreshed.
-    ResetHeadlessUi();
-    EXPECT_EQ(LoadBackgroundAndShow(cut.c_str()), 0);
+    ResetUi();
+    EXPECT_EQ(LoadBackgroundAndShow(state, cut.c_str()), 0);
     EXPECT_FALSE(workspace.picture.backgroundPixels);
-    EXPECT_TRUE(TargetLoaded());
+    EXPECT_TRUE(TargetLoaded(workspace));
     EXPECT_EQ(OpenFileCount(), filesBefore);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::errorMessage), 1);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 1);
+    EXPECT_EQ(ui.Count(UiEventKind::errorMessage), 1);
+    EXPECT_EQ(ui.Count(UiEventKind::invalidateView), 1);
 }

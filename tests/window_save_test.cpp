@@ -4,7 +4,6 @@
 
 #include "core/text_with_path.h"
 #include "window/window_steps.h"
-#include "window/workspace.h"
 #include "support/save_failures.h"
 #include "support/test_support.h"
 
@@ -17,7 +16,7 @@ protected:
         path = ScratchPath("saved.bmp");
     }
     // A rendered 3 x 3 picture in a 64 x 64 work area.
-    static void RenderSmallPicture() {
+    void RenderSmallPicture() {
         workspace.picture.workSize = 64;
         workspace.picture.sourceWidth = 3;
         workspace.picture.sourceHeight = 3;
@@ -30,25 +29,25 @@ TEST_F(WindowSaveTest, ExistingFileIsOverwrittenOnlyAfterYes) {
     RenderSmallPicture();
     const std::vector<uint8_t> longer(200, 1);
     WriteWholeFile(path, longer);
-    headlessUi.overwriteAnswer = false;
-    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 0);
-    EXPECT_EQ(headlessUi.Texts(UiEventKind::overwriteQuestion),
+    ui.overwriteAnswer = false;
+    EXPECT_EQ(WritePictureFile(state, path.c_str(), OutputFormat{}, saveTrimmed), 0);
+    EXPECT_EQ(ui.Texts(UiEventKind::overwriteQuestion),
               std::vector<std::string>{TextWithPath("%s は既に存在します。上書きしますか？", path.c_str())});
-    EXPECT_EQ(headlessUi.events.size(), 1u);
+    EXPECT_EQ(ui.events.size(), 1u);
     EXPECT_EQ(ReadWholeFile(path), longer);
 
-    headlessUi.overwriteAnswer = true;
-    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveTrimmed), 1);
+    ui.overwriteAnswer = true;
+    EXPECT_EQ(WritePictureFile(state, path.c_str(), OutputFormat{}, saveTrimmed), 1);
     EXPECT_EQ(ReadWholeFile(path).size(), 90u);
 }
 
 TEST_F(WindowSaveTest, VisibleModeWithoutViewBeepsAfterTheQuestion) {
     RenderSmallPicture();
     WriteWholeFile(path, {1, 2, 3});
-    EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, saveVisible), 0);
-    ASSERT_EQ(headlessUi.events.size(), 2u);
-    EXPECT_EQ(headlessUi.events[0].kind, UiEventKind::overwriteQuestion);
-    EXPECT_EQ(headlessUi.events[1].kind, UiEventKind::beep);
+    EXPECT_EQ(WritePictureFile(state, path.c_str(), OutputFormat{}, saveVisible), 0);
+    ASSERT_EQ(ui.events.size(), 2u);
+    EXPECT_EQ(ui.events[0].kind, UiEventKind::overwriteQuestion);
+    EXPECT_EQ(ui.events[1].kind, UiEventKind::beep);
     EXPECT_EQ(ReadWholeFile(path), (std::vector<uint8_t>{1, 2, 3}));
 }
 
@@ -56,20 +55,20 @@ TEST_F(WindowSaveTest, FailureIsItsOneMessageBox) {
     RenderSmallPicture();
     for (const SaveFailure& c : SaveFailures(scratch.string())) {
         SCOPED_TRACE(c.path);
-        ResetHeadlessUi();
-        EXPECT_EQ(WritePictureFile(c.path.c_str(), OutputFormat{}, c.mode), 0);
+        ResetUi();
+        EXPECT_EQ(WritePictureFile(state, c.path.c_str(), OutputFormat{}, c.mode), 0);
         // The folder and /dev/full exist: asked first, and answered yes.
-        EXPECT_EQ(headlessUi.events.size(), std::filesystem::exists(c.path) ? 2u : 1u);
-        EXPECT_EQ(headlessUi.Texts(UiEventKind::errorMessage),
+        EXPECT_EQ(ui.events.size(), std::filesystem::exists(c.path) ? 2u : 1u);
+        EXPECT_EQ(ui.Texts(UiEventKind::errorMessage),
                   std::vector<std::string>{TextWithPath(c.message, c.path.c_str())});
     }
 }
 
 TEST_F(WindowSaveTest, NothingToWriteShowsNothing) {
-    for (int32_t mode : {saveInternal, saveTrimmed}) EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, mode), 0);
+    for (int32_t mode : {saveInternal, saveTrimmed}) EXPECT_EQ(WritePictureFile(state, path.c_str(), OutputFormat{}, mode), 0);
     RenderSmallPicture();
-    for (int32_t mode : {-1, 3}) EXPECT_EQ(WritePictureFile(path.c_str(), OutputFormat{}, mode), 0) << mode;
-    EXPECT_TRUE(headlessUi.events.empty());
+    for (int32_t mode : {-1, 3}) EXPECT_EQ(WritePictureFile(state, path.c_str(), OutputFormat{}, mode), 0) << mode;
+    EXPECT_TRUE(ui.events.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

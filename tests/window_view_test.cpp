@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "window/window_settings.h"
-#include "window/workspace.h"
 #include "window/window_steps.h"
 #include "window/layout.h"
 #include "window/view_bitmap.h"
@@ -19,21 +18,21 @@ using WindowViewTest = ViewTest;
 // The bars the view gives are set on the window, or both disabled.
 TEST_F(WindowViewTest, RebuildSetsTheScrollBarsTheViewGives) {
     MakeViewBitmap(13, 20);
-    RebuildView();
-    EXPECT_TRUE(headlessUi.horizontalBar.set && headlessUi.verticalBar.set);
-    EXPECT_FALSE(headlessUi.horizontalBar.enabled || headlessUi.verticalBar.enabled);
+    RebuildView(state);
+    EXPECT_TRUE(ui.horizontalBar.set && ui.verticalBar.set);
+    EXPECT_FALSE(ui.horizontalBar.enabled || ui.verticalBar.enabled);
 
     LoadPattern(1024);
     MakeViewBitmap(300, 100);
     workspace.view.zoomExponent = 1;
     workspace.view.viewX = 100.25;
     workspace.view.viewY = 700;
-    RebuildView();
-    EXPECT_EQ(headlessUi.horizontalBar.page, 4800);
-    EXPECT_EQ(headlessUi.horizontalBar.position, 3208);
-    EXPECT_EQ(headlessUi.verticalBar.page, 1600);
-    EXPECT_EQ(headlessUi.verticalBar.position, 8768);
-    EXPECT_TRUE(headlessUi.horizontalBar.enabled && headlessUi.verticalBar.enabled);
+    RebuildView(state);
+    EXPECT_EQ(ui.horizontalBar.page, 4800);
+    EXPECT_EQ(ui.horizontalBar.position, 3208);
+    EXPECT_EQ(ui.verticalBar.page, 1600);
+    EXPECT_EQ(ui.verticalBar.position, 8768);
+    EXPECT_TRUE(ui.horizontalBar.enabled && ui.verticalBar.enabled);
 }
 
 TEST_F(WindowViewTest, ScrollLineStepIsTenScreenPixelsButAtLeastOneUnit) {
@@ -41,7 +40,7 @@ TEST_F(WindowViewTest, ScrollLineStepIsTenScreenPixelsButAtLeastOneUnit) {
     for (const Case c : {Case{512, 0, 640}, Case{8192, 8, 1}, Case{64, -1, 10240}}) {
         workspace.picture.workSize = c.n;
         workspace.view.zoomExponent = c.exponent;
-        EXPECT_EQ(ScrollLineStep(), c.step) << c.n << " at " << c.exponent;
+        EXPECT_EQ(ScrollLineStep(workspace), c.step) << c.n << " at " << c.exponent;
     }
 }
 
@@ -50,40 +49,40 @@ TEST_F(WindowViewTest, ScrollOperationsMoveTheViewWithinTheBar) {
     MakeViewBitmap(256, 256);
     const ScrollBarReading middle{32767, 16384, 8192};
 
-    EXPECT_EQ(ScrollLineRight(middle), 8832);
+    EXPECT_EQ(ScrollLineRight(state, middle), 8832);
     EXPECT_EQ(workspace.view.viewX, 138);
-    EXPECT_EQ(ScrollLineLeft({32767, 16384, 300}), 0);
+    EXPECT_EQ(ScrollLineLeft(state, {32767, 16384, 300}), 0);
     EXPECT_EQ(workspace.view.viewX, 0);
-    EXPECT_EQ(ScrollLineRight({32767, 16384, 16000}), 16384);
-    EXPECT_EQ(ScrollHorizontalThumb(middle, 4096), 4096);
+    EXPECT_EQ(ScrollLineRight(state, {32767, 16384, 16000}), 16384);
+    EXPECT_EQ(ScrollHorizontalThumb(state, middle, 4096), 4096);
     EXPECT_EQ(workspace.view.viewX, 64);
 
     // The vertical bar counts from the top: position 0 shows the top rows.
-    EXPECT_EQ(ScrollVerticalThumb(middle, 0), 0);
+    EXPECT_EQ(ScrollVerticalThumb(state, middle, 0), 0);
     EXPECT_EQ(workspace.view.viewY, 256);
-    EXPECT_EQ(ScrollLineDown(middle), 8832);
+    EXPECT_EQ(ScrollLineDown(state, middle), 8832);
     EXPECT_EQ(workspace.view.viewY, 118);
-    EXPECT_EQ(ScrollLineUp({32767, 16384, 640}), 0);
+    EXPECT_EQ(ScrollLineUp(state, {32767, 16384, 640}), 0);
     EXPECT_EQ(workspace.view.viewY, 256);
 
-    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 7);
-    EXPECT_EQ(headlessUi.verticalBar.position, 0); // rebuilt from the new view
+    EXPECT_EQ(ui.Count(UiEventKind::invalidateView), 7);
+    EXPECT_EQ(ui.verticalBar.position, 0); // rebuilt from the new view
 
     // Enlarged in a wide view: the vertical bar measures the view's own height.
     MakeViewBitmap(256, 128);
     workspace.view.zoomExponent = 1; // 64 work rows visible, a line is 320 units
-    EXPECT_EQ(ScrollVerticalThumb(middle, 1024), 1024);
+    EXPECT_EQ(ScrollVerticalThumb(state, middle, 1024), 1024);
     EXPECT_EQ(workspace.view.viewY, 512 - 16 - 64);
-    EXPECT_EQ(ScrollLineDown({32767, 4096, 1024}), 1344);
+    EXPECT_EQ(ScrollLineDown(state, {32767, 4096, 1024}), 1344);
     EXPECT_EQ(workspace.view.viewY, 512 - 21 - 64);
 }
 
 TEST_F(WindowViewTest, ScrollingWithoutDisplayBitmapChangesNothing) {
     LoadPattern(512);
     workspace.view.viewX = 7;
-    EXPECT_EQ(ScrollLineRight({32767, 16384, 8192}), 8192);
+    EXPECT_EQ(ScrollLineRight(state, {32767, 16384, 8192}), 8192);
     EXPECT_EQ(workspace.view.viewX, 7);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 0);
+    EXPECT_EQ(ui.Count(UiEventKind::invalidateView), 0);
 }
 
 TEST_F(WindowViewTest, LeftZoomKeepsTheCentreOfALargePicture) {
@@ -91,18 +90,18 @@ TEST_F(WindowViewTest, LeftZoomKeepsTheCentreOfALargePicture) {
     MakeViewBitmap(256, 128);
     workspace.view.viewX = 300;
     workspace.view.viewY = 500;
-    ChangeZoom(+1);
+    ChangeZoom(state, +1);
     EXPECT_EQ(workspace.view.zoomExponent, 1);
     EXPECT_EQ(workspace.view.viewX, 300 + 256 * 0.25);
     EXPECT_EQ(CentreX(), 428);
     EXPECT_EQ(CentreY(), 564);
-    ChangeZoom(-1);
-    ChangeZoom(-1);
+    ChangeZoom(state, -1);
+    ChangeZoom(state, -1);
     EXPECT_EQ(workspace.view.zoomExponent, -1);
     EXPECT_EQ(CentreX(), 428);
     EXPECT_EQ(CentreY(), 564);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 3);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::zoomDialog), 0);
+    EXPECT_EQ(ui.Count(UiEventKind::invalidateView), 3);
+    EXPECT_EQ(ui.Count(UiEventKind::zoomDialog), 0);
 }
 
 TEST_F(WindowViewTest, ActualSizeFromTheDialogReturnsToZoomZeroAroundTheSameCentre) {
@@ -115,9 +114,9 @@ TEST_F(WindowViewTest, ActualSizeFromTheDialogReturnsToZoomZeroAroundTheSameCent
         workspace.view.viewY = 1000;
         const double cx = CentreX(), cy = CentreY();
         workspace.rightButtonCommand = 1;
-        headlessUi.zoomDialogResult = 1;
-        headlessUi.zoomChoice = 0;
-        ChangeZoom(+1);
+        ui.zoomDialogResult = 1;
+        ui.zoomChoice = 0;
+        ChangeZoom(state, +1);
         EXPECT_EQ(workspace.view.zoomExponent, 0);
         EXPECT_EQ(CentreX(), cx);
         EXPECT_EQ(CentreY(), cy);
@@ -129,10 +128,10 @@ TEST_F(WindowViewTest, DialogStepsAndStrictChoiceApply) {
     LoadPattern(512);
     MakeViewBitmap(64, 64);
     workspace.rightButtonCommand = 1;
-    headlessUi.zoomDialogResult = 1;
-    headlessUi.zoomChoice = -2;
-    headlessUi.strictChoice = 1;
-    ChangeZoom(+1);
+    ui.zoomDialogResult = 1;
+    ui.zoomChoice = -2;
+    ui.strictChoice = 1;
+    ChangeZoom(state, +1);
     EXPECT_EQ(workspace.view.zoomExponent, -2);
     EXPECT_EQ(settings.strictReduction, 1);
 }
@@ -143,32 +142,32 @@ TEST_F(WindowViewTest, CancelledZoomDialogChangesNothing) {
     workspace.view.viewX = 100;
     workspace.view.viewY = 50;
     workspace.rightButtonCommand = 1;
-    headlessUi.zoomDialogResult = 0;
-    ChangeZoom(-1);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::zoomDialog), 1);
-    EXPECT_EQ(headlessUi.zoomShown.step, -1); // the direction is what the dialog opens with
+    ui.zoomDialogResult = 0;
+    ChangeZoom(state, -1);
+    EXPECT_EQ(ui.Count(UiEventKind::zoomDialog), 1);
+    EXPECT_EQ(ui.zoomShown.step, -1); // the direction is what the dialog opens with
     EXPECT_EQ(workspace.view.zoomExponent, 0);
     EXPECT_EQ(workspace.view.viewX, 100);
     EXPECT_EQ(workspace.view.viewY, 50);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::invalidateView), 0);
+    EXPECT_EQ(ui.Count(UiEventKind::invalidateView), 0);
 }
 
 TEST_F(WindowViewTest, ZoomNeedsAPictureAndADisplayBitmap) {
     MakeViewBitmap(64, 64);
-    ChangeZoom(+1);
+    ChangeZoom(state, +1);
     LoadPattern(64);
     ReleaseBuffer(workspace.view.viewPixels);
-    ChangeZoom(+1);
+    ChangeZoom(state, +1);
     EXPECT_EQ(workspace.view.zoomExponent, 0);
-    EXPECT_TRUE(headlessUi.events.empty());
+    EXPECT_TRUE(ui.events.empty());
 }
 
 TEST_F(WindowViewTest, RepeatedZoomInKeepsASmallPictureCentred) {
     LoadPattern(64);
     MakeViewBitmap(256, 256);
-    FitViewToPicture();
+    FitViewToPicture(workspace);
     for (int step = 1; step <= 5; ++step) {
-        ChangeZoom(+1);
+        ChangeZoom(state, +1);
         EXPECT_EQ(workspace.view.zoomExponent, step);
         EXPECT_EQ(CentreX(), 32) << step;
         EXPECT_EQ(CentreY(), 32) << step;
@@ -181,14 +180,14 @@ TEST_F(WindowViewTest, RepeatedZoomInKeepsASmallPictureCentred) {
 TEST_F(WindowViewTest, ZoomStopsAtItsBoundsAndTheViewStaysSound) {
     LoadPattern(64);
     MakeViewBitmap(300, 200);
-    for (int k = 0; k < 40; ++k) ChangeZoom(+1);
+    for (int k = 0; k < 40; ++k) ChangeZoom(state, +1);
     EXPECT_EQ(workspace.view.zoomExponent, maxZoomExponent);
     EXPECT_EQ(CentreX(), 32);
 
     workspace.rightButtonCommand = 1;
-    headlessUi.zoomDialogResult = 1;
-    headlessUi.zoomChoice = -8;
-    for (int k = 0; k < 5; ++k) ChangeZoom(-1);
+    ui.zoomDialogResult = 1;
+    ui.zoomChoice = -8;
+    for (int k = 0; k < 5; ++k) ChangeZoom(state, -1);
     EXPECT_EQ(workspace.view.zoomExponent, minZoomExponent);
     EXPECT_EQ(CentreX(), 32);
     // The whole picture falls on the four view pixels around the middle, each sampling
@@ -197,8 +196,8 @@ TEST_F(WindowViewTest, ZoomStopsAtItsBoundsAndTheViewStaysSound) {
     EXPECT_EQ(ViewAt(150, 100), RenderedAt(32, 32));
     EXPECT_EQ(ViewAt(148, 99), CheckerAt(148, 99));
     EXPECT_EQ(ViewAt(151, 100), CheckerAt(151, 100));
-    EXPECT_FALSE(headlessUi.horizontalBar.enabled);
-    EXPECT_GT(headlessUi.horizontalBar.page, 32767);
+    EXPECT_FALSE(ui.horizontalBar.enabled);
+    EXPECT_GT(ui.horizontalBar.page, 32767);
 }
 
 TEST_F(WindowViewTest, FarOffViewOriginsShowOnlyTheCheckerboard) {
@@ -209,11 +208,11 @@ TEST_F(WindowViewTest, FarOffViewOriginsShowOnlyTheCheckerboard) {
             workspace.view.zoomExponent = exponent;
             workspace.view.viewX = origin;
             workspace.view.viewY = -origin;
-            RebuildView();
+            RebuildView(state);
             for (int y = 0; y < 30; ++y)
                 for (int x = 0; x < 40; ++x)
                     ASSERT_EQ(ViewAt(x, y), CheckerAt(x, y)) << exponent << " " << origin;
-            EXPECT_FALSE(headlessUi.horizontalBar.enabled || headlessUi.verticalBar.enabled);
+            EXPECT_FALSE(ui.horizontalBar.enabled || ui.verticalBar.enabled);
         }
 }
 
@@ -224,7 +223,7 @@ TEST_F(WindowViewTest, ResizeKeepsTheCentreAndEnablesZoomWithAPicture) {
     workspace.view.viewX = 400;
     workspace.view.viewY = 300;
     const double cx = CentreX(), cy = CentreY();
-    EXPECT_EQ(ResizeViewBitmap(303, 151), ZoomButtonChange::enable);
+    EXPECT_EQ(ResizeViewBitmap(state, 303, 151), ZoomButtonChange::enable);
     EXPECT_EQ(workspace.view.viewWidth, 303);
     EXPECT_EQ(workspace.view.viewHeight, 151);
     EXPECT_EQ(CentreX(), cx);
@@ -235,32 +234,32 @@ TEST_F(WindowViewTest, ResizeKeepsTheCentreAndEnablesZoomWithAPicture) {
 }
 
 TEST_F(WindowViewTest, ResizeWithoutPictureLeavesTheZoomButtons) {
-    EXPECT_EQ(ResizeViewBitmap(604, 500), ZoomButtonChange::leave);
+    EXPECT_EQ(ResizeViewBitmap(state, 604, 500), ZoomButtonChange::leave);
     ASSERT_NE(workspace.view.viewPixels, nullptr);
     EXPECT_EQ(ViewAt(0, 0), CheckerAt(0, 0));
 }
 
 TEST_F(WindowViewTest, WindowTooSmallForAViewAreaHasNoBitmapAndDisablesZoom) {
     LoadPattern(256);
-    ResizeViewBitmap(604, 500);
+    ResizeViewBitmap(state, 604, 500);
     for (const auto& [cw, ch] : {std::pair{0, 0}, {190, 600}, {800, 90}}) {
         const MainWindowLayout l = ComputeMainWindowLayout(cw, ch, 20, 16, 16, settings);
-        EXPECT_EQ(ResizeViewBitmap(l.viewArea.width, l.viewArea.height), ZoomButtonChange::disable);
+        EXPECT_EQ(ResizeViewBitmap(state, l.viewArea.width, l.viewArea.height), ZoomButtonChange::disable);
         EXPECT_EQ(workspace.view.viewPixels, nullptr);
         EXPECT_EQ(workspace.view.viewWidth, 604);
         EXPECT_EQ(workspace.view.viewHeight, 500);
     }
     // Restored: a bitmap again, and zoom is possible with the picture loaded.
-    EXPECT_EQ(ResizeViewBitmap(604, 500), ZoomButtonChange::enable);
+    EXPECT_EQ(ResizeViewBitmap(state, 604, 500), ZoomButtonChange::enable);
     EXPECT_NE(workspace.view.viewPixels, nullptr);
 }
 
 TEST_F(WindowViewTest, FailedBitmapAllocationBeepsAndKeepsTheOldSize) {
     LoadPattern(64);
-    ResizeViewBitmap(100, 100);
+    ResizeViewBitmap(state, 100, 100);
     const double viewX = workspace.view.viewX;
-    EXPECT_EQ(ResizeViewBitmap(2147483647, 2147483647), ZoomButtonChange::leave);
-    EXPECT_EQ(headlessUi.Count(UiEventKind::beep), 1);
+    EXPECT_EQ(ResizeViewBitmap(state, 2147483647, 2147483647), ZoomButtonChange::leave);
+    EXPECT_EQ(ui.Count(UiEventKind::beep), 1);
     EXPECT_EQ(workspace.view.viewPixels, nullptr);
     EXPECT_EQ(workspace.view.viewWidth, 100);
     EXPECT_EQ(workspace.view.viewX, viewX);

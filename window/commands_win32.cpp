@@ -4,15 +4,12 @@
 
 #include "window/window_texts.h"
 #include "window/window_language.h"
-#include "window/window_settings.h"
-#include "window/user_interface.h"
 #include "window/controls/big_button_win32.h"
 #include "window/controls/toggle_button_win32.h"
 #include "image/bmp_writer.h"
 #include "image/brightness.h"
 #include "window/open_dialogs_win32.h"
 #include "window/save_dialogs_win32.h"
-#include "window/workspace.h"
 #include "window/main_window_win32.h"
 #include "window/window_steps.h"
 #include "window/sliders_win32.h"
@@ -27,98 +24,102 @@ namespace {
 
 constexpr int lastPresetCommand = firstPresetCommand + presetCount - 1;
 
-void LoadTarget(HWND window) {
-    if (OpenTargetDialog(window)) EnableButtonsAfterLoad();
+void LoadTarget(WindowState& state, HWND window) {
+    if (OpenTargetDialog(state, window)) EnableButtonsAfterLoad(state.workspace);
 }
 
-void LoadBackground(HWND window) {
-    if (TargetLoaded()) OpenBackgroundDialog(window);
+void LoadBackground(WindowState& state, HWND window) {
+    if (TargetLoaded(state.workspace)) OpenBackgroundDialog(state, window);
 }
 
-void Reload() {
-    if (!TargetLoaded()) {
-        DefaultBeep();
+void Reload(WindowState& state) {
+    if (!TargetLoaded(state.workspace)) {
+        state.ui.DefaultBeep();
         return;
     }
-    BuildBrightnessPlane();
-    RenderAndShowPicture();
+    BuildBrightnessPlane(state);
+    RenderAndShowPicture(state);
     SetBigButtonState(handles.reloadButton, bigButtonDisabled);
 }
 
-void Save(HWND window) {
+void Save(WindowState& state, HWND window) {
+    Workspace& workspace = state.workspace;
     if (!workspace.picture.renderedPixels) return;
     if (workspace.rightButtonCommand != 1) {
-        SaveAsDialog(window, saveInternal);
+        SaveAsDialog(state, window, saveInternal);
         return;
     }
-    if (!SaveModeDialog()) return;
+    if (!SaveModeDialog(workspace.saveMode)) return;
     if (workspace.saveMode == saveVisible && !workspace.view.viewPixels) {
-        ShowErrorMessage(WindowTextOf(WindowText::nothingToSave, windowLanguage));
+        state.ui.ShowErrorMessage(WindowTextOf(WindowText::nothingToSave, windowLanguage));
         return;
     }
-    SaveAsDialog(window, workspace.saveMode);
+    SaveAsDialog(state, window, workspace.saveMode);
 }
 
-void ApplySelectedEffect() {
-    if (!TargetLoaded()) {
-        DefaultBeep();
+void ApplySelectedEffect(WindowState& state) {
+    Workspace& workspace = state.workspace;
+    if (!TargetLoaded(workspace)) {
+        state.ui.DefaultBeep();
         return;
     }
     // The inverse direction holds for the one application it was chosen for.
     workspace.transformDirection = 1;
-    if (workspace.rightButtonCommand == 1 && !TransformMethodDialog()) return;
-    if (!ApplyEffect()) {
-        DefaultBeep();
+    if (workspace.rightButtonCommand == 1 && !TransformMethodDialog(workspace.transformDirection)) return;
+    if (!ApplyEffect(state)) {
+        state.ui.DefaultBeep();
         return;
     }
     SetBigButtonState(handles.reloadButton, bigButtonNormal);
-    RenderAndShowPicture();
+    RenderAndShowPicture(state);
 }
 
-void SelectEffectInList() {
+void SelectEffectInList(const Settings& settings) {
     SendMessageW(handles.effectList, CB_SETCURSEL, WPARAM(EffectListPosition(settings.selectedEffect)), 0);
 }
 
-void RecallPresetIntoControls(int e) {
-    RecallPreset(e);
+void RecallPresetIntoControls(WindowState& state, int e) {
+    RecallPreset(state, e);
+    const Settings& settings = state.settings;
     SetToggleState(handles.addToggle, settings.additiveComposite);
     SetToggleState(handles.multiplyToggle, 1 - settings.additiveComposite);
-    SelectEffectInList();
-    for (int i = 0; i < sliderCount; ++i) SetSliderValue(i, RenderParamOf(workspace.renderParams, i));
-    RenderAndShowPicture();
+    SelectEffectInList(settings);
+    for (int i = 0; i < sliderCount; ++i)
+        SetSliderValue(state.workspace, i, RenderParamOf(state.workspace.renderParams, i));
+    RenderAndShowPicture(state);
 }
 
-void Preset(int e) {
+void Preset(WindowState& state, int e) {
     if (ToggleState(handles.recordToggle) != 0) {
         // "●" is a one-shot switch.
         SetToggleState(handles.recordToggle, 0);
-        StorePreset(e);
+        StorePreset(state, e);
         return;
     }
-    RecallPresetIntoControls(e);
+    RecallPresetIntoControls(state, e);
 }
 
-void ChooseEffect() {
+void ChooseEffect(Settings& settings) {
     const LRESULT position = SendMessageW(handles.effectList, CB_GETCURSEL, 0, 0);
     settings.selectedEffect = effectOrder[std::clamp<LRESULT>(position, 0, effectCount - 1)];
 }
 
 } // namespace
 
-void HandleCommand(HWND window, WPARAM wParam) {
+void HandleCommand(WindowState& state, HWND window, WPARAM wParam) {
     const int id = LOWORD(wParam);
     switch (id) {
-    case loadTargetCommand: LoadTarget(window); break;
-    case loadBackgroundCommand: LoadBackground(window); break;
-    case zoomInCommand: ChangeZoom(+1); break;
-    case zoomOutCommand: ChangeZoom(-1); break;
-    case reloadCommand: Reload(); break;
-    case saveCommand: Save(window); break;
-    case effectCommand: ApplySelectedEffect(); break;
-    case effectListId: ChooseEffect(); break;
-    case applyValuesCommand: ApplyValueBoxes(); break;
+    case loadTargetCommand: LoadTarget(state, window); break;
+    case loadBackgroundCommand: LoadBackground(state, window); break;
+    case zoomInCommand: ChangeZoom(state, +1); break;
+    case zoomOutCommand: ChangeZoom(state, -1); break;
+    case reloadCommand: Reload(state); break;
+    case saveCommand: Save(state, window); break;
+    case effectCommand: ApplySelectedEffect(state); break;
+    case effectListId: ChooseEffect(state.settings); break;
+    case applyValuesCommand: ApplyValueBoxes(state); break;
     default:
-        if (id >= firstPresetCommand && id <= lastPresetCommand) Preset(id - firstPresetCommand);
+        if (id >= firstPresetCommand && id <= lastPresetCommand) Preset(state, id - firstPresetCommand);
         break;
     }
 }

@@ -3,4 +3,6 @@
 // apply-values button.
 #include <windows.h>
 
-void HandleCommand(HWND window, WPARAM wParam);
+#include "window/window_state.h"
+
+void HandleCommand(WindowState& state, HWND window, WPARAM wParam);

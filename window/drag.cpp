@@ -1,7 +1,6 @@
 #include "window/drag.h"
 
 #include "core/non_negative_remainder.h"
-#include "window/workspace.h"
 #include "engine/view_coordinates.h"
 #include "engine/view_geometry.h"
 #include "window/window_steps.h"
@@ -16,7 +15,7 @@ int CircularShift(int start, long long delta, int n) {
 
 } // namespace
 
-bool PressHitsPicture(const MainWindowLayout& layout, int x, int y) {
+bool PressHitsPicture(const Workspace& workspace, const MainWindowLayout& layout, int x, int y) {
     if (!workspace.picture.renderedPixels || !workspace.view.viewPixels) return false;
     const LayoutRect& area = layout.viewArea;
     if (area.width < 0 || area.height < 0) return false;
@@ -33,25 +32,25 @@ bool PressHitsPicture(const MainWindowLayout& layout, int x, int y) {
     return x0 <= u && u <= x1 && y0 <= v && v <= y1;
 }
 
-bool StartDrag(DragState& drag, const MainWindowLayout& layout, int x, int y) {
-    if (!PressHitsPicture(layout, x, y)) return false;
+bool StartDrag(DragState& drag, const Workspace& workspace, const MainWindowLayout& layout, int x, int y) {
+    if (!PressHitsPicture(workspace, layout, x, y)) return false;
     drag = DragState{1, x, y, workspace.shiftX, workspace.shiftY};
     return true;
 }
 
-void ShiftForCursor(const DragState& drag, int x, int y) {
+void ShiftForCursor(const DragState& drag, Workspace& workspace, int x, int y) {
     const int n = workspace.picture.workSize;
     workspace.shiftX = CircularShift(drag.startShiftX, -((long long)x - drag.startX), n);
     workspace.shiftY = CircularShift(drag.startShiftY, (long long)y - drag.startY, n);
 }
 
-void DragTo(const DragState& drag, int x, int y) {
-    ShiftForCursor(drag, x, y);
-    RenderComposite();
-    RebuildView();
+void DragTo(WindowState& state, const DragState& drag, int x, int y) {
+    ShiftForCursor(drag, state.workspace, x, y);
+    RenderComposite(state);
+    RebuildView(state);
 }
 
-void EndDrag(DragState& drag, int x, int y) {
-    ShiftForCursor(drag, x, y);
+void EndDrag(DragState& drag, Workspace& workspace, int x, int y) {
+    ShiftForCursor(drag, workspace, x, y);
     drag.dragging = 0;
 }

@@ -17,24 +17,24 @@ POINT CursorInClient(HWND window) {
 
 } // namespace
 
-void StartDragAtCursor(HWND window) {
+void StartDragAtCursor(WindowState& state, HWND window) {
     const POINT cursor = CursorInClient(window);
-    if (StartDrag(drag, CurrentLayout(window), cursor.x, cursor.y)) SetCapture(window);
+    if (StartDrag(drag, state.workspace, CurrentLayout(window), cursor.x, cursor.y)) SetCapture(window);
 }
 
-void DragToCursor(HWND window) {
+void DragToCursor(WindowState& state, HWND window) {
     if (!drag.dragging) return;
     const POINT cursor = CursorInClient(window);
-    DragTo(drag, cursor.x, cursor.y);
+    DragTo(state, drag, cursor.x, cursor.y);
     // Painted at once, so the picture follows without waiting for WM_PAINT.
     HDC dc = GetDC(window);
-    PaintViewPixels(dc);
+    PaintViewPixels(state, dc);
     ReleaseDC(window, dc);
 }
 
-void EndDragAtCursor(HWND window) {
+void EndDragAtCursor(WindowState& state, HWND window) {
     if (!drag.dragging) return;
     const POINT cursor = CursorInClient(window);
-    EndDrag(drag, cursor.x, cursor.y);
+    EndDrag(drag, state.workspace, cursor.x, cursor.y);
     ReleaseCapture();
 }

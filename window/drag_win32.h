@@ -2,6 +2,8 @@
 // Dragging the picture with the left button on the real window.
 #include <windows.h>
 
-void StartDragAtCursor(HWND window); // WM_LBUTTONDOWN
-void DragToCursor(HWND window);      // WM_MOUSEMOVE
-void EndDragAtCursor(HWND window);   // WM_LBUTTONUP
+#include "window/window_state.h"
+
+void StartDragAtCursor(WindowState& state, HWND window); // WM_LBUTTONDOWN
+void DragToCursor(WindowState& state, HWND window);      // WM_MOUSEMOVE
+void EndDragAtCursor(WindowState& state, HWND window);   // WM_LBUTTONUP

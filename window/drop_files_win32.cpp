@@ -6,7 +6,6 @@
 #include "window/window_language.h"
 #include "core/wide_path_win32.h"
 
-#include "window/user_interface.h"
 #include "window/window_steps.h"
 #include "window/main_window_win32.h"
 
@@ -16,12 +15,12 @@ constexpr UINT droppedNameCharacters = 1200;
 
 } // namespace
 
-void OpenDroppedFiles(HWND window, HDROP drop) {
+void OpenDroppedFiles(WindowState& state, HWND window, HDROP drop) {
     SetForegroundWindow(window);
     if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) != 1)
-        ShowErrorMessage(WindowTextOf(WindowText::oneFileOnly, windowLanguage));
+        state.ui.ShowErrorMessage(WindowTextOf(WindowText::oneFileOnly, windowLanguage));
     wchar_t name[droppedNameCharacters] = {};
     DragQueryFileW(drop, 0, name, droppedNameCharacters);
-    if (LoadTargetAndShow(Utf8FromWide(name).c_str())) EnableButtonsAfterLoad();
+    if (LoadTargetAndShow(state, Utf8FromWide(name).c_str())) EnableButtonsAfterLoad(state.workspace);
     DragFinish(drop);
 }

@@ -2,4 +2,6 @@
 // A file dropped on the main window opens as the target picture.
 #include <windows.h>
 
-void OpenDroppedFiles(HWND window, HDROP drop); // WM_DROPFILES
+#include "window/window_state.h"
+
+void OpenDroppedFiles(WindowState& state, HWND window, HDROP drop); // WM_DROPFILES

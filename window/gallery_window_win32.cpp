@@ -11,12 +11,9 @@
 #include "engine/effect_gallery.h"
 #include "transform/effect_kernels.h"
 #include "window/main_window_win32.h"
-#include "window/user_interface.h"
 #include "window/window_language.h"
-#include "window/window_settings.h"
 #include "window/window_steps.h"
 #include "window/window_texts.h"
-#include "window/workspace.h"
 
 namespace {
 
@@ -45,6 +42,7 @@ struct Thumbnails {
 };
 
 struct Gallery {
+    WindowState* state = nullptr; // the main window's, which outlives it
     HWND window = nullptr;
     StopFlag reporter;
     Thumbnails thumbnails;
@@ -110,7 +108,7 @@ void Paint(HWND window) {
 }
 
 void ChooseInList(int p) {
-    settings.selectedEffect = effectOrder[p];
+    gallery->state->settings.selectedEffect = effectOrder[p];
     SendMessageW(handles.effectList, CB_SETCURSEL, WPARAM(p), 0);
 }
 
@@ -133,7 +131,7 @@ LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         if (const int p = PositionAt(lParam); p >= 0) {
             ChooseInList(p);
             // As a left release of "ルミベール": the forward direction, no dialog.
-            workspace.rightButtonCommand = 0;
+            gallery->state->workspace.rightButtonCommand = 0;
             SendMessageW(handles.mainWindow, WM_COMMAND, WPARAM(effectCommand), 0);
         }
         return 0;
@@ -173,19 +171,20 @@ void MakeTiles(Gallery* g, RenderValues values) {
 
 } // namespace
 
-void OpenGalleryWindow(HWND owner) {
-    if (!TargetLoaded()) {
-        DefaultBeep();
+void OpenGalleryWindow(WindowState& state, HWND owner) {
+    if (!TargetLoaded(state.workspace)) {
+        state.ui.DefaultBeep();
         return;
     }
     if (gallery) DestroyWindow(gallery->window);
     RegisterGalleryClass();
     auto* g = new Gallery;
+    g->state = &state;
     // The reduced copy is taken here, so the main window may change its picture meanwhile.
-    g->tile = GalleryTilePicture(workspace.picture, thumbnailSize);
+    g->tile = GalleryTilePicture(state.workspace.picture, thumbnailSize);
     if (!g->tile.Loaded()) {
         delete g;
-        DefaultBeep();
+        state.ui.DefaultBeep();
         return;
     }
     RECT outer{0, 0, gap + columns * cellWidth, gap + rows * cellHeight};
@@ -196,16 +195,16 @@ void OpenGalleryWindow(HWND owner) {
                                 nullptr);
     if (!g->window) {
         delete g;
-        DefaultBeep();
+        state.ui.DefaultBeep();
         return;
     }
     gallery = g;
     ShowProgressInTitle(g->window, 0);
     ShowWindow(g->window, SW_SHOWNORMAL);
-    g->worker = std::thread(MakeTiles, g, WindowRenderValues());
+    g->worker = std::thread(MakeTiles, g, WindowRenderValues(state));
 }
 
-void ShowEffectListMenu(HWND window, LPARAM screenPoint) {
+void ShowEffectListMenu(WindowState& state, HWND window, LPARAM screenPoint) {
     POINT at{short(LOWORD(screenPoint)), short(HIWORD(screenPoint))};
     if (screenPoint == LPARAM(-1)) {
         RECT list;
@@ -217,5 +216,5 @@ void ShowEffectListMenu(HWND window, LPARAM screenPoint) {
     AppendMenuW(menu, MF_STRING, openGallery, WideText(WindowTextOf(WindowText::galleryMenu, windowLanguage)).c_str());
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
     DestroyMenu(menu);
-    if (chosen == openGallery) OpenGalleryWindow(window);
+    if (chosen == openGallery) OpenGalleryWindow(state, window);
 }

@@ -4,9 +4,11 @@
 // effect list, a double click chooses and applies it.
 #include <windows.h>
 
+#include "window/window_state.h"
+
 // Opens it (or brings it forward, made afresh) for the picture loaded; a beep without one.
-void OpenGalleryWindow(HWND owner);
+void OpenGalleryWindow(WindowState& state, HWND owner);
 
 // The effect list's context menu at the screen point (-1, -1: under the list, as from the
 // keyboard), with the entry that opens the gallery.
-void ShowEffectListMenu(HWND window, LPARAM screenPoint);
+void ShowEffectListMenu(WindowState& state, HWND window, LPARAM screenPoint);

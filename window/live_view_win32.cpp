@@ -10,16 +10,15 @@
 
 #include "engine/live_view.h"
 #include "window/main_window_win32.h"
-#include "window/user_interface.h"
-#include "window/window_settings.h"
+#include "window/user_interface_win32.h"
 #include "window/window_steps.h"
-#include "window/workspace.h"
 
 namespace {
 
 // Copies of what the worker needs, so it never reads the window's records while they change.
 // The picture's buffers it reads stay as they are until StopLiveView returns.
 struct LiveRequest {
+    const Picture* picture;
     RenderValues values;
     View view; // its viewPixels unused
     bool strictReduction;
@@ -43,20 +42,20 @@ public:
     }
 
     // Runs on the window's thread; the lock is held only while the bitmap is copied.
-    void Show() {
+    void Show(WindowState& state) {
         std::unique_lock<std::mutex> lock(mutex);
         if (!ready) return;
         ready = false;
-        View& view = workspace.view;
+        View& view = state.workspace.view;
         if (!view.viewPixels) return;
         if (!SameView(view, finishedView)) {
             lock.unlock();
-            RequestLiveView();
+            RequestLiveView(state);
             return;
         }
         std::memcpy(view.viewPixels, finished.data(), finished.size());
         lock.unlock();
-        InvalidateView();
+        state.ui.InvalidateView();
     }
 
     void Stop() {
@@ -107,7 +106,7 @@ private:
             working.resize(ViewRowBytes(request.view.viewWidth) * size_t(request.view.viewHeight));
             View view = request.view;
             view.viewPixels = working.data();
-            RenderLiveView(workspace.picture, request.values, view, request.strictReduction, rows);
+            RenderLiveView(*request.picture, request.values, view, request.strictReduction, rows);
             return true;
         } catch (const std::bad_alloc&) {
             // The release renders the whole picture anyway.
@@ -132,13 +131,15 @@ LiveRenderer liveRenderer;
 
 } // namespace
 
-void RequestLiveView() {
-    if (!TargetLoaded() || !workspace.view.viewPixels) return;
-    liveRenderer.Request(LiveRequest{WindowRenderValues(), workspace.view, settings.strictReduction == 1});
+void RequestLiveView(const WindowState& state) {
+    const Workspace& workspace = state.workspace;
+    if (!TargetLoaded(workspace) || !workspace.view.viewPixels) return;
+    liveRenderer.Request(LiveRequest{&workspace.picture, WindowRenderValues(state), workspace.view,
+                                     state.settings.strictReduction == 1});
 }
 
-void ShowLiveView() { liveRenderer.Show(); }
+void ShowLiveView(WindowState& state) { liveRenderer.Show(state); }
 
-void StopLiveView() { liveRenderer.Stop(); }
+void Win32UserInterface::StopLiveView() { liveRenderer.Stop(); }
 
 void EndLiveView() { liveRenderer.End(); }

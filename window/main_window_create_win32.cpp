@@ -8,11 +8,9 @@
 #include "window/window_texts.h"
 #include "window/window_language.h"
 #include "core/wide_path_win32.h"
-#include "window/window_settings.h"
 #include "window/controls/big_button_win32.h"
 #include "window/controls/drawing_win32.h"
 #include "window/controls/toggle_button_win32.h"
-#include "window/workspace.h"
 #include "window/main_window_win32.h"
 #include "window/sliders_win32.h"
 #include "window/resources/resource_ids.h"
@@ -66,7 +64,7 @@ void CreateStatusBar(HWND window) {
     ShowWindow(handles.statusBar, SW_SHOWNORMAL);
 }
 
-void CreateSlidersAndBoxes(HWND window) {
+void CreateSlidersAndBoxes(Workspace& workspace, HWND window) {
     for (HWND& box : handles.valueBoxes) {
         box = CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", childStyle);
         GiveFont(box);
@@ -82,11 +80,11 @@ void CreateSlidersAndBoxes(HWND window) {
         SendMessageW(slider, TBM_SETRANGEMAX, TRUE, sliderRanges[k].maximum);
         SendMessageW(slider, TBM_SETPAGESIZE, 0, 1);
         SendMessageW(slider, TBM_SETPOS, TRUE, stored);
-        ShowValue(k);
+        ShowValue(workspace, k);
     }
 }
 
-void CreateEffectList(HWND window) {
+void CreateEffectList(Settings& settings, HWND window) {
     if (settings.selectedEffect < 0) settings.selectedEffect = 0;
     if (settings.selectedEffect > effectCount - 1) settings.selectedEffect = effectCount - 1;
     handles.effectList = CreateChild(window, 0, "COMBOBOX", "",
@@ -99,7 +97,7 @@ void CreateEffectList(HWND window) {
     SendMessageW(handles.effectList, CB_SETCURSEL, EffectListPosition(settings.selectedEffect), 0);
 }
 
-void CreateBigButtons(HWND window) {
+void CreateBigButtons(const Settings& settings, HWND window) {
     for (const BigButtonDefinition& button : bigButtons) {
         auto* record = new BigButtonRecord{};
         record->state = button.state;
@@ -133,7 +131,8 @@ HWND CreatePushButton(HWND window, const char* caption, int id) {
 
 } // namespace
 
-void CreateMainWindowControls(HWND window) {
+void CreateMainWindowControls(WindowState& state, HWND window) {
+    const Settings& settings = state.settings;
     handles.mainWindow = window;
     InitCommonControls();
     uiFont = CreateFontW(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
@@ -141,9 +140,9 @@ void CreateMainWindowControls(HWND window) {
     CreateStatusBar(window);
     handles.viewScrollV = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_VERT);
     handles.viewScrollH = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_HORZ);
-    CreateSlidersAndBoxes(window);
-    CreateEffectList(window);
-    CreateBigButtons(window);
+    CreateSlidersAndBoxes(state.workspace, window);
+    CreateEffectList(state.settings, window);
+    CreateBigButtons(settings, window);
 
     handles.addToggle = CreateToggle(window, "＋", settings.additiveComposite, addToggleCommand);
     handles.multiplyToggle =

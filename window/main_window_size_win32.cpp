@@ -1,7 +1,6 @@
 // WM_SIZE: the children follow the new client size and the display bitmap is reallocated.
 #include <windows.h>
 
-#include "window/window_settings.h"
 #include "window/controls/big_button_win32.h"
 #include "window/main_window_win32.h"
 #include "window/view_bitmap.h"
@@ -43,13 +42,13 @@ void ApplyZoomButtonChange(ZoomButtonChange change) {
 
 } // namespace
 
-void LayOutMainWindow(HWND window) {
+void LayOutMainWindow(WindowState& state, HWND window) {
     RECT outer;
     GetWindowRect(window, &outer);
-    settings.windowWidth = outer.right - outer.left;
-    settings.windowHeight = outer.bottom - outer.top;
+    state.settings.windowWidth = outer.right - outer.left;
+    state.settings.windowHeight = outer.bottom - outer.top;
 
     const MainWindowLayout layout = CurrentLayout(window);
     PlaceChildren(layout);
-    ApplyZoomButtonChange(ResizeViewBitmap(layout.viewArea.width, layout.viewArea.height));
+    ApplyZoomButtonChange(ResizeViewBitmap(state, layout.viewArea.width, layout.viewArea.height));
 }

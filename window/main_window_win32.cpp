@@ -1,8 +1,6 @@
 #include "window/main_window_win32.h"
 
-#include "window/window_settings.h"
 #include "window/controls/big_button_win32.h"
-#include "window/workspace.h"
 #include "window/commands_win32.h"
 #include "window/drag_win32.h"
 #include "window/drop_files_win32.h"
@@ -17,14 +15,14 @@ HFONT uiFont = nullptr;
 
 namespace {
 
-void RememberWindowPosition(HWND window) {
+void RememberWindowPosition(Settings& settings, HWND window) {
     RECT outer;
     GetWindowRect(window, &outer);
     settings.windowX = outer.left;
     settings.windowY = outer.top;
 }
 
-void ReleaseWindowBuffers() {
+void ReleaseWindowBuffers(Workspace& workspace) {
     ReleaseBuffer(workspace.picture.renderedPixels);
     ReleaseBuffer(workspace.view.viewPixels);
     ReleaseBuffer(workspace.picture.targetPixels);
@@ -37,55 +35,67 @@ void ReleaseWindowBuffers() {
 // main_window_win32.h or in that file's own header); every handled message returns 0 and
 // everything else goes to the system.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
+    }
+    // A few messages come before WM_NCCREATE; none of them is handled here.
+    auto* kept = reinterpret_cast<WindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!kept) return DefWindowProcW(window, message, wParam, lParam);
+    WindowState& state = *kept;
     switch (message) {
     case WM_CREATE:
-        CreateMainWindowControls(window);
+        CreateMainWindowControls(state, window);
         return 0;
     case WM_SIZE:
-        LayOutMainWindow(window);
+        LayOutMainWindow(state, window);
         return 0;
     case WM_MOVE:
-        RememberWindowPosition(window);
+        RememberWindowPosition(state.settings, window);
         return 0;
     case WM_PAINT:
-        PaintMainWindow(window);
+        PaintMainWindow(state, window);
         return 0;
     case WM_COMMAND:
-        HandleCommand(window, wParam);
+        HandleCommand(state, window, wParam);
         return 0;
     case WM_VSCROLL:
-        if (!HandleSliderScroll(wParam, lParam)) HandleViewScroll(message, wParam);
+        if (!HandleSliderScroll(state, wParam, lParam)) HandleViewScroll(state, message, wParam);
         return 0;
     case WM_HSCROLL:
-        HandleViewScroll(message, wParam);
+        HandleViewScroll(state, message, wParam);
         return 0;
     case WM_LBUTTONDOWN:
-        StartDragAtCursor(window);
+        StartDragAtCursor(state, window);
         return 0;
     case WM_MOUSEMOVE:
-        DragToCursor(window);
+        DragToCursor(state, window);
         return 0;
     case WM_LBUTTONUP:
-        EndDragAtCursor(window);
+        EndDragAtCursor(state, window);
         return 0;
     case WM_CONTEXTMENU:
         if (reinterpret_cast<HWND>(wParam) != handles.effectList) return DefWindowProcW(window, message, wParam, lParam);
-        ShowEffectListMenu(window, lParam);
+        ShowEffectListMenu(state, window, lParam);
         return 0;
     case WM_DROPFILES:
-        OpenDroppedFiles(window, reinterpret_cast<HDROP>(wParam));
+        OpenDroppedFiles(state, window, reinterpret_cast<HDROP>(wParam));
         return 0;
     case liveViewReadyMessage:
-        ShowLiveView();
+        ShowLiveView(state);
         return 0;
     case WM_DESTROY:
         EndLiveView();
-        ReleaseWindowBuffers();
+        ReleaseWindowBuffers(state.workspace);
         PostQuitMessage(0);
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
     }
+}
+
+WindowState& WindowStateOf(HWND mainWindow) {
+    return *reinterpret_cast<WindowState*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
 }
 
 MainWindowLayout CurrentLayout(HWND window) {
@@ -95,10 +105,10 @@ MainWindowLayout CurrentLayout(HWND window) {
     GetWindowRect(handles.statusBar, &bar);
     return ComputeMainWindowLayout(client.right, client.bottom, bar.bottom - bar.top,
                                    GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL),
-                                   settings);
+                                   WindowStateOf(window).settings);
 }
 
-void EnableButtonsAfterLoad() {
+void EnableButtonsAfterLoad(const Workspace& workspace) {
     const bool loaded = workspace.picture.renderedPixels && workspace.picture.workPlane;
     if (loaded && workspace.view.viewPixels) {
         SetBigButtonState(handles.zoomInButton, bigButtonNormal);

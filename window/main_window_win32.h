@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "window/layout.h"
+#include "window/window_state.h"
 #include "engine/slider_values.h"
 
 constexpr int presetCount = 6;
@@ -61,17 +62,20 @@ enum : int {
     applyValuesCommand = 40024,
 };
 
+// CreateWindowExW's last argument is the WindowState the window works on for its whole life.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// That state, from any message after WM_NCCREATE; the controls reach it through their parent.
+WindowState& WindowStateOf(HWND mainWindow);
 
 // Message handlers of the main window, each in its own file.
-void CreateMainWindowControls(HWND window); // WM_CREATE
-void LayOutMainWindow(HWND window);         // WM_SIZE
-void PaintMainWindow(HWND window);          // WM_PAINT
+void CreateMainWindowControls(WindowState& state, HWND window); // WM_CREATE
+void LayOutMainWindow(WindowState& state, HWND window);         // WM_SIZE
+void PaintMainWindow(const WindowState& state, HWND window);    // WM_PAINT
 // viewPixels one to one into the view area of dc; nothing without a display bitmap.
-void PaintViewPixels(HDC dc);
+void PaintViewPixels(const WindowState& state, HDC dc);
 
 // Big buttons after a target picture was loaded (by the open command or a dropped file).
-void EnableButtonsAfterLoad();
+void EnableButtonsAfterLoad(const Workspace& workspace);
 
 // Where every child goes for the window's present client size and status-bar height.
 MainWindowLayout CurrentLayout(HWND window);

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "window/dialog_texts_win32.h"
-#include "window/workspace.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
 
@@ -11,13 +10,14 @@ namespace {
 
 void StoreDirection(HWND dialog) {
     if (const int id = LastCheckedButton(dialog, IDC_FORWARD, IDC_INVERSE))
-        workspace.transformDirection = id == IDC_FORWARD ? 1 : 0;
+        ChoiceOf<int32_t>(dialog) = id == IDC_FORWARD ? 1 : 0;
 }
 
-INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
         ShowDialogTexts(dialog);
+        KeepChoice(dialog, lParam);
         CheckRadioButton(dialog, IDC_FORWARD, IDC_INVERSE, IDC_FORWARD);
         return TRUE;
     case WM_COMMAND:
@@ -31,6 +31,6 @@ INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 } // namespace
 
-int TransformMethodDialog() {
-    return RunModalDialog(IDD_TRANSFORM_METHOD, MethodDialogProc);
+int TransformMethodDialog(int32_t& transformDirection) {
+    return RunModalDialog(IDD_TRANSFORM_METHOD, MethodDialogProc, &transformDirection);
 }

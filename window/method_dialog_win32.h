@@ -1,5 +1,7 @@
 #pragma once
 // The dialog "ルミベール方法": forward or inverse direction for one application.
 
-// DIALOG 101 over workspace.transformDirection; 1 after OK, 0 after cancel.
-int TransformMethodDialog();
+#include <cstdint>
+
+// DIALOG 101 over the workspace's transform direction; 1 after OK, 0 after cancel.
+int TransformMethodDialog(int32_t& transformDirection);

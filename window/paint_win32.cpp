@@ -4,9 +4,7 @@
 
 #include "window/window_texts.h"
 #include "window/window_language.h"
-#include "window/window_settings.h"
 #include "window/controls/drawing_win32.h"
-#include "window/workspace.h"
 #include "window/main_window_win32.h"
 
 namespace {
@@ -91,7 +89,8 @@ void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
 
 } // namespace
 
-void PaintViewPixels(HDC dc) {
+void PaintViewPixels(const WindowState& state, HDC dc) {
+    const Workspace& workspace = state.workspace;
     if (!workspace.view.viewPixels) return;
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
@@ -102,13 +101,13 @@ void PaintViewPixels(HDC dc) {
     header.biCompression = BI_RGB;
     header.biXPelsPerMeter = 100;
     header.biYPelsPerMeter = 100;
-    StretchDIBits(dc, settings.panelWidth, settings.toolbarHeight, workspace.view.viewWidth,
+    StretchDIBits(dc, state.settings.panelWidth, state.settings.toolbarHeight, workspace.view.viewWidth,
                   workspace.view.viewHeight, 0, 0, workspace.view.viewWidth, workspace.view.viewHeight,
                   workspace.view.viewPixels, reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS,
                   SRCCOPY);
 }
 
-void PaintMainWindow(HWND window) {
+void PaintMainWindow(const WindowState& state, HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT client;
@@ -119,6 +118,6 @@ void PaintMainWindow(HWND window) {
     PaintSliderCells(dc, layout);
     PaintPresetFrame(dc, layout);
     PaintSliderLabels(dc, layout);
-    PaintViewPixels(dc);
+    PaintViewPixels(state, dc);
     EndPaint(window, &paint);
 }

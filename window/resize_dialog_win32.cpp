@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "window/dialog_texts_win32.h"
-#include "window/user_interface.h"
+#include "window/user_interface_win32.h"
 #include "image/loading.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
@@ -43,7 +43,7 @@ INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 } // namespace
 
-std::optional<int32_t> AskWorkSize(int32_t width, int32_t height) {
+std::optional<int32_t> Win32UserInterface::AskWorkSize(int32_t width, int32_t height) {
     ResizeChoice choice{width, height, std::nullopt};
     if (!RunModalDialog(IDD_RESIZE, ResizeDialogProc, &choice)) return std::nullopt;
     return choice.workSize;

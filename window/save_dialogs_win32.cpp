@@ -5,11 +5,9 @@
 #include "window/dialog_texts_win32.h"
 #include "window/window_texts.h"
 #include "window/window_language.h"
-#include "window/window_settings.h"
 #include "image/bmp_writer.h"
 #include "window/dialog_paths.h"
 #include "window/file_dialog_win32.h"
-#include "window/workspace.h"
 #include "window/modal_dialog_win32.h"
 #include "window/window_steps.h"
 #include "window/resources/resource_ids.h"
@@ -20,15 +18,17 @@ constexpr int32_t lastSaveMode = saveVisible;
 
 void StoreSaveMode(HWND dialog) {
     if (const int id = LastCheckedButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE))
-        workspace.saveMode = id - IDC_SAVE_INTERNAL;
+        ChoiceOf<int32_t>(dialog) = id - IDC_SAVE_INTERNAL;
 }
 
-INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         ShowDialogTexts(dialog);
-        if (workspace.saveMode < saveInternal) workspace.saveMode = saveInternal;
-        if (workspace.saveMode > lastSaveMode) workspace.saveMode = lastSaveMode;
-        CheckRadioButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE, IDC_SAVE_INTERNAL + workspace.saveMode);
+        KeepChoice(dialog, lParam);
+        int32_t& saveMode = ChoiceOf<int32_t>(dialog);
+        if (saveMode < saveInternal) saveMode = saveInternal;
+        if (saveMode > lastSaveMode) saveMode = lastSaveMode;
+        CheckRadioButton(dialog, IDC_SAVE_INTERNAL, IDC_SAVE_VISIBLE, IDC_SAVE_INTERNAL + saveMode);
         return TRUE;
     }
     return message == WM_COMMAND && EndOnOkOrCancel(dialog, wParam, StoreSaveMode);
@@ -36,7 +36,8 @@ INT_PTR CALLBACK SaveModeDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 
 } // namespace
 
-int SaveAsDialog(HWND owner, int32_t mode) {
+int SaveAsDialog(WindowState& state, HWND owner, int32_t mode) {
+    Settings& settings = state.settings;
     std::string file;
     int filter = 1;
     if (!RunFileDialog(owner, FileDialogKind::save, WindowTextOf(WindowText::saveTitle, windowLanguage), settings.lastSaveDirectory, file, &filter))
@@ -44,11 +45,11 @@ int SaveAsDialog(HWND owner, int32_t mode) {
     const SaveName saved = NameForSave(file, filter);
     OutputFormat output{saved.format, defaultPictureQuality};
     output.bitsPerChannel = saved.bitsPerChannel;
-    if (!WritePictureFile(saved.name.c_str(), output, mode)) return 0;
+    if (!WritePictureFile(state, saved.name.c_str(), output, mode)) return 0;
     RememberDirectory(settings.lastSaveDirectory, saved.name);
     return 1;
 }
 
-int SaveModeDialog() {
-    return RunModalDialog(IDD_SAVE_MODE, SaveModeDialogProc);
+int SaveModeDialog(int32_t& saveMode) {
+    return RunModalDialog(IDD_SAVE_MODE, SaveModeDialogProc, &saveMode);
 }

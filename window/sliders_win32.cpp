@@ -6,7 +6,6 @@
 
 #include "core/wide_path_win32.h"
 #include "window/live_view_win32.h"
-#include "window/workspace.h"
 #include "window/main_window_win32.h"
 #include "window/window_steps.h"
 #include "engine/slider_values.h"
@@ -23,32 +22,33 @@ int SliderIndex(LPARAM lParam) {
 }
 
 // The thumb's position as the stored value, shown in the box.
-void TakeThumbPosition(int i) {
+void TakeThumbPosition(Workspace& workspace, int i) {
     RenderParamOf(workspace.renderParams, i) = int32_t(SendMessageW(handles.sliders[i], TBM_GETPOS, 0, 0));
-    ShowValue(i);
+    ShowValue(workspace, i);
 }
 
 } // namespace
 
-void ShowValue(int i) {
+void ShowValue(Workspace& workspace, int i) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", int(ShownValue(i, RenderParamOf(workspace.renderParams, i))));
     SetWindowTextW(handles.valueBoxes[i], WideText(text).c_str());
 }
 
-bool HandleSliderScroll(WPARAM wParam, LPARAM lParam) {
+bool HandleSliderScroll(WindowState& state, WPARAM wParam, LPARAM lParam) {
     const int i = SliderIndex(lParam);
     if (i < 0) return false;
+    Workspace& workspace = state.workspace;
     switch (LOWORD(wParam)) {
     case TB_THUMBTRACK:
-        TakeThumbPosition(i);
+        TakeThumbPosition(workspace, i);
         // The view follows the thumb; the release renders the whole picture.
-        if (TargetLoaded()) RequestLiveView();
+        if (TargetLoaded(workspace)) RequestLiveView(state);
         break;
     case TB_THUMBPOSITION:
-        if (TargetLoaded()) {
-            TakeThumbPosition(i);
-            RenderAndShowPicture();
+        if (TargetLoaded(workspace)) {
+            TakeThumbPosition(workspace, i);
+            RenderAndShowPicture(state);
         }
         break;
     default:
@@ -58,18 +58,18 @@ bool HandleSliderScroll(WPARAM wParam, LPARAM lParam) {
     return true;
 }
 
-void SetSliderValue(int i, long long stored) {
+void SetSliderValue(Workspace& workspace, int i, long long stored) {
     int32_t& value = RenderParamOf(workspace.renderParams, i);
     value = ClampStored(i, stored);
     SendMessageW(handles.sliders[i], TBM_SETPOS, TRUE, value);
-    ShowValue(i);
+    ShowValue(workspace, i);
 }
 
-void ApplyValueBoxes() {
+void ApplyValueBoxes(WindowState& state) {
     for (int i = 0; i < sliderCount; ++i) {
         wchar_t text[valueBoxTextLimit] = {};
         GetWindowTextW(handles.valueBoxes[i], text, valueBoxTextLimit);
-        SetSliderValue(i, StoredFromShown(i, ParseValueBoxText(Utf8FromWide(text).c_str())));
+        SetSliderValue(state.workspace, i, StoredFromShown(i, ParseValueBoxText(Utf8FromWide(text).c_str())));
     }
-    RenderAndShowPicture();
+    RenderAndShowPicture(state);
 }

@@ -8,11 +8,11 @@
 
 #include "core/text_with_path.h"
 #include "core/wide_path_win32.h"
-#include "window/user_interface.h"
+#include "window/user_interface_win32.h"
 #include "window/controls/drawing_win32.h"
 #include "window/main_window_win32.h"
 
-void ProgressLine(const char* format, const char* path) {
+void Win32UserInterface::ProgressLine(const char* format, const char* path) {
     if (!handles.statusBar) return;
     const std::wstring text = WideText(TextWithPath(format, path));
     RECT part{};

@@ -1,4 +1,5 @@
-// The engine's user-interface calls on the real window.
+#include "window/user_interface_win32.h"
+
 #include <windows.h>
 
 #include <commctrl.h>
@@ -7,7 +8,6 @@
 
 #include "core/text_with_path.h"
 #include "core/wide_path_win32.h"
-#include "window/user_interface.h"
 #include "window/main_window_win32.h"
 #include "engine/view_geometry.h"
 
@@ -19,25 +19,25 @@ HWND BarWindow(ViewScrollBar bar) {
 
 } // namespace
 
-void ShowErrorMessage(const char* format, const char* path) {
+void Win32UserInterface::ShowErrorMessage(const char* format, const char* path) {
     MessageBoxW(handles.mainWindow, WideText(TextWithPath(format, path)).c_str(), WideText(programTitle).c_str(),
                 MB_ICONERROR);
 }
 
-void ShowSettingsFileError(const char* caption, const char* path) {
+void Win32UserInterface::ShowSettingsFileError(const char* caption, const char* path) {
     MessageBoxW(nullptr, WideText(path).c_str(), WideText(caption).c_str(), MB_ICONERROR);
 }
 
-bool AskOverwrite(const char* format, const char* path) {
+bool Win32UserInterface::AskOverwrite(const char* format, const char* path) {
     return MessageBoxW(handles.mainWindow, WideText(TextWithPath(format, path)).c_str(),
                        WideText(programTitle).c_str(), MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
 
-void DefaultBeep() { MessageBeep(0xFFFFFFFF); }
-void ShowWaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
-void ShowArrowCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
+void Win32UserInterface::DefaultBeep() { MessageBeep(0xFFFFFFFF); }
+void Win32UserInterface::ShowWaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
+void Win32UserInterface::ShowArrowCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
 
-void SetStatusText(const char* text) {
+void Win32UserInterface::SetStatusText(const char* text) {
     SendMessageW(handles.statusBar, SB_SETTEXTW, 0, LPARAM(WideText(text).c_str()));
     // The bar does not repaint a text equal to its stored one, which would leave the last
     // progress line (painted over the part directly) showing instead of it.
@@ -47,7 +47,7 @@ void SetStatusText(const char* text) {
 }
 
 // The view area, from the panel's right edge and the tool bar's bottom to the scroll bars.
-void InvalidateView() {
+void Win32UserInterface::InvalidateView() {
     // A null window would invalidate every window of the desktop.
     if (!handles.mainWindow) return;
     const LayoutRect view = CurrentLayout(handles.mainWindow).viewArea;
@@ -55,7 +55,7 @@ void InvalidateView() {
     InvalidateRect(handles.mainWindow, &area, FALSE);
 }
 
-void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) {
+void Win32UserInterface::SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -67,7 +67,7 @@ void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) {
     EnableScrollBar(BarWindow(bar), SB_CTL, enabled ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
 }
 
-void DisableViewScrollBars() {
+void Win32UserInterface::DisableViewScrollBars() {
     EnableScrollBar(handles.viewScrollH, SB_CTL, ESB_DISABLE_BOTH);
     EnableScrollBar(handles.viewScrollV, SB_CTL, ESB_DISABLE_BOTH);
 }

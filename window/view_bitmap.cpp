@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "window/user_interface.h"
-#include "window/workspace.h"
 #include "engine/view_coordinates.h"
 #include "engine/view_geometry.h"
 #include "window/window_steps.h"
@@ -19,7 +17,8 @@ uint8_t* AllocateViewPixels(int width, int height) {
 
 } // namespace
 
-ZoomButtonChange ResizeViewBitmap(int areaWidth, int areaHeight) {
+ZoomButtonChange ResizeViewBitmap(WindowState& state, int areaWidth, int areaHeight) {
+    Workspace& workspace = state.workspace;
     const double s = ZoomFactor(workspace.view.zoomExponent);
     ReleaseBuffer(workspace.view.viewPixels);
     const double centreX = workspace.view.viewX + (workspace.view.viewWidth / s) / 2;
@@ -27,7 +26,7 @@ ZoomButtonChange ResizeViewBitmap(int areaWidth, int areaHeight) {
     if (areaWidth > 0 && areaHeight > 0) {
         workspace.view.viewPixels = AllocateViewPixels(areaWidth, areaHeight);
         if (!workspace.view.viewPixels) {
-            DefaultBeep();
+            state.ui.DefaultBeep();
             return ZoomButtonChange::leave;
         }
         workspace.view.viewWidth = areaWidth;
@@ -35,8 +34,8 @@ ZoomButtonChange ResizeViewBitmap(int areaWidth, int areaHeight) {
     }
     workspace.view.viewX = centreX - (workspace.view.viewWidth / s) / 2;
     workspace.view.viewY = centreY - (workspace.view.viewHeight / s) / 2;
-    FitViewToPicture();
-    RebuildView();
+    FitViewToPicture(workspace);
+    RebuildView(state);
     if (!workspace.view.viewPixels) return ZoomButtonChange::disable;
     if (workspace.picture.renderedPixels && workspace.picture.workPlane) return ZoomButtonChange::enable;
     return ZoomButtonChange::leave;

@@ -1,5 +1,6 @@
 #pragma once
 // The display bitmap follows the size of the view area; the view keeps its centre.
+#include "window/window_state.h"
 
 enum class ZoomButtonChange { disable, enable, leave };
 
@@ -8,4 +9,4 @@ enum class ZoomButtonChange { disable, enable, leave };
 // point at the view's centre, fits the view to the picture and rebuilds it. When the
 // allocation fails it beeps and stops there (no bitmap, old viewWidth/viewHeight).
 // Returns what becomes of the zoom-in and zoom-out buttons.
-ZoomButtonChange ResizeViewBitmap(int areaWidth, int areaHeight);
+ZoomButtonChange ResizeViewBitmap(WindowState& state, int areaWidth, int areaHeight);

@@ -1,6 +1,5 @@
 #include "window/view_scroll_win32.h"
 
-#include "window/workspace.h"
 #include "window/main_window_win32.h"
 #include "window/view_scrolling.h"
 
@@ -24,33 +23,33 @@ void WritePosition(HWND bar, int position) {
 
 // The new position for a line or thumb code; false for the codes that are ignored (page
 // steps and tracking: the view moves when the thumb is released).
-bool Horizontal(int code, int thumb, const ScrollBarReading& bar, int& position) {
+bool Horizontal(WindowState& state, int code, int thumb, const ScrollBarReading& bar, int& position) {
     switch (code) {
-    case SB_LINELEFT: position = ScrollLineLeft(bar); return true;
-    case SB_LINERIGHT: position = ScrollLineRight(bar); return true;
-    case SB_THUMBPOSITION: position = ScrollHorizontalThumb(bar, thumb); return true;
+    case SB_LINELEFT: position = ScrollLineLeft(state, bar); return true;
+    case SB_LINERIGHT: position = ScrollLineRight(state, bar); return true;
+    case SB_THUMBPOSITION: position = ScrollHorizontalThumb(state, bar, thumb); return true;
     default: return false;
     }
 }
 
-bool Vertical(int code, int thumb, const ScrollBarReading& bar, int& position) {
+bool Vertical(WindowState& state, int code, int thumb, const ScrollBarReading& bar, int& position) {
     switch (code) {
-    case SB_LINEUP: position = ScrollLineUp(bar); return true;
-    case SB_LINEDOWN: position = ScrollLineDown(bar); return true;
-    case SB_THUMBPOSITION: position = ScrollVerticalThumb(bar, thumb); return true;
+    case SB_LINEUP: position = ScrollLineUp(state, bar); return true;
+    case SB_LINEDOWN: position = ScrollLineDown(state, bar); return true;
+    case SB_THUMBPOSITION: position = ScrollVerticalThumb(state, bar, thumb); return true;
     default: return false;
     }
 }
 
 } // namespace
 
-void HandleViewScroll(UINT message, WPARAM wParam) {
-    if (!workspace.view.viewPixels) return;
+void HandleViewScroll(WindowState& state, UINT message, WPARAM wParam) {
+    if (!state.workspace.view.viewPixels) return;
     const bool horizontal = message == WM_HSCROLL;
     HWND bar = horizontal ? handles.viewScrollH : handles.viewScrollV;
     const ScrollBarReading reading = ReadBar(bar);
     const int code = LOWORD(wParam), thumb = HIWORD(wParam);
     int position = 0;
-    if (horizontal ? Horizontal(code, thumb, reading, position) : Vertical(code, thumb, reading, position))
+    if (horizontal ? Horizontal(state, code, thumb, reading, position) : Vertical(state, code, thumb, reading, position))
         WritePosition(bar, position);
 }

@@ -2,5 +2,7 @@
 // The view's two scroll bars on the real window.
 #include <windows.h>
 
+#include "window/window_state.h"
+
 // WM_HSCROLL (horizontal bar) and WM_VSCROLL that did not come from a slider (vertical bar).
-void HandleViewScroll(UINT message, WPARAM wParam);
+void HandleViewScroll(WindowState& state, UINT message, WPARAM wParam);

@@ -1,9 +1,6 @@
 #include <algorithm>
 
-#include "window/seam_reporter.h"
-#include "window/user_interface.h"
 #include "image/loading.h"
-#include "window/workspace.h"
 #include "engine/view_geometry.h"
 #include "window/window_steps.h"
 
@@ -11,56 +8,57 @@ namespace {
 
 // Decides N from the header, through the resize dialog after a right click. 0 when no size
 // was chosen.
-int32_t ChooseSizeFor(const PictureHeader& info) {
-    if (workspace.rightButtonCommand == 1) return AskWorkSize(info.width, info.height).value_or(0);
+int32_t ChooseSizeFor(WindowState& state, const PictureHeader& info) {
+    if (state.workspace.rightButtonCommand == 1) return state.ui.AskWorkSize(info.width, info.height).value_or(0);
     return ChooseWorkSize(std::max(info.width, info.height));
 }
 
 } // namespace
 
-int LoadTargetImage(const char* path) {
-    StopLiveView();
-    ProgressReporter& reporter = SeamReporter();
+int LoadTargetImage(WindowState& state, const char* path) {
+    state.ui.StopLiveView();
+    ProgressReporter& reporter = state.reporter;
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;
-    const int32_t n = ChooseSizeFor(input.header);
+    const int32_t n = ChooseSizeFor(state, input.header);
     if (!n) return 0;
-    if (!PrepareTarget(workspace.picture, input.header, n, path, reporter)) return 0;
-    return ReadTargetPixels(input, path, workspace.picture, reporter).ok();
+    if (!PrepareTarget(state.workspace.picture, input.header, n, path, reporter)) return 0;
+    return ReadTargetPixels(input, path, state.workspace.picture, reporter).ok();
 }
 
-int LoadBackgroundImage(const char* path) {
-    if (!TargetLoaded()) {
-        DefaultBeep();
+int LoadBackgroundImage(WindowState& state, const char* path) {
+    if (!TargetLoaded(state.workspace)) {
+        state.ui.DefaultBeep();
         return 0;
     }
-    StopLiveView();
-    ProgressReporter& reporter = SeamReporter();
+    state.ui.StopLiveView();
+    ProgressReporter& reporter = state.reporter;
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;
-    if (!PrepareBackground(workspace.picture, path, reporter)) return 0;
-    return ReadBackgroundPixels(input, path, workspace.picture, reporter).ok();
+    if (!PrepareBackground(state.workspace.picture, path, reporter)) return 0;
+    return ReadBackgroundPixels(input, path, state.workspace.picture, reporter).ok();
 }
 
-int LoadTargetAndShow(const char* path) {
-    if (!LoadTargetImage(path) || !BuildBrightnessPlane()) {
-        RenderAndShowPicture();
+int LoadTargetAndShow(WindowState& state, const char* path) {
+    if (!LoadTargetImage(state, path) || !BuildBrightnessPlane(state)) {
+        RenderAndShowPicture(state);
         return 0;
     }
+    Workspace& workspace = state.workspace;
     workspace.view.zoomExponent = 0;
     workspace.shiftX = 0;
     workspace.shiftY = 0;
     CentreView(workspace.view, workspace.picture.workSize);
-    RenderAndShowPicture();
+    RenderAndShowPicture(state);
     return 1;
 }
 
-int LoadBackgroundAndShow(const char* path) {
-    if (!TargetLoaded()) {
-        DefaultBeep();
+int LoadBackgroundAndShow(WindowState& state, const char* path) {
+    if (!TargetLoaded(state.workspace)) {
+        state.ui.DefaultBeep();
         return 0;
     }
-    const int loaded = LoadBackgroundImage(path);
-    RenderAndShowPicture();
+    const int loaded = LoadBackgroundImage(state, path);
+    RenderAndShowPicture(state);
     return loaded ? 1 : 0;
 }

@@ -1,29 +1,28 @@
 #include "window/window_settings.h"
 
-#include "window/seam_reporter.h"
-
-Settings settings;
-char programDirectory[directoryFieldBytes];
-
 namespace {
 
 constexpr const char* settingsFileName = "parameter.ini";
 
-std::string SettingsPath() { return DirectoryText(programDirectory) + settingsFileName; }
+std::string SettingsPath(const WindowState& state) {
+    return DirectoryText(state.programDirectory) + settingsFileName;
+}
 
 } // namespace
 
-void ResetSettings() { settings = DefaultSettings(); }
-
-int ReadSettingsFile(const char* path) { return ReadSettingsFile(path, settings, SeamReporter()).ok(); }
-
-int WriteSettingsFile(const char* path) { return WriteSettingsFile(path, settings, SeamReporter()).ok(); }
-
-void LoadSettings() {
-    const std::string path = SettingsPath();
-    if (ReadSettingsFile(path.c_str())) return;
-    ResetSettings();
-    WriteSettingsFile(path.c_str());
+int ReadSettingsFile(WindowState& state, const char* path) {
+    return ReadSettingsFile(path, state.settings, state.reporter).ok();
 }
 
-void SaveSettings() { WriteSettingsFile(SettingsPath().c_str()); }
+int WriteSettingsFile(WindowState& state, const char* path) {
+    return WriteSettingsFile(path, state.settings, state.reporter).ok();
+}
+
+void LoadSettings(WindowState& state) {
+    const std::string path = SettingsPath(state);
+    if (ReadSettingsFile(state, path.c_str())) return;
+    state.settings = DefaultSettings();
+    WriteSettingsFile(state, path.c_str());
+}
+
+void SaveSettings(WindowState& state) { WriteSettingsFile(state, SettingsPath(state).c_str()); }

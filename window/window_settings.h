@@ -1,17 +1,11 @@
 #pragma once
 // The window program's settings record, stored raw as parameter.ini beside the executable.
-#include "engine/settings.h"
+#include "window/window_state.h"
 
-extern Settings settings;
-// Executable's directory with its trailing backslash; empty when unknown.
-extern char programDirectory[directoryFieldBytes];
-
-// parameter.ini beside the executable into settings; a missing or damaged file gives the
-// defaults, written back.
-void LoadSettings();
-void SaveSettings();
+// parameter.ini of the program directory into the settings; a missing or damaged file gives
+// the defaults, written back.
+void LoadSettings(WindowState& state);
+void SaveSettings(WindowState& state);
 // The window's record from or to a file, its failure shown; 1 on success.
-int ReadSettingsFile(const char* path);
-int WriteSettingsFile(const char* path);
-void ResetSettings();
-
+int ReadSettingsFile(WindowState& state, const char* path);
+int WriteSettingsFile(WindowState& state, const char* path);

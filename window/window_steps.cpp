@@ -2,103 +2,105 @@
 
 #include "window/window_texts.h"
 #include "window/window_language.h"
-#include "window/seam_reporter.h"
-#include "window/window_settings.h"
-#include "window/user_interface.h"
 #include "image/picture_writer.h"
 #include "image/brightness.h"
 #include "core/file_exists.h"
 #include "image/render.h"
-#include "window/workspace.h"
 #include "engine/view_geometry.h"
 #include "engine/effect.h"
 
 namespace {
 
 // The step the user asked for, or false when the zoom dialog was cancelled.
-bool ChooseZoomStep(int direction, int& step) {
-    if (workspace.rightButtonCommand != 1) {
+bool ChooseZoomStep(WindowState& state, int direction, int& step) {
+    if (state.workspace.rightButtonCommand != 1) {
         step = direction;
         return true;
     }
-    const std::optional<ZoomChoice> chosen = AskZoom({direction, settings.strictReduction});
+    const std::optional<ZoomChoice> chosen = state.ui.AskZoom({direction, state.settings.strictReduction});
     if (!chosen) return false;
-    settings.strictReduction = chosen->strictReduction;
+    state.settings.strictReduction = chosen->strictReduction;
     step = chosen->step;
-    if (step == 0) step = -workspace.view.zoomExponent;
+    if (step == 0) step = -state.workspace.view.zoomExponent;
     return true;
 }
 
-void SetScrollBar(ViewScrollBar bar, const ScrollBarSetting& setting) {
-    SetViewScrollBar(bar, setting.page, setting.position, setting.enabled);
+void SetScrollBar(UserInterface& ui, ViewScrollBar bar, const ScrollBarSetting& setting) {
+    ui.SetViewScrollBar(bar, setting.page, setting.position, setting.enabled);
 }
 
 } // namespace
 
-int BuildBrightnessPlane() {
-    StopLiveView();
-    return BuildBrightnessPlane(workspace.picture, SeamReporter());
+int BuildBrightnessPlane(WindowState& state) {
+    state.ui.StopLiveView();
+    return BuildBrightnessPlane(state.workspace.picture, state.reporter);
 }
 
-KernelChoice WindowKernel() {
-    return KernelChoice{settings.selectedEffect, workspace.transformDirection != 0, workspace.picture.workSize,
-                        &windowRandom};
+KernelChoice WindowKernel(WindowState& state) {
+    return KernelChoice{state.settings.selectedEffect, state.workspace.transformDirection != 0,
+                        state.workspace.picture.workSize, &state.random};
 }
 
-int ApplyEffect() {
-    StopLiveView();
-    const KernelChoice kernel = WindowKernel();
-    return ApplyEffect(workspace.picture, kernel.kind, kernel.forward, windowRandom, SeamReporter());
+int ApplyEffect(WindowState& state) {
+    state.ui.StopLiveView();
+    const KernelChoice kernel = WindowKernel(state);
+    return ApplyEffect(state.workspace.picture, kernel.kind, kernel.forward, state.random, state.reporter);
 }
 
-void ApplyEffectKernel(float* plane, int n) {
-    StopLiveView();
-    ApplyKernelStage(plane, n, WindowKernel(), SeamReporter());
+void ApplyEffectKernel(WindowState& state, float* plane, int n) {
+    state.ui.StopLiveView();
+    ApplyKernelStage(plane, n, WindowKernel(state), state.reporter);
 }
 
-RenderValues WindowRenderValues() {
-    return RenderValues{workspace.renderParams, settings.additiveComposite != 0, workspace.shiftX,
-                        workspace.shiftY};
+RenderValues WindowRenderValues(const WindowState& state) {
+    return RenderValues{state.workspace.renderParams, state.settings.additiveComposite != 0, state.workspace.shiftX,
+                        state.workspace.shiftY};
 }
 
-int RenderComposite() {
+int RenderComposite(WindowState& state) {
     // A live view finishing later would cover this render's.
-    StopLiveView();
-    return RenderComposite(workspace.picture, WindowRenderValues(), SeamReporter());
+    state.ui.StopLiveView();
+    return RenderComposite(state.workspace.picture, WindowRenderValues(state), state.reporter);
 }
 
-int WritePictureFile(const char* path, const OutputFormat& output, int32_t mode) {
-    if (FileExists(path) && !AskOverwrite(WindowTextOf(WindowText::overwriteQuestion, windowLanguage), path)) return 0;
+int WritePictureFile(WindowState& state, const char* path, const OutputFormat& output, int32_t mode) {
+    if (FileExists(path) &&
+        !state.ui.AskOverwrite(WindowTextOf(WindowText::overwriteQuestion, windowLanguage), path))
+        return 0;
+    Workspace& workspace = state.workspace;
     if (output.bitsPerChannel == 16)
-        return WriteDeepComposite(path, output, workspace.picture, WindowRenderValues(), mode, SeamReporter()).ok();
-    return WritePicture(path, output, workspace.picture, &workspace.view, mode, SeamReporter()).ok();
+        return WriteDeepComposite(path, output, workspace.picture, WindowRenderValues(state), mode, state.reporter)
+            .ok();
+    return WritePicture(path, output, workspace.picture, &workspace.view, mode, state.reporter).ok();
 }
 
-void RebuildView() {
-    const ViewScrollBars bars = BuildView(workspace.picture, workspace.view, settings.strictReduction == 1);
+void RebuildView(WindowState& state) {
+    const ViewScrollBars bars =
+        BuildView(state.workspace.picture, state.workspace.view, state.settings.strictReduction == 1);
     switch (bars.change) {
     case ViewScrollBars::Change::set:
-        SetScrollBar(ViewScrollBar::horizontal, bars.horizontal);
-        SetScrollBar(ViewScrollBar::vertical, bars.vertical);
+        SetScrollBar(state.ui, ViewScrollBar::horizontal, bars.horizontal);
+        SetScrollBar(state.ui, ViewScrollBar::vertical, bars.vertical);
         break;
-    case ViewScrollBars::Change::disableBoth: DisableViewScrollBars(); break;
+    case ViewScrollBars::Change::disableBoth: state.ui.DisableViewScrollBars(); break;
     case ViewScrollBars::Change::none: break;
     }
 }
 
-void FitViewToPicture() { FitViewToPicture(workspace.view, workspace.picture.workSize); }
+void FitViewToPicture(Workspace& workspace) { FitViewToPicture(workspace.view, workspace.picture.workSize); }
 
-void ChangeZoom(int direction) {
+void ChangeZoom(WindowState& state, int direction) {
+    Workspace& workspace = state.workspace;
     if (!workspace.view.viewPixels || !workspace.picture.renderedPixels) return;
     int requested = 0;
-    if (!ChooseZoomStep(direction, requested)) return;
+    if (!ChooseZoomStep(state, direction, requested)) return;
     ZoomView(workspace.view, workspace.picture.workSize, requested);
-    RebuildView();
-    InvalidateView();
+    RebuildView(state);
+    state.ui.InvalidateView();
 }
 
-void RenderAndShowPicture() {
-    RenderComposite();
-    RebuildView();
-    InvalidateView();
+void RenderAndShowPicture(WindowState& state) {
+    RenderComposite(state);
+    RebuildView(state);
+    state.ui.InvalidateView();
 }

@@ -1,20 +1,21 @@
-// Start-up: the settings, the window classes, the main window and the message loop.
+// Start-up: the window's records and settings, the window classes, the main window and the
+// message loop.
 #include <windows.h>
 
 #include "window/window_language.h"
 #include "core/wide_path_win32.h"
 #include "window/program_directory.h"
 #include "window/window_settings.h"
+#include "window/user_interface_win32.h"
 #include "window/window_placement.h"
 #include "window/controls/big_button_win32.h"
 #include "window/controls/toggle_button_win32.h"
-#include "window/workspace.h"
 #include "window/main_window_win32.h"
 #include "window/resources/resource_ids.h"
 
 namespace {
 
-void ClampSavedWindowToScreen() {
+void ClampSavedWindowToScreen(Settings& settings) {
     HDC screen = CreateDCW(L"DISPLAY", nullptr, nullptr, nullptr);
     const int width = GetDeviceCaps(screen, HORZRES);
     const int height = GetDeviceCaps(screen, VERTRES);
@@ -49,17 +50,20 @@ bool RegisterProgramClasses() {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     programInstance = instance;
     windowLanguage = WindowLanguageOfSystem();
+    Win32UserInterface ui;
+    WindowState state(ui);
     // On failure the settings file is looked for in the current directory.
-    GetProgramDirectory(programDirectory, sizeof programDirectory);
-    LoadSettings();
-    workspace.transformDirection = 1;
-    ClampSavedWindowToScreen();
+    GetProgramDirectory(state.programDirectory, sizeof state.programDirectory);
+    LoadSettings(state);
+    state.workspace.transformDirection = 1;
+    const Settings& settings = state.settings;
+    ClampSavedWindowToScreen(state.settings);
     if (!RegisterProgramClasses()) return 0;
 
     HWND window = CreateWindowExW(WS_EX_ACCEPTFILES, WideText(mainWindowClassName).c_str(),
                                   WideText(programTitle).c_str(), WS_OVERLAPPEDWINDOW, settings.windowX, settings.windowY,
                                   settings.windowWidth, settings.windowHeight, nullptr, nullptr,
-                                  instance, nullptr);
+                                  instance, &state);
     if (!window) return 0;
     handles.mainWindow = window;
     ShowWindow(window, SW_SHOWNORMAL);
@@ -70,6 +74,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    SaveSettings();
+    SaveSettings(state);
     return int(message.wParam);
 }

@@ -7,7 +7,6 @@
 #include "image/picture.h"
 #include "image/render_values.h"
 #include "image/view.h"
-#include "transform/random_generator.h"
 
 struct Workspace {
     Picture picture;
@@ -21,12 +20,5 @@ struct Workspace {
     int32_t saveMode = 0;
 };
 
-extern Workspace workspace;
-// The generator of the random kinds: one sequence for the whole run of the window program.
-extern RandomGenerator windowRandom;
-
 // The usual test: a target counts as loaded when its three buffers are present.
-inline bool TargetLoaded() { return workspace.picture.Loaded(); }
-
-// Releases every buffer and puts each field back to its start value.
-void ResetWorkspace();
+inline bool TargetLoaded(const Workspace& workspace) { return workspace.picture.Loaded(); }

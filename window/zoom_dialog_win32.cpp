@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "window/dialog_texts_win32.h"
-#include "window/user_interface.h"
+#include "window/user_interface_win32.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
 
@@ -47,7 +47,7 @@ INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 } // namespace
 
-std::optional<ZoomChoice> AskZoom(ZoomChoice shown) {
+std::optional<ZoomChoice> Win32UserInterface::AskZoom(ZoomChoice shown) {
     ZoomChoice choice = shown;
     if (!RunModalDialog(IDD_ZOOM, ZoomDialogProc, &choice)) return std::nullopt;
     return choice;

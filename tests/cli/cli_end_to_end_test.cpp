@@ -11,7 +11,6 @@
 #include "image/bmp_writer.h"
 #include "image/loading.h"
 #include "image/render.h"
-#include "window/workspace.h"
 #include "window/window_steps.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
@@ -126,13 +125,13 @@ TEST_F(CliTest, ValueOptionsReachTheEngineAsStoredValues) {
     const std::vector<uint8_t> viaCli =
         Output({"--lightness", "630", "--saturation", "48", "--hue", "130", "--original-level", "-40",
                 "--multiply", "--effect", "3", "--save-mode", "internal"});
-    ASSERT_EQ(LoadTargetAndShow(input.c_str()), 1);
+    ASSERT_EQ(LoadTargetAndShow(state, input.c_str()), 1);
     workspace.renderParams = RenderParams{369, 951, 470, 40, 0};
     settings.additiveComposite = 0;
     settings.selectedEffect = 2; // "No'3 星"
-    ASSERT_EQ(ApplyEffect(), 1);
-    ASSERT_EQ(RenderComposite(), 1);
-    ASSERT_EQ(WritePictureFile(ScratchPath("engine.bmp").c_str(), OutputFormat{}, saveInternal), 1);
+    ASSERT_EQ(ApplyEffect(state), 1);
+    ASSERT_EQ(RenderComposite(state), 1);
+    ASSERT_EQ(WritePictureFile(state, ScratchPath("engine.bmp").c_str(), OutputFormat{}, saveInternal), 1);
     EXPECT_EQ(viaCli, ReadWholeFile(ScratchPath("engine.bmp")));
 }
 
@@ -151,7 +150,7 @@ TEST_F(CliTest, SettingsFileGivesPresetsClampedAndItsStrictReduction) {
     settings.presets[0] = PresetRecord{1200, 699, 350, 0, 0, 1, 2}; // lightness recalled as 999
     settings.strictReduction = 1;
     const std::string file = ScratchPath("parameter.ini");
-    ASSERT_EQ(WriteSettingsFile(file.c_str()), 1);
+    ASSERT_EQ(WriteSettingsFile(state, file.c_str()), 1);
     EXPECT_EQ(Output({"--settings", file, "--preset", "A"}, "a.bmp"),
               Output({"--lightness", "0", "--effect", "3"}, "explicit.bmp"));
 

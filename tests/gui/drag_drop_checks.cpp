@@ -41,8 +41,8 @@ void CheckDrops(const ProgramRun& run, const std::string& wide, const std::strin
 // The middle of the view area, in client coordinates.
 POINT ViewCentre(const ProgramRun& run) {
     const SIZE view = ViewAreaSize(run.mainWindow);
-    ResetSettings();
-    return POINT{settings.panelWidth + view.cx / 2, settings.toolbarHeight + view.cy / 2};
+    const Settings defaults = DefaultSettings();
+    return POINT{defaults.panelWidth + view.cx / 2, defaults.toolbarHeight + view.cy / 2};
 }
 
 // A drag with the left button from one client point to another in a few steps.
@@ -69,7 +69,7 @@ void CheckDrag(const ProgramRun& run, const std::string& square) {
         Check(SameAsCli(dragged, square, {"--shift", "118,5"}), "dragged 10 right, 5 down: equals lumivert-cli --shift 118,5");
 
     // On the checkerboard left of the picture nothing moves.
-    Drag(run, POINT{settings.panelWidth + 5, centre.y}, 30, 30, nullptr);
+    Drag(run, POINT{DefaultSettings().panelWidth + 5, centre.y}, 30, 30, nullptr);
     const std::string still = InTestFolder("still.bmp");
     if (SaveThroughDialogs(run, still))
         Check(SameBytes(ReadFileBytes(still), ReadFileBytes(dragged)), "a drag started on the checkerboard shifts nothing");

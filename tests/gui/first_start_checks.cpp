@@ -12,8 +12,8 @@ namespace {
 constexpr int messageBoxTextId = 0xFFFF;
 
 bool HoldsDefaults(const std::vector<unsigned char>& bytes) {
-    ResetSettings();
-    return bytes.size() == sizeof settings && std::memcmp(bytes.data(), &settings, sizeof settings) == 0;
+    const Settings defaults = DefaultSettings();
+    return bytes.size() == sizeof defaults && std::memcmp(bytes.data(), &defaults, sizeof defaults) == 0;
 }
 
 // A command line the directory cannot be taken from: an "Error" box with a single OK button,

@@ -138,7 +138,7 @@ int CloseProgram(ProgramRun& run) {
 }
 
 void WriteSettingsFixture(const std::function<void(Settings&)>& change) {
-    ResetSettings();
+    Settings settings = DefaultSettings();
     change(settings);
     FILE* file = std::fopen(SettingsPath().c_str(), "wb");
     const bool written = file && std::fwrite(&settings, sizeof settings, 1, file) == 1;

@@ -242,9 +242,8 @@ LayoutRect ViewArea(HWND mainWindow) {
     const SIZE client = ClientSize(mainWindow);
     RECT bar{};
     GetWindowRect(ChildWithId(mainWindow, statusBarId), &bar);
-    ResetSettings();
     return ComputeMainWindowLayout(client.cx, client.cy, bar.bottom - bar.top, GetSystemMetrics(SM_CXVSCROLL),
-                                   GetSystemMetrics(SM_CYHSCROLL), settings)
+                                   GetSystemMetrics(SM_CYHSCROLL), DefaultSettings())
         .viewArea;
 }
 

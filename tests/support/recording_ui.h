@@ -1,6 +1,6 @@
 #pragma once
-// The window's user-interface calls for the tests, fuzzers and benchmarks: records what would
-// have been shown, answers the questions from preset replies, and optionally forwards each event.
+// The window's user interface for the tests, fuzzers and benchmarks: records what would have
+// been shown, answers the questions from preset replies, and optionally forwards each event.
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,7 +37,8 @@ struct ScrollBarRecord {
     bool enabled = false;
 };
 
-struct HeadlessUi {
+class RecordingUi final : public UserInterface {
+public:
     std::vector<UiEvent> events;
     // Replies to the questions.
     bool overwriteAnswer = true;
@@ -52,15 +53,29 @@ struct HeadlessUi {
     ZoomChoice zoomShown{};
     ScrollBarRecord horizontalBar;
     ScrollBarRecord verticalBar;
-    // Called for every event as it happens (the command line prints from here).
+    // Called for every event as it happens.
     std::function<void(const UiEvent&)> onEvent;
 
     // Texts of the events of one kind, in order.
     std::vector<std::string> Texts(UiEventKind kind) const;
     int Count(UiEventKind kind) const;
+
+    void ShowErrorMessage(const char* format, const char* path = nullptr) override;
+    void ShowSettingsFileError(const char* caption, const char* path) override;
+    bool AskOverwrite(const char* format, const char* path) override;
+    void DefaultBeep() override;
+    void ShowWaitCursor() override;
+    void ShowArrowCursor() override;
+    void ProgressLine(const char* format, const char* path = nullptr) override;
+    void SetStatusText(const char* text) override;
+    std::optional<int32_t> AskWorkSize(int32_t width, int32_t height) override;
+    std::optional<ZoomChoice> AskZoom(ZoomChoice shown) override;
+    void InvalidateView() override;
+    void StopLiveView() override {}
+    void SetViewScrollBar(ViewScrollBar bar, int page, int position, bool enabled) override;
+    void DisableViewScrollBars() override;
+
+private:
+    void Record(UiEventKind kind, const char* format = nullptr, const char* path = nullptr,
+                const char* caption = nullptr);
 };
-
-extern HeadlessUi headlessUi;
-
-// Forgets the recorded events and puts the replies back to their defaults.
-void ResetHeadlessUi();

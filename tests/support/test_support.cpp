@@ -8,13 +8,8 @@
 
 #include "core/result_messages.h"
 #include "engine/progress_format.h"
-#include "window/window_settings.h"
-#include "window/workspace.h"
 
 void EngineTest::SetUp() {
-    ResetWorkspace();
-    ResetSettings();
-    ResetHeadlessUi();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // One folder per process, so test runs of several builds at once keep apart; one level
     // below it, so it can go when the test ends (parametrised names hold slashes).
@@ -26,10 +21,20 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-    ResetWorkspace();
     std::filesystem::remove_all(scratch);
     std::error_code ignored;
     std::filesystem::remove(scratch.parent_path(), ignored); // once empty
+}
+
+void EngineTest::ResetWorkspace() {
+    ReleaseBuffer(workspace.view.viewPixels);
+    workspace = Workspace{};
+}
+
+void EngineTest::ResetUi() {
+    auto onEvent = std::move(ui.onEvent);
+    ui = RecordingUi{};
+    ui.onEvent = std::move(onEvent);
 }
 
 std::string EngineTest::ScratchPath(const std::string& name) const {
@@ -104,9 +109,9 @@ std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y)) {
     return MakeBmp(bmp);
 }
 
-std::vector<std::string> EventLog() {
+std::vector<std::string> EngineTest::EventLog() const {
     std::vector<std::string> log;
-    for (const UiEvent& event : headlessUi.events) {
+    for (const UiEvent& event : ui.events) {
         switch (event.kind) {
         case UiEventKind::waitCursor: log.push_back("wait"); break;
         case UiEventKind::arrowCursor: log.push_back("arrow"); break;

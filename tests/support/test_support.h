@@ -1,6 +1,6 @@
 #pragma once
-// Shared fixtures: a clean workspace, settings and recorded user interface for every test,
-// and small BMP files written to a scratch folder.
+// Shared fixtures: the window's records and a recording user interface of its own for every
+// test, and small BMP files written to a scratch folder.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,15 +10,27 @@
 
 #include "core/progress_reporter.h"
 #include "support/recording_ui.h"
+#include "window/window_state.h"
 
-// Puts the workspace, the settings (defaults) and the recorded user interface back to a
-// fresh start, and gives each test its own scratch folder.
+// Fresh window records (the settings at their defaults) on a recording user interface, and a
+// scratch folder of the test's own.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
     std::string ScratchPath(const std::string& name) const;
+    // Readable form of the recorded events ("wait", "progress TEXT", "beep", ...), for
+    // comparing whole sequences.
+    std::vector<std::string> EventLog() const;
+    // Every buffer given back and each field of the workspace at its start value.
+    void ResetWorkspace();
+    // The recorded events forgotten and the replies at their defaults; onEvent stays.
+    void ResetUi();
     std::filesystem::path scratch;
+    RecordingUi ui;
+    WindowState state{ui};
+    Workspace& workspace = state.workspace;
+    Settings& settings = state.settings;
 };
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
@@ -49,9 +61,6 @@ struct Bgr {
 void PrintTo(const Bgr& colour, std::ostream* out);
 std::vector<uint8_t> Make24BitBmp(int w, int h, Bgr (*colour)(int x, int y));
 
-// Readable form of the recorded events ("wait", "progress TEXT", "beep", ...), for comparing
-// whole sequences.
-std::vector<std::string> EventLog();
 // The log of one long step: wait cursor, its progress text, arrow cursor and "完了".
 std::vector<std::string> AnnouncedStepLog(const std::string& progress);
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "window/workspace.h"
 
 void LoadPattern(Picture& picture, int n) {
     picture.workSize = n;

@@ -25,10 +25,10 @@ double CentreY(const View& view);
 // The same on the window's workspace.
 class ViewTest : public EngineTest {
 protected:
-    static void LoadPattern(int n);
-    static void MakeViewBitmap(int width, int height);
-    static Pixel RenderedAt(int x, int y);
-    static Pixel ViewAt(int x, int y);
-    static double CentreX();
-    static double CentreY();
+    void LoadPattern(int n);
+    void MakeViewBitmap(int width, int height);
+    Pixel RenderedAt(int x, int y);
+    Pixel ViewAt(int x, int y);
+    double CentreX();
+    double CentreY();
 };

@@ -4,10 +4,8 @@
 
 #include <cstring>
 
-#include "window/user_interface.h"
 #include "window/controls/button_palette.h"
 #include "window/controls/drawing_win32.h"
-#include "window/workspace.h"
 #include "window/main_window_win32.h"
 
 namespace {
@@ -99,6 +97,7 @@ void Release(HWND window, BigButtonRecord& record, bool rightButton) {
     record.state = bigButtonHot;
     Redraw(window);
     ReleaseCapture();
+    Workspace& workspace = WindowStateOf(handles.mainWindow).workspace;
     workspace.rightButtonCommand = rightButton ? 1 : 0;
     SendMessageW(handles.mainWindow, WM_COMMAND, WPARAM(record.command & 0xFFFF), 0);
     // The right button's meaning ends with its command: a file dropped next is loaded plainly.
@@ -128,7 +127,7 @@ LRESULT CALLBACK BigButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (record->state == bigButtonNormal) {
             record->state = bigButtonHot;
             SetTimer(window, hoverTimerId, hoverTimerPeriod, nullptr);
-            SetStatusText(record->description);
+            WindowStateOf(handles.mainWindow).ui.SetStatusText(record->description);
             Redraw(window);
         }
         return 0;

@@ -1,6 +1,5 @@
 #include "window/controls/toggle_button_win32.h"
 
-#include "window/window_settings.h"
 #include "window/controls/drawing_win32.h"
 #include "window/main_window_win32.h"
 #include "window/window_steps.h"
@@ -21,9 +20,10 @@ bool SwitchFamily(ToggleRecord& record, HWND partner, int32_t additive) {
     ToggleRecord* partnerRecord = RecordOf(partner);
     if (!partnerRecord) return false;
     partnerRecord->state = 0;
-    settings.additiveComposite = additive;
+    WindowState& state = WindowStateOf(handles.mainWindow);
+    state.settings.additiveComposite = additive;
     InvalidateRect(partner, nullptr, FALSE);
-    RenderAndShowPicture();
+    RenderAndShowPicture(state);
     return true;
 }
 
