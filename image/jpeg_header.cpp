@@ -4,7 +4,9 @@ namespace {
 
 void SegmentsFromStart(std::FILE* file, const std::function<bool(uint8_t, std::vector<uint8_t>&)>& visit) {
     uint8_t marker[2];
-    if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(marker, 1, 2, file) != 2 || marker[0] != 0xFF || marker[1] != 0xD8) return;
+    if (std::fseek(file, 0, SEEK_SET) != 0 || std::fread(marker, 1, 2, file) != 2 || marker[0] != 0xFF ||
+        marker[1] != 0xD8)
+        return;
     for (;;) {
         int byte = std::fgetc(file);
         if (byte != 0xFF) return;
@@ -24,7 +26,8 @@ void SegmentsFromStart(std::FILE* file, const std::function<bool(uint8_t, std::v
 
 } // namespace
 
-void ForEachJpegSegment(std::FILE* file, const std::function<bool(uint8_t marker, std::vector<uint8_t>& payload)>& visit) {
+void ForEachJpegSegment(std::FILE* file,
+                        const std::function<bool(uint8_t marker, std::vector<uint8_t>& payload)>& visit) {
     const long position = std::ftell(file);
     SegmentsFromStart(file, visit);
     std::fseek(file, position, SEEK_SET);

@@ -44,7 +44,8 @@ bool Starts(const uint8_t* stream, const Segment& segment, const std::vector<uin
 
 bool ReplacedKind(const uint8_t* stream, const Segment& segment) {
     return segment.marker == app0 ||
-           (segment.marker == app1 && (Starts(stream, segment, exifSignature) || Starts(stream, segment, xmpSignature))) ||
+           (segment.marker == app1 &&
+            (Starts(stream, segment, exifSignature) || Starts(stream, segment, xmpSignature))) ||
            (segment.marker == app13 && Starts(stream, segment, iptcSignature));
 }
 

@@ -13,6 +13,7 @@
 #include "image/decode_budget.h"
 #include "image/picture_file.h"
 #include "image/picture_file_wic_win32.h"
+#include "image/exif_orientation.h"
 #include "image/file_metadata.h"
 #include "image/jpeg_output.h"
 #include "image/output_file.h"
@@ -239,7 +240,10 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(formatName));
     auto platform = std::unique_ptr<PlatformPicture, PlatformPictureDeleter>(new PlatformPicture);
     if (!TakeSource(factory.Get(), frame.Get(), *platform)) return Result(ReadError::unknownFormat, path);
-    platform->orientation = OrientationOf(decoder.Get(), frame.Get(), file.File());
+    // The EXIF the program read gives a JPEG's or a PNG's orientation, as on Linux.
+    const int32_t exifOrientation = ExifOrientation(metadata.exif);
+    platform->orientation =
+        exifOrientation ? exifOrientation : OrientationOf(decoder.Get(), frame.Get(), file.File());
     PictureInfo& info = picture.info;
     info.formatName = formatName;
     info.deepSamples = platform->layout.type != SampleType::u8;

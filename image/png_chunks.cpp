@@ -39,7 +39,8 @@ bool ForEachHeaderChunk(std::FILE* file, const std::function<bool(const uint8_t*
     return png;
 }
 
-bool ReadCheckedChunk(std::FILE* file, const uint8_t* type, uint32_t length, uint32_t limit, std::vector<uint8_t>& data) {
+bool ReadCheckedChunk(std::FILE* file, const uint8_t* type, uint32_t length, uint32_t limit,
+                      std::vector<uint8_t>& data) {
     if (length > limit) return false;
     uint8_t crc[4];
     try {

@@ -15,4 +15,5 @@ bool ForEachHeaderChunk(std::FILE* file, const std::function<bool(const uint8_t*
 
 // The chunk's data (read by the visit of ForEachHeaderChunk) and its CRC, which must match;
 // false for a chunk longer than limit, cut short or with a wrong CRC.
-bool ReadCheckedChunk(std::FILE* file, const uint8_t* type, uint32_t length, uint32_t limit, std::vector<uint8_t>& data);
+bool ReadCheckedChunk(std::FILE* file, const uint8_t* type, uint32_t length, uint32_t limit,
+                      std::vector<uint8_t>& data);

@@ -82,7 +82,8 @@ PictureMetadata PngMetadata(std::FILE* file) {
         if (!ReadCheckedChunk(file, type, length, largestBlock, data)) return true;
         if (exif) {
             // libpng drops one that does not start with a byte order: "II" or "MM".
-            if (data.size() >= 2 && data[0] == data[1] && (data[0] == 'I' || data[0] == 'M')) metadata.exif = std::move(data);
+            if (data.size() >= 2 && data[0] == data[1] && (data[0] == 'I' || data[0] == 'M'))
+                metadata.exif = std::move(data);
             return true;
         }
         const std::vector<uint8_t> keyword(xmpKeyword, xmpKeyword + sizeof xmpKeyword);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "image/exif_fields.h"
+#include "image/exif_orientation.h"
 #include "image/exif_upright.h"
 #include "image/jpeg_metadata.h"
 #include "image/jpeg_resolution.h"
@@ -130,6 +131,27 @@ TEST(ExifUprightTest, DamagedBlocksComeBackUnchanged) {
         EXPECT_EQ(std::vector<uint8_t>(upright.begin() + 40, upright.end()),
                   std::vector<uint8_t>(block.begin() + 40, block.end()));
     }
+}
+
+// The orientation a block gives, in either byte order, with or without its header; none for
+// a value out of range, another type or a block that is no TIFF structure.
+TEST(ExifOrientationTest, TheTagOfTheFirstDirectory) {
+    std::vector<uint8_t> asLong = TiffBuilder(false).Camera(6, 1, 1);
+    asLong[10 + 2] = 4; // the orientation entry's type
+    const struct {
+        const char* name;
+        std::vector<uint8_t> block;
+        int32_t orientation;
+    } cases[] = {
+        {"little-endian", TiffBuilder(false).Camera(6, 4, 2), 6},
+        {"big-endian, with its header", WithHeader(TiffBuilder(true).Camera(8, 4, 2)), 8},
+        {"out of range", TiffBuilder(false).Camera(9, 4, 2), 0},
+        {"a LONG", asLong, 0},
+        {"no orientation", TiffBuilder(false).Resolution(72, 72, 2), 0},
+        {"cut inside the directory", std::vector<uint8_t>(asLong.begin(), asLong.begin() + 20), 0},
+        {"no TIFF structure", {'E', 'x', 'i', 'f', 0, 0}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExifOrientation(c.block), c.orientation) << c.name;
 }
 
 // A camera's block: IFD0 with the make, the orientation and the EXIF directory; that with an

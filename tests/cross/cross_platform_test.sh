@@ -5,7 +5,8 @@
 # 300 dpi), JPEGs' resolutions read the same, and identical 16-bit PNG and TIFF files; from a
 # JPEG, whose decoders may differ, the largest channel difference is printed; the EXIF and XMP
 # of a JPEG reach a PNG on both, they and its IPTC a JPEG, a PNG's EXIF and XMP a PNG, a
-# TIFF's XMP and IPTC a JPEG, and --strip leaves them all out.
+# TIFF's XMP and IPTC a JPEG, and --strip leaves them all out; a PNG's and a JPEG's EXIF
+# orientation turns them on both.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -35,6 +36,22 @@ expect_identical() { # output stem, extension, what was run
   fi
 }
 
+expect_text() { # what was run, what came of it, what should have
+  if [ "$2" = "$3" ]; then
+    echo "ok   $1: $2"
+  else
+    echo "FAIL $1: $2, not $3"
+    failures=$((failures + 1))
+  fi
+}
+
+bmp_numbers() { # output stem, offset: the two 32-bit numbers there in its BMPs, Linux's first
+  for platform in linux windows; do
+    python3 -c 'import struct, sys
+print(*struct.unpack_from("<ii", open(sys.argv[1], "rb").read(), int(sys.argv[2])))' "$pictures/$1-$platform.bmp" "$2"
+  done | tr '\n' ' '
+}
+
 for input in pattern.png pattern16.png pattern.tif; do
   for options in "--save-mode internal" "--effect 3 --save-mode trimmed" "--effect 12:inverse --size 512 --save-mode internal"; do
     stem="${input%.*}-${input##*.}-$(printf '%s' "$options" | tr -c 'a-z0-9' '_')"
@@ -55,14 +72,10 @@ for input in "plain.png:units 0 density 1x1" "dense.png:units 1 density 300x300"
   expected="JFIF ${input#*:} ; $no_exif_resolution"
   input="${input%%:*}"
   OUTPUT_EXTENSION=jpg run_both "$input" "${input%.png}-fields" --effect 3
-  linux=$(python3 "$source_dir/tests/cross/jpeg_fields.py" "$pictures/${input%.png}-fields-linux.jpg")
-  windows=$(python3 "$source_dir/tests/cross/jpeg_fields.py" "$pictures/${input%.png}-fields-windows.jpg")
-  if [ "$linux" = "$expected" ] && [ "$windows" = "$expected" ]; then
-    echo "ok   $input to .jpg: the same resolution fields on both ($linux)"
-  else
-    echo "FAIL $input to .jpg: $linux on Linux, $windows on Windows"
-    failures=$((failures + 1))
-  fi
+  for platform in linux windows; do
+    expect_text "$input to .jpg on $platform" \
+      "$(python3 "$source_dir/tests/cross/jpeg_fields.py" "$pictures/${input%.png}-fields-$platform.jpg")" "$expected"
+  done
 done
 
 # A JPEG's resolution is read the same on both (WIC makes up 96 dpi for one without, libvips
@@ -73,16 +86,8 @@ for input in "plain-fields-linux.jpg:0" "dense-fields-linux.jpg:11811" "exif-res
   expected="${input#*:}"
   input="${input%%:*}"
   run_both "$input" "${input%.jpg}-read"
-  fields=$(for platform in linux windows; do
-    python3 -c 'import struct, sys; print(*struct.unpack("<ii", open(sys.argv[1], "rb").read()[38:46]))' \
-      "$pictures/${input%.jpg}-read-$platform.bmp"
-  done | tr '\n' ' ')
-  if [ "$fields" = "$expected $expected $expected $expected " ]; then
-    echo "ok   $input read as $expected pixels per metre on both"
-  else
-    echo "FAIL $input read as $fields(Linux, then Windows), not $expected"
-    failures=$((failures + 1))
-  fi
+  expect_text "$input read in pixels per metre, Linux then Windows" "$(bmp_numbers "${input%.jpg}-read" 38)" \
+    "$expected $expected $expected $expected "
 done
 
 for extension in png tif; do
@@ -126,6 +131,14 @@ for run in "camera.jpg jpg 5" "camera.png png 3" "camera.tif jpg 2"; do
   done
 done
 expect_identical camera-png-to-png png "a PNG with EXIF and XMP to .png"
+
+# The EXIF orientation of a PNG and of a JPEG turns the picture on both (its BMP 96 x 160).
+python3 "$source_dir/tests/cross/make_cross_fixtures.py" --turned "$pictures/pattern.jpg" "$pictures/turned.jpg"
+for input in turned.png turned.jpg; do
+  run_both "$input" "${input/./-}" --save-mode trimmed
+  expect_text "$input turned upright, Linux then Windows" "$(bmp_numbers "${input/./-}" 18)" "96 160 96 160 "
+done
+expect_identical turned-png bmp "a turned PNG"
 
 run_both pattern.jpg jpeg --save-mode trimmed
 python3 - "$pictures/jpeg-linux.bmp" "$pictures/jpeg-windows.bmp" <<'PY'

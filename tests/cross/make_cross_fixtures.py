@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the pictures both command lines read: a 24-bit BMP pattern, a 16-bit RGB PNG, an
 8-bit RGB PNG without a resolution and one of 300 dpi, a PNG with an EXIF block (camera and
-date taken) and an XMP packet, and a TIFF with an XMP packet and an IPTC block.
+date taken) and an XMP packet, the same turned (orientation 6), and a TIFF with an XMP packet
+and an IPTC block.
 
 Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OUTPUT to add
-an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG, or
+an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG (--turned:
+the same with orientation 6), or
 make_cross_fixtures.py --exif-resolution JPEG OUTPUT to put an EXIF block of 200 dpi in place
 of a JPEG's leading JFIF segment.
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
@@ -79,24 +81,24 @@ CAPTION = b"Cross caption"
 IPTC_RECORD = b"\x1c\x02\x78" + struct.pack(">H", len(CAPTION)) + CAPTION
 
 
-def camera_exif():
-    """A TIFF structure with the camera, orientation 1 and the date taken."""
+def camera_exif(orientation=1):
+    """A TIFF structure with the camera, the orientation and the date taken."""
     make_at = 8 + 2 + 3 * 12 + 4
     exif_ifd_at = make_at + len(MAKE) + 1  # on a word boundary
     ifd = struct.pack("<H", 3) + struct.pack("<HHII", 0x010F, 2, len(MAKE), make_at) \
-        + struct.pack("<HHIHH", 0x0112, 3, 1, 1, 0) + struct.pack("<HHII", 0x8769, 4, 1, exif_ifd_at) \
+        + struct.pack("<HHIHH", 0x0112, 3, 1, orientation, 0) + struct.pack("<HHII", 0x8769, 4, 1, exif_ifd_at) \
         + struct.pack("<I", 0)
     exif_ifd = struct.pack("<H", 1) + struct.pack("<HHII", 0x9003, 2, len(TAKEN), exif_ifd_at + 18) \
         + struct.pack("<I", 0)
     return b"II*\0" + struct.pack("<I", 8) + ifd + MAKE + b"\0" + exif_ifd + TAKEN
 
 
-def add_camera_metadata(jpeg_path, path):
+def add_camera_metadata(jpeg_path, path, orientation=1):
     """The JPEG at jpeg_path with an EXIF block, an XMP packet and an IPTC block."""
     iptc = b"Photoshop 3.0\0" + b"8BIM\x04\x04\0\0" + struct.pack(">I", len(IPTC_RECORD)) + IPTC_RECORD \
         + b"\0" * (len(IPTC_RECORD) % 2)
     segments = b""
-    for marker, payload in ((b"\xe1", b"Exif\0\0" + camera_exif()),
+    for marker, payload in ((b"\xe1", b"Exif\0\0" + camera_exif(orientation)),
                             (b"\xe1", b"http://ns.adobe.com/xap/1.0/\0" + XMP), (b"\xed", iptc)):
         segments += b"\xff" + marker + struct.pack(">H", len(payload) + 2) + payload
     with open(jpeg_path, "rb") as source:
@@ -145,8 +147,8 @@ def write_tiff_with_metadata(path):
 
 def main():
     if len(sys.argv) == 4:
-        {"--camera": add_camera_metadata, "--exif-resolution": exif_resolution_for_jfif}[sys.argv[1]](
-            sys.argv[2], sys.argv[3])
+        {"--camera": add_camera_metadata, "--turned": lambda a, b: add_camera_metadata(a, b, 6),
+         "--exif-resolution": exif_resolution_for_jfif}[sys.argv[1]](sys.argv[2], sys.argv[3])
         return
     folder = sys.argv[1]
     write_bmp(os.path.join(folder, "pattern.bmp"))
@@ -155,6 +157,7 @@ def main():
     write_png8(os.path.join(folder, "dense.png"), png_chunk(b"pHYs", struct.pack(">IIB", 11811, 11811, 1)))
     write_png8(os.path.join(folder, "camera.png"), png_chunk(b"eXIf", camera_exif())
                + png_chunk(b"iTXt", b"XML:com.adobe.xmp\0\0\0\0\0" + XMP))
+    write_png8(os.path.join(folder, "turned.png"), png_chunk(b"eXIf", camera_exif(6)))
     write_tiff_with_metadata(os.path.join(folder, "camera.tif"))
 
 
