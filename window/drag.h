@@ -1,7 +1,9 @@
 #pragma once
 // Dragging the picture with the left button shifts it circularly inside the work area.
 #include "window/layout.h"
-#include "window/window_state.h"
+#include "window/workspace.h"
+
+struct WindowState;
 
 struct DragState {
     int dragging = 0;

@@ -5,8 +5,6 @@
 
 namespace {
 
-DragState drag;
-
 // The handlers read the cursor itself rather than the message's coordinates.
 POINT CursorInClient(HWND window) {
     POINT cursor{};
@@ -19,13 +17,13 @@ POINT CursorInClient(HWND window) {
 
 void StartDragAtCursor(WindowState& state, HWND window) {
     const POINT cursor = CursorInClient(window);
-    if (StartDrag(drag, state.workspace, CurrentLayout(window), cursor.x, cursor.y)) SetCapture(window);
+    if (StartDrag(state.drag, state.workspace, CurrentLayout(window), cursor.x, cursor.y)) SetCapture(window);
 }
 
 void DragToCursor(WindowState& state, HWND window) {
-    if (!drag.dragging) return;
+    if (!state.drag.dragging) return;
     const POINT cursor = CursorInClient(window);
-    DragTo(state, drag, cursor.x, cursor.y);
+    DragTo(state, state.drag, cursor.x, cursor.y);
     // Painted at once, so the picture follows without waiting for WM_PAINT.
     HDC dc = GetDC(window);
     PaintViewPixels(state, dc);
@@ -33,8 +31,8 @@ void DragToCursor(WindowState& state, HWND window) {
 }
 
 void EndDragAtCursor(WindowState& state, HWND window) {
-    if (!drag.dragging) return;
+    if (!state.drag.dragging) return;
     const POINT cursor = CursorInClient(window);
-    EndDrag(drag, state.workspace, cursor.x, cursor.y);
+    EndDrag(state.drag, state.workspace, cursor.x, cursor.y);
     ReleaseCapture();
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Everything the window program keeps for its run, made once by its start-up and passed to
-// every step: the workspace, the settings record, the generator of the random kinds, and the
-// user interface the steps show themselves through.
+// every step: the workspace, the settings record, the generator of the random kinds, the drag
+// under way, and the user interface the steps show themselves through.
 #include "engine/settings.h"
 #include "transform/random_generator.h"
+#include "window/drag.h"
 #include "window/seam_reporter.h"
 #include "window/user_interface.h"
 #include "window/workspace.h"
@@ -21,6 +22,7 @@ struct WindowState {
     RandomGenerator random;
     // Executable's directory with its trailing backslash; empty when unknown.
     char programDirectory[directoryFieldBytes] = {};
+    DragState drag;
     UserInterface& ui;
     SeamReporter reporter;
 };
