@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "image/exif_upright.h"
+#include "image/iptc_block.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ JpegSplice SpliceMetadata(const uint8_t* stream, size_t size, const PictureMetad
     AppendJfif(splice.head, dpiX, dpiY);
     AppendSegment(splice.head, app1, exifSignature, ExifTiffStructure(metadata.exif));
     AppendSegment(splice.head, app1, xmpSignature, metadata.xmp);
-    // The IPTC block is the Photoshop segment's whole payload, as readers give it.
-    AppendSegment(splice.head, app13, {}, metadata.iptc);
+    // The Photoshop segment's whole payload: a resource block, whatever form the input gave.
+    AppendSegment(splice.head, app13, {}, PhotoshopIptc(metadata.iptc));
     size_t at = 2;
     Segment segment;
     for (; SegmentAt(stream, size, at, segment); at = segment.end)

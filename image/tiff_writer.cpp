@@ -7,6 +7,7 @@
 #include "core/little_endian.h"
 #include "image/exif_fields.h"
 #include "image/exif_upright.h"
+#include "image/iptc_block.h"
 #include "image/output_file.h"
 #include "image/tiff_field.h"
 #include "image/upright_rows.h"
@@ -114,8 +115,11 @@ Result WriteTiff(const char* path, const SaveRegion& rows, const PictureOutput& 
         Number(296, tiffShort, 2), // per inch
     };
     if (!output.metadata.xmp.empty()) fields.push_back(Bytes(700, tiffByte, output.metadata.xmp));
-    // Bytes, as libtiff reads the tag back; a count of LONGs comes back cut to a quarter.
-    if (!output.metadata.iptc.empty()) fields.push_back(Bytes(33723, tiffUndefined, output.metadata.iptc));
+    // The records alone, as a count of LONGs: as the writers that made the tag write them and
+    // its readers expect.
+    std::vector<uint8_t> iptc = IptcRecords(output.metadata.iptc);
+    iptc.resize((iptc.size() + 3) & ~size_t(3));
+    if (!iptc.empty()) fields.push_back({33723, tiffLong, uint32_t(iptc.size() / 4), iptc, {}});
     if (!output.iccProfile.empty()) fields.push_back(Bytes(34675, tiffUndefined, output.iccProfile));
     if (!output.metadata.exif.empty())
         for (TiffField& field : ExifFields(UprightExif(output.metadata.exif, width, height)))

@@ -10,6 +10,7 @@
 #include "image/exif_fields.h"
 #include "image/exif_orientation.h"
 #include "image/exif_upright.h"
+#include "image/iptc_block.h"
 #include "image/jpeg_metadata.h"
 #include "image/jpeg_resolution.h"
 #include "image/picture_file.h"
@@ -230,6 +231,36 @@ std::FILE* OpenParts(const std::string& path, const std::vector<std::vector<uint
     std::FILE* opened = std::fopen(path.c_str(), "rb");
     if (opened) std::fseek(opened, offset, SEEK_SET);
     return opened;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// The records out of a Photoshop resource block, past other resources with odd names and
+// sizes; bare records as they are, and nothing of a block that cannot be followed.
+TEST(IptcBlockTest, RecordsOutOfAResourceBlockAndBack) {
+    const std::string photoshop("Photoshop 3.0\0", 14), records("\x1c\x02\x05\0\x03Sky", 8);
+    const std::string resolution = std::string("8BIM\x03\xed\x01x\0\0\0\x03", 12) + "abc" + std::string(1, '\0');
+    const std::string iptcResource = std::string("8BIM\x04\x04\0\0\0\0\0\x08", 12) + records;
+    struct Case {
+        const char* what;
+        std::string block, records;
+    };
+    const Case cases[] = {
+        {"records alone", records, records},
+        {"the IPTC resource", photoshop + iptcResource, records},
+        {"after another resource", photoshop + resolution + iptcResource, records},
+        {"no IPTC resource", photoshop + resolution, ""},
+        {"the IPTC resource cut", photoshop + iptcResource.substr(0, 15), ""},
+        {"a size past the end", photoshop + std::string("8BIM\x04\x04\0\0\x7f\xff\xff\xff", 12) + records, ""},
+        {"no resource signature", photoshop + "8BIX" + iptcResource.substr(4), ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IptcRecords(Bytes(c.block)), Bytes(c.records)) << c.what;
+    EXPECT_EQ(PhotoshopIptc(Bytes(records)), Bytes(photoshop + iptcResource));
+    EXPECT_EQ(PhotoshopIptc(Bytes(photoshop + resolution)), Bytes(photoshop + resolution));
+    // An odd count of record bytes is padded to even inside the block.
+    const std::vector<uint8_t> odd = PhotoshopIptc(Bytes(records + "!"));
+    EXPECT_EQ(odd.size() % 2, 0u);
+    EXPECT_EQ(IptcRecords(odd), Bytes(records + "!"));
 }
 
 class PngResolutionTest : public EngineTest {};

@@ -116,11 +116,13 @@ protected:
 };
 
 TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
+    // A TIFF holds the records alone, as a count of LONGs: read back padded to four bytes.
+    const std::string records("\x1c\x02\x05\0\x05Title\0\0", 12);
     struct Case {
         const char* output;
-        bool iptcHeld; // libvips' PNG and WebP savers write no IPTC
+        std::string iptcRead; // libvips' PNG and WebP savers write no IPTC
     };
-    for (const Case c : {Case{"out.jpg", true}, Case{"out.png", false}, Case{"out.webp", false}, Case{"out.tif", true}}) {
+    for (const Case& c : {Case{"out.jpg", iptc}, Case{"out.png", ""}, Case{"out.webp", ""}, Case{"out.tif", records}}) {
         SCOPED_TRACE(c.output);
         const std::string kept = Written(c.output);
         const ExifSeen exif = Exif(kept);
@@ -133,9 +135,7 @@ TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
         const std::string orientation = Field(kept, "orientation");
         EXPECT_TRUE(orientation.empty() || orientation == "1") << "orientation " << orientation;
         EXPECT_EQ(Field(kept, "xmp-data"), xmp);
-        if (c.iptcHeld) {
-            EXPECT_EQ(Field(kept, "iptc-data"), iptc);
-        }
+        EXPECT_EQ(Field(kept, "iptc-data"), c.iptcRead);
 
         const std::string stripped = Written(std::string("stripped-") + c.output, "--strip");
         const ExifSeen none = Exif(stripped);
@@ -143,6 +143,11 @@ TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
         EXPECT_EQ(Field(stripped, "xmp-data"), "");
         EXPECT_EQ(Field(stripped, "iptc-data"), "");
     }
+    // From the TIFF into a JPEG the records go back into a Photoshop resource block.
+    input = ScratchPath("out.tif");
+    const std::string again = Field(Written("again.jpg"), "iptc-data");
+    EXPECT_TRUE(StartsWith(again, std::string("Photoshop 3.0\0" "8BIM\x04\x04", 20)) && again.ends_with(records))
+        << again;
 }
 
 // A picture without metadata gives the TIFF it always gave, byte for byte.
