@@ -107,14 +107,14 @@ for platform in linux windows; do
 done
 
 # A run keeps the blocks the output's format holds, as libvips reads them back (the camera,
-# the date taken, the XMP, the IPTC; a TIFF's IPTC, which libvips gives as bare records, as
-# its caption's bytes); --strip writes none.
+# the date taken, the XMP, the IPTC and its caption's bytes; a TIFF's bare IPTC records go
+# into the JPEG's Photoshop block); --strip writes none.
 camera_fields='^exif-ifd0-Make: Cross Camera|^exif-ifd2-DateTimeOriginal: 2026:05:17 10:20:30|^xmp-data:|^iptc-data:'
 count_fields() { # file
   { vipsheader -a "$1"; grep -ac "Cross caption" "$1" | sed 's/^[1-9].*/caption bytes/'; } |
     grep -cE "$camera_fields|^caption bytes" || true
 }
-for run in "camera.jpg jpg 5" "camera.png png 3" "camera.tif jpg 2"; do
+for run in "camera.jpg jpg 5" "camera.jpg tif 3" "camera.png png 3" "camera.tif jpg 3"; do
   read -r input extension expected <<<"$run"
   for options in "" --strip; do
     stem="${input%.*}-${input##*.}-to-$extension${options:+-strip}"
@@ -131,6 +131,7 @@ for run in "camera.jpg jpg 5" "camera.png png 3" "camera.tif jpg 2"; do
   done
 done
 expect_identical camera-png-to-png png "a PNG with EXIF and XMP to .png"
+expect_identical camera-jpg-to-tif tif "a JPEG with EXIF, XMP and IPTC to .tif"
 
 # The EXIF orientation of a PNG and of a JPEG turns the picture on both (its BMP 96 x 160).
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" --turned "$pictures/pattern.jpg" "$pictures/turned.jpg"
