@@ -34,6 +34,20 @@ bool TellsOfMaking(uint16_t tag) {
     }
 }
 
+// The EXIF directory's tags that EXIF gives to compressed pictures only: a TIFF's own fields
+// say its sizes and its samples.
+bool OnlyCompressed(uint16_t tag) {
+    switch (tag) {
+    case 0x9101: // components configuration
+    case 0x9102: // compressed bits per pixel
+    case 0xA002: // pixel width
+    case 0xA003: // pixel height
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The directory a pointer tag leads to from level, or none where the tag is no pointer there.
 bool PointsFrom(Level level, uint16_t tag, Level& inner) {
     if (level == Level::first && (tag == exifPointer || tag == gpsPointer)) {
@@ -86,7 +100,7 @@ private:
                 field.value.assign(4, 0);
             } else if (tag == exifPointer || tag == gpsPointer || tag == interoperabilityPointer ||
                        field.type == tiffDirectory || (level == Level::first && !TellsOfMaking(tag)) ||
-                       !Value(entry, field)) {
+                       (level == Level::exif && OnlyCompressed(tag)) || !Value(entry, field)) {
                 return;
             }
             fields.push_back(std::move(field));

@@ -6,7 +6,6 @@
 
 #include "core/little_endian.h"
 #include "image/exif_fields.h"
-#include "image/exif_upright.h"
 #include "image/iptc_block.h"
 #include "image/output_file.h"
 #include "image/tiff_field.h"
@@ -122,7 +121,7 @@ Result WriteTiff(const char* path, const SaveRegion& rows, const PictureOutput& 
     if (!iptc.empty()) fields.push_back({33723, tiffLong, uint32_t(iptc.size() / 4), iptc, {}});
     if (!output.iccProfile.empty()) fields.push_back(Bytes(34675, tiffUndefined, output.iccProfile));
     if (!output.metadata.exif.empty())
-        for (TiffField& field : ExifFields(UprightExif(output.metadata.exif, width, height)))
+        for (TiffField& field : ExifFields(output.metadata.exif))
             fields.push_back(std::move(field));
 
     std::vector<uint8_t> head = {'I', 'I', 42, 0, 8, 0, 0, 0};

@@ -6,7 +6,7 @@
 #include "image/save_region.h"
 
 // Writes the rows upright to path with the output's resolution (72 dpi where none is known:
-// the format's readers expect one), its colour profile, its EXIF fields (upright, at the new
-// sizes), its XMP packet and its IPTC block.
+// the format's readers expect one), its colour profile, its EXIF fields (ExifFields), its XMP
+// packet and its IPTC records.
 // Failures: WriteError::folderMissing, writeProtected, writeFailed.
 Result WriteTiff(const char* path, const SaveRegion& rows, const PictureOutput& output);

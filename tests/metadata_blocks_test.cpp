@@ -156,8 +156,8 @@ TEST(ExifOrientationTest, TheTagOfTheFirstDirectory) {
 }
 
 // A camera's block: IFD0 with the make, the orientation and the EXIF directory; that with an
-// exposure time (a RATIONAL), a date whose value lies past the end and an interoperability
-// directory past the end.
+// exposure time (a RATIONAL), a date whose value lies past the end, an interoperability
+// directory past the end and the pixel width.
 std::vector<uint8_t> CameraBlock(bool big) {
     TiffBuilder tiff(big);
     tiff.U16(3);
@@ -166,17 +166,19 @@ std::vector<uint8_t> CameraBlock(bool big) {
     tiff.Entry(0x8769, 4, 56);
     tiff.U32(0);
     for (char c : std::string("Canon", 6)) tiff.bytes.push_back(uint8_t(c));
-    tiff.U16(3);
-    tiff.U16(0x829A), tiff.U16(5), tiff.U32(1), tiff.U32(98);
+    tiff.U16(4);
+    tiff.U16(0x829A), tiff.U16(5), tiff.U32(1), tiff.U32(110);
     tiff.U16(0x9003), tiff.U16(2), tiff.U32(20), tiff.U32(0x7FFFFFF0);
     tiff.Entry(0xA005, 4, 4000);
+    tiff.Entry(0xA002, 3, 4000);
     tiff.U32(0);
     tiff.U32(1), tiff.U32(250);
     return tiff.bytes;
 }
 
-// Of IFD0 only what tells of the making; values little-endian whatever the block's order;
-// nothing that lies outside the block.
+// Of IFD0 only what tells of the making, of the EXIF directory nothing kept for compressed
+// pictures; values little-endian whatever the block's order; nothing that lies outside the
+// block.
 TEST(ExifFieldsTest, TheMakingAndTheExifDirectoryInTheOutputsOrder) {
     for (const bool big : {false, true}) {
         SCOPED_TRACE(big ? "big-endian" : "little-endian");

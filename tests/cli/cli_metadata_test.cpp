@@ -121,8 +121,10 @@ TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
     struct Case {
         const char* output;
         std::string iptcRead; // libvips' PNG and WebP savers write no IPTC
+        bool exifSizes;       // EXIF keeps them for compressed pictures; a TIFF's own fields say them
     };
-    for (const Case& c : {Case{"out.jpg", iptc}, Case{"out.png", ""}, Case{"out.webp", ""}, Case{"out.tif", records}}) {
+    for (const Case& c : {Case{"out.jpg", iptc, true}, Case{"out.png", "", true}, Case{"out.webp", "", true},
+                          Case{"out.tif", records, false}}) {
         SCOPED_TRACE(c.output);
         const std::string kept = Written(c.output);
         const ExifSeen exif = Exif(kept);
@@ -130,8 +132,12 @@ TEST_F(CliMetadataTest, ExifAndXmpSurviveAndStripRemovesThem) {
         EXPECT_TRUE(StartsWith(exif.dateTaken, dateTaken)) << exif.dateTaken;
         EXPECT_TRUE(StartsWith(exif.latitudeRef, latitudeRef)) << exif.latitudeRef;
         // The sizes are the output's: the fixture's 48 x 32 turned upright.
-        EXPECT_TRUE(StartsWith(exif.pixelWidth, "32")) << exif.pixelWidth;
-        EXPECT_TRUE(StartsWith(exif.pixelHeight, "48")) << exif.pixelHeight;
+        if (c.exifSizes) {
+            EXPECT_TRUE(StartsWith(exif.pixelWidth, "32")) << exif.pixelWidth;
+            EXPECT_TRUE(StartsWith(exif.pixelHeight, "48")) << exif.pixelHeight;
+        } else {
+            EXPECT_EQ(exif.pixelWidth + exif.pixelHeight, "");
+        }
         const std::string orientation = Field(kept, "orientation");
         EXPECT_TRUE(orientation.empty() || orientation == "1") << "orientation " << orientation;
         EXPECT_EQ(Field(kept, "xmp-data"), xmp);
