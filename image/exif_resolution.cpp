@@ -2,6 +2,7 @@
 
 #include "image/exif_bytes.h"
 #include "image/exif_upright.h"
+#include "image/stated_resolution.h"
 
 namespace {
 
@@ -10,7 +11,6 @@ constexpr uint16_t yResolutionTag = 0x011B;
 constexpr uint16_t resolutionUnitTag = 0x0128;
 constexpr uint32_t shortType = 3, rationalType = 5;
 constexpr uint32_t inches = 2, centimetres = 3;
-constexpr double centimetresPerInch = 2.54;
 
 // A single RATIONAL's value where it lies inside the block; 0 otherwise or over 0.
 double Rational(const TiffBytes& tiff, size_t entry) {
@@ -34,9 +34,5 @@ bool ExifResolution(const std::vector<uint8_t>& exif, double& dpiX, double& dpiY
         if (tag == resolutionUnitTag && tiff.U32(entry + 4) == 1 && tiff.U16(entry + 2) == shortType)
             unit = tiff.U16(entry + 8);
     });
-    if (x <= 0.0 || y <= 0.0 || (unit != inches && unit != centimetres)) return false;
-    const double scale = unit == centimetres ? centimetresPerInch : 1.0;
-    dpiX = x * scale;
-    dpiY = y * scale;
-    return true;
+    return (unit == inches || unit == centimetres) && StatedDpi(x, y, unit == centimetres, dpiX, dpiY);
 }

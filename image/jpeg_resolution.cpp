@@ -6,11 +6,11 @@
 
 #include "image/exif_resolution.h"
 #include "image/jpeg_header.h"
+#include "image/stated_resolution.h"
 
 namespace {
 
 constexpr uint8_t app0 = 0xE0, app1 = 0xE1;
-constexpr double centimetresPerInch = 2.54;
 
 bool Starts(const std::vector<uint8_t>& payload, const char* signature, size_t length) {
     return payload.size() >= length && std::memcmp(payload.data(), signature, length) == 0;
@@ -21,11 +21,7 @@ bool JfifResolution(const std::vector<uint8_t>& payload, double& dpiX, double& d
     if (payload.size() < 12 || !Starts(payload, "JFIF", 5)) return false;
     const uint8_t units = payload[7];
     const uint32_t x = uint32_t(payload[8]) << 8 | payload[9], y = uint32_t(payload[10]) << 8 | payload[11];
-    if ((units != 1 && units != 2) || x == 0 || y == 0) return false;
-    const double scale = units == 2 ? centimetresPerInch : 1.0;
-    dpiX = x * scale;
-    dpiY = y * scale;
-    return true;
+    return (units == 1 || units == 2) && StatedDpi(x, y, units == 2, dpiX, dpiY);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "image/picture_rules.h"
 #include "image/jpeg_resolution.h"
 #include "image/png_resolution.h"
+#include "image/tiff_directory.h"
 
 namespace {
 
@@ -48,11 +49,12 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
     const PictureRoute route = RoutePicture(input.file.Head(), input.file.HeadBytes());
     if (route == PictureRoute::damagedBitFields) return Failed(reporter, DamagedPicture(path, "BMP"));
     if (route != PictureRoute::ownBmp) {
-        // Both platforms' decoders make up a resolution for a PNG or a JPEG without one, and
-        // read a JPEG's differently; the file is asked before a decoder reads it.
+        // Both platforms' decoders make up a resolution for a PNG, a JPEG or a TIFF without
+        // one, and read a JPEG's differently; the file is asked before a decoder reads it.
         const bool declaresResolution = PngDeclaresResolution(input.file.File());
         double jpegDpiX = 0.0, jpegDpiY = 0.0;
         JpegResolution(input.file.File(), jpegDpiX, jpegDpiY);
+        const TiffDirectory tiff = ReadTiffDirectory(input.file.File());
         const Result opened = OpenPicture(input.file, path, input.platform);
         if (opened) {
             PictureInfo& info = input.platform.info;
@@ -60,6 +62,10 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
             if (info.formatName == "JPEG") {
                 info.dpiX = jpegDpiX;
                 info.dpiY = jpegDpiY;
+            }
+            if (info.formatName == "TIFF") {
+                info.dpiX = tiff.dpiX;
+                info.dpiY = tiff.dpiY;
             }
             input.header = HeaderOf(info);
             return {};

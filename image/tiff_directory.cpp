@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "image/stated_resolution.h"
+
 namespace {
 
 constexpr size_t entryBytes = 12;
@@ -19,11 +21,15 @@ enum Tag : uint32_t {
     samplesPerPixelTag = 277,
     rowsPerStripTag = 278,
     tileWidthTag = 322,
+    xResolutionTag = 282,
+    yResolutionTag = 283,
+    resolutionUnitTag = 296,
     tileLengthTag = 323,
     xmpTag = 700,
     iptcTag = 33723,
 };
-constexpr uint32_t byteType = 1, shortType = 3, longType = 4, undefinedType = 7;
+constexpr uint32_t byteType = 1, shortType = 3, longType = 4, rationalType = 5, undefinedType = 7;
+constexpr uint32_t inches = 2, centimetres = 3;
 constexpr uint32_t largestBlock = 8000000;
 
 struct ByteOrder {
@@ -92,13 +98,30 @@ void ForEachEntry(std::FILE* file, const std::function<void(const ByteOrder&, co
     }
 }
 
+// A single RATIONAL's value, where its offset points; 0 for any other or over 0.
+double Rational(std::FILE* file, const ByteOrder& order, const uint8_t* entry) {
+    uint8_t value[8];
+    const uint32_t offset = order.U32(entry + 8);
+    if (order.U16(entry + 2) != rationalType || order.U32(entry + 4) != 1 || offset > lastOffset ||
+        !ReadAt(file, long(offset), value, sizeof value) || order.U32(value + 4) == 0)
+        return 0.0;
+    return double(order.U32(value)) / double(order.U32(value + 4));
+}
+
 TiffDirectory DirectoryFromStart(std::FILE* file) {
     TiffDirectory directory;
+    double x = 0.0, y = 0.0;
+    uint32_t unit = inches;
     ForEachEntry(file, [&](const ByteOrder& order, const uint8_t* entry) {
         const uint32_t tag = order.U16(entry);
+        if (tag == xResolutionTag) x = Rational(file, order, entry);
+        if (tag == yResolutionTag) y = Rational(file, order, entry);
+        if (tag == resolutionUnitTag) unit = FirstValue(file, order, entry);
         if (tag == orientationTag && (order.U16(entry + 2) != shortType || order.U32(entry + 4) != 1)) return;
         Take(directory, tag, FirstValue(file, order, entry));
     });
+    if (unit == inches || unit == centimetres)
+        StatedDpi(x, y, unit == centimetres, directory.dpiX, directory.dpiY);
     return directory;
 }
 

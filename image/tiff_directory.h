@@ -12,6 +12,10 @@ struct TiffDirectory {
     uint32_t samplesPerPixel = 1, bitsPerSample = 1; // the first sample's
     uint32_t rowsPerStrip = 0;                        // 0: one strip of the whole picture
     uint32_t tileWidth = 0, tileLength = 0;           // 0: stored in strips
+    // From XResolution and YResolution in inches (ResolutionUnit 2, the default) or
+    // centimetres (3) as StatedDpi takes them; 0 and 0 where either is missing or the unit is
+    // none: the decoders each make up their own then.
+    double dpiX = 0.0, dpiY = 0.0;
 };
 
 // The defaults for a BigTIFF or a file that is not a TIFF. file: the program's opening of

@@ -371,6 +371,7 @@ TEST_F(JpegResolutionTest, JfifThenExifElseNone) {
         {"JFIF in inches", {start, Jfif(1, 300, 150), imageData}, 300.0, 150.0},
         {"JFIF in centimetres", {start, Jfif(2, 118, 118), imageData}, 299.72, 299.72},
         {"JFIF of no unit", {start, Jfif(0, 1, 1), imageData}, 0.0, 0.0},
+        {"JFIF of one pixel per millimetre, libvips' none", {start, Jfif(2, 10, 10), imageData}, 0.0, 0.0},
         {"JFIF of a zero density", {start, Jfif(1, 0, 300), imageData}, 0.0, 0.0},
         {"EXIF alone", {start, exif200, imageData}, 200.0, 200.0},
         {"EXIF after a JFIF of no unit", {start, Jfif(0, 1, 1), exif200, imageData}, 200.0, 200.0},

@@ -96,6 +96,41 @@ TEST_F(TiffDirectoryTest, ReadsTheLayoutInShortsLongsAndOffsets) {
     EXPECT_EQ(TiffBlockBytes(tiles), 256 * 128);
 }
 
+// The resolution from two RATIONALs past the directory and the unit; none where libvips would
+// give its own mark of none (one pixel per millimetre) or the file says no unit.
+TEST_F(TiffDirectoryTest, ResolutionInInchesOrCentimetres) {
+    const struct {
+        const char* name;
+        bool bigEndian;
+        uint32_t x, y, denominator;
+        int unit; // none where negative
+        double dpiX, dpiY;
+    } cases[] = {
+        {"inches", false, 300, 150, 1, 2, 300.0, 150.0},
+        {"centimetres, big-endian", true, 236, 118, 2, 3, 299.72, 149.86},
+        {"no unit: inches", false, 600, 600, 2, -1, 300.0, 300.0},
+        {"no unit at all", false, 72, 72, 1, 1, 0.0, 0.0},
+        {"libvips' none", false, 10, 10, 1, 3, 0.0, 0.0},
+        {"a zero denominator", false, 72, 72, 0, 2, 0.0, 0.0},
+        {"a zero resolution", false, 0, 72, 1, 2, 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Three entries after the header, so the values start at 8 + 2 + 3 * 12 + 4.
+        std::vector<TiffEntry> entries = {{282, 5, 1, 50}, {283, 5, 1, 58}};
+        if (c.unit >= 0) entries.push_back({296, 3, 1, uint32_t(c.unit)});
+        else entries.push_back({999, 3, 1, 0});
+        std::vector<uint8_t> file = Tiff(c.bigEndian, entries);
+        Put(file, 0, 4, c.bigEndian);
+        for (uint32_t value : {c.x, c.denominator, c.y, c.denominator}) Put(file, value, 4, c.bigEndian);
+        const TiffDirectory directory = Read(file);
+        EXPECT_NEAR(directory.dpiX, c.dpiX, 1e-9);
+        EXPECT_NEAR(directory.dpiY, c.dpiY, 1e-9);
+    }
+    // Values past the file's end.
+    EXPECT_EQ(Read(Tiff(false, {{282, 5, 1, 0x7FF00000}, {283, 5, 1, 50}})).dpiX, 0.0);
+}
+
 TEST_F(TiffDirectoryTest, BlockBytesOfOneStripAreTheWholePicture) {
     for (const uint32_t rowsPerStrip : {0u, 20000u, 0xFFFFFFFFu})
         EXPECT_EQ(TiffBlockBytes({1, 20000, 20000, 3, 8, rowsPerStrip, 0, 0}), int64_t(20000) * 20000 * 3) << rowsPerStrip;

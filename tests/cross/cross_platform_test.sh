@@ -5,8 +5,8 @@
 # 300 dpi), JPEGs' resolutions read the same, and identical 16-bit PNG and TIFF files; from a
 # JPEG, whose decoders may differ, the largest channel difference is printed; the EXIF and XMP
 # of a JPEG reach a PNG on both, they and its IPTC a JPEG, a PNG's EXIF and XMP a PNG, a
-# TIFF's XMP and IPTC a JPEG, and --strip leaves them all out; a PNG's and a JPEG's EXIF
-# orientation turns them on both.
+# TIFF's XMP and IPTC a JPEG, and --strip leaves them all out; a PNG and a TIFF with their
+# metadata give identical TIFFs; a PNG's and a JPEG's EXIF orientation turns them on both.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -132,6 +132,10 @@ for run in "camera.jpg jpg 5" "camera.jpg tif 3" "camera.png png 3" "camera.tif 
 done
 expect_identical camera-png-to-png png "a PNG with EXIF and XMP to .png"
 expect_identical camera-jpg-to-tif tif "a JPEG with EXIF, XMP and IPTC to .tif"
+for input in camera.png camera.tif; do
+  OUTPUT_EXTENSION=tif run_both "$input" "${input/./-}-to-tif"
+  expect_identical "${input/./-}-to-tif" tif "$input (its metadata) to .tif"
+done
 
 # The EXIF orientation of a PNG and of a JPEG turns the picture on both (its BMP 96 x 160).
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" --turned "$pictures/pattern.jpg" "$pictures/turned.jpg"
