@@ -3,6 +3,8 @@
 #include "image/picture_route.h"
 #include "image/picture_rules.h"
 #include "image/jpeg_resolution.h"
+#include "image/picture_signature.h"
+#include "image/png_chunks.h"
 #include "image/png_resolution.h"
 #include "image/tiff_directory.h"
 
@@ -49,6 +51,9 @@ Result OpenPictureInput(const char* path, PictureInput& input, ProgressReporter&
     const PictureRoute route = RoutePicture(input.file.Head(), input.file.HeadBytes());
     if (route == PictureRoute::damagedBitFields) return Failed(reporter, DamagedPicture(path, "BMP"));
     if (route != PictureRoute::ownBmp) {
+        if (FormatBySignature(input.file.Head(), input.file.HeadBytes()) == "PNG" &&
+            !PngChunksWithinFile(input.file.File()))
+            return Failed(reporter, DamagedPicture(path, "PNG"));
         // Both platforms' decoders make up a resolution for a PNG, a JPEG or a TIFF without
         // one, and read a JPEG's differently; the file is asked before a decoder reads it.
         const bool declaresResolution = PngDeclaresResolution(input.file.File());

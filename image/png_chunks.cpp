@@ -39,6 +39,18 @@ bool ForEachHeaderChunk(std::FILE* file, const std::function<bool(const uint8_t*
     return png;
 }
 
+bool PngChunksWithinFile(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return true;
+    const long size = std::ftell(file);
+    bool within = true;
+    ForEachHeaderChunk(file, [&](const uint8_t*, uint32_t length) {
+        const long data = std::ftell(file);
+        within = data >= 0 && size >= data && uint64_t(length) + 4 <= uint64_t(size - data);
+        return within;
+    });
+    return within;
+}
+
 bool ReadCheckedChunk(std::FILE* file, const uint8_t* type, uint32_t length, uint32_t limit,
                       std::vector<uint8_t>& data) {
     if (length > limit) return false;

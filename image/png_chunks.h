@@ -13,6 +13,11 @@ uint32_t PngU32(const uint8_t* bytes);
 // PNG. file: the program's opening of the picture, read from its start and left there.
 bool ForEachHeaderChunk(std::FILE* file, const std::function<bool(const uint8_t* type, uint32_t length)>& visit);
 
+// False where a chunk before the image data declares more bytes than the file holds after
+// it: libpng reserves a chunk's declared length before reading it (1 GiB for one flipped bit
+// of a 249-byte file). True for a file that is not a PNG; the file is left at its start.
+bool PngChunksWithinFile(std::FILE* file);
+
 // The chunk's data (read by the visit of ForEachHeaderChunk) and its CRC, which must match;
 // false for a chunk longer than limit, cut short or with a wrong CRC.
 bool ReadCheckedChunk(std::FILE* file, const uint8_t* type, uint32_t length, uint32_t limit,

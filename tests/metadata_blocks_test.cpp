@@ -1,6 +1,7 @@
-// The EXIF block made true of an upright output, a JPEG's blocks and a PNG's and a JPEG's
-// resolution as the files say them: the fields changed in place, the blocks as libvips reads them, and damaged
-// or hostile bytes passed over without reading past them.
+// The EXIF block made true of an upright output, a JPEG's blocks, a PNG's and a JPEG's
+// resolution and a PNG's chunk lengths as the files say them: the fields changed in place,
+// the blocks as libvips reads them, and damaged or hostile bytes passed over without reading
+// past them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "image/jpeg_metadata.h"
 #include "image/jpeg_resolution.h"
 #include "image/picture_file.h"
+#include "image/png_chunks.h"
 #include "image/png_resolution.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
@@ -276,6 +278,8 @@ std::vector<uint8_t> Chunk(const char* type, std::vector<uint8_t> data, uint32_t
     return c;
 }
 
+// Only a pHYs chunk in metres before the image data declares a resolution; a chunk there that
+// declares more bytes than the file holds is found before any decoder reserves them.
 TEST_F(PngResolutionTest, OnlyAPhysChunkInMetresBeforeTheDataCounts) {
     const std::vector<uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const std::vector<uint8_t> header = Chunk("IHDR", std::vector<uint8_t>(13), 13);
@@ -284,18 +288,24 @@ TEST_F(PngResolutionTest, OnlyAPhysChunkInMetresBeforeTheDataCounts) {
     const std::vector<uint8_t> zero = Chunk("pHYs", {0, 0, 0, 0, 0, 0, 0x0B, 0x13, 1}, 9);
     const std::vector<uint8_t> data = Chunk("IDAT", {1, 2}, 2);
     const std::vector<uint8_t> huge = Chunk("tEXt", {}, 0xFFFFFFF0);
+    const std::vector<uint8_t> flipped = Chunk("iTXt", std::vector<uint8_t>(59), 0x4000003B);
     struct Case {
         const char* name;
         std::vector<std::vector<uint8_t>> parts;
         bool declared;
+        bool within = true; // PngChunksWithinFile
     } cases[] = {
         {"pHYs before IDAT", {signature, header, metres, data}, true},
         {"none", {signature, header, data}, false},
         {"pHYs after IDAT", {signature, header, data, metres}, false},
         {"pHYs without a unit", {signature, header, noUnit, data}, false},
         {"pHYs of 0 pixels", {signature, header, zero, data}, false},
+        // Past PNG's largest length: libpng refuses it unread.
         {"a chunk declaring 4 GB", {signature, header, huge, metres}, false},
-        {"cut inside pHYs", {signature, header, std::vector<uint8_t>(metres.begin(), metres.begin() + 12)}, false},
+        {"a text chunk declaring 1 GB", {signature, header, flipped, data}, false, false},
+        {"image data declaring more than the file", {signature, header, Chunk("IDAT", {1, 2}, 1000)}, false},
+        {"cut inside pHYs", {signature, header, std::vector<uint8_t>(metres.begin(), metres.begin() + 12)}, false,
+         false},
         {"not a PNG", {{'B', 'M'}, metres}, false},
     };
     for (const Case& c : cases) {
@@ -303,6 +313,8 @@ TEST_F(PngResolutionTest, OnlyAPhysChunkInMetresBeforeTheDataCounts) {
         std::FILE* opened = OpenParts(ScratchPath("resolution.png"), c.parts, 3);
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(PngDeclaresResolution(opened), c.declared);
+        EXPECT_EQ(std::ftell(opened), 0) << "left at the start";
+        EXPECT_EQ(PngChunksWithinFile(opened), c.within);
         EXPECT_EQ(std::ftell(opened), 0) << "left at the start";
         std::fclose(opened);
     }
