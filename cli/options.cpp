@@ -345,7 +345,6 @@ std::optional<int> ParseCommandLine(int argc, const char* const* argv, CliOption
     if (!visible && view->count()) return UsageError("--view applies only to --save-mode visible");
     if (!visible && zoom->count()) return UsageError("--zoom applies only to --save-mode visible");
     if (visible) ParsePair(viewText, 'x', options.viewWidth, options.viewHeight);
-    if (visible && options.bitsPerChannel == 16) return UsageError("--depth 16 does not apply to --save-mode visible");
     if (!options.output.empty())
         if (const std::string refusal = DepthRefusal(options, options.output); !refusal.empty())
             return UsageError(refusal);

@@ -218,10 +218,12 @@ bool RunOnePicture(const CliOptions& options, const std::string& input, const st
         return written;
     }
     if (deep) {
+        const View view = VisibleViewGeometry(picture, options.viewWidth, options.viewHeight, options.zoom);
         const bool written = WriteOutput(
             output,
             [&](const char* path) {
-                return WriteDeepComposite(path, format, picture, values, options.saveMode, reporter);
+                return WriteDeepPicture(path, format, picture, values, options.saveMode, &view, run.strictReduction,
+                                        reporter);
             },
             0, picture, inputs, temporaries, reporter);
         if (written) clock.Lap("render and write");

@@ -26,6 +26,10 @@ ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictRe
 // rendered pixels; they must cover ViewSourceRows.
 ViewScrollBars BuildViewFromRows(const Picture& picture, const View& view, bool strictReduction,
                                  const uint8_t* rows, int firstRow);
+// The view's bitmap in 16 bits: pixels (viewHeight rows of DeepRowSamples(viewWidth)) built
+// as BuildView builds the view's own from rows, the 16-bit composite (RenderDeepComposite).
+void BuildDeepView(const Picture& picture, const View& view, bool strictReduction, const uint16_t* rows,
+                   uint16_t* pixels);
 // The work-area rows a view of a picture of work size n reads; false when it shows none.
 bool ViewSourceRows(const View& view, int n, int& first, int& last);
 

@@ -1,5 +1,5 @@
 // BuildView: the checkerboard, the scroll bars and the visible part of renderedPixels at one
-// to one, enlarged or reduced.
+// to one, enlarged or reduced; BuildDeepView the same of 16-bit rows.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +30,7 @@ struct ViewFrame {
     double s;
     size_t viewStride;
     size_t renderStride;
+    size_t pixelBytes; // 3 bytes or 3 16-bit samples; strides are in bytes
     uint8_t* view;
     const uint8_t* rendered; // work-area row firstRow on
     int firstRow;
@@ -39,6 +40,8 @@ const uint8_t* RenderedRow(const ViewFrame& f, int row) {
     return f.rendered + size_t(row - f.firstRow) * f.renderStride;
 }
 
+// The frame of rows of 8-bit pixels (the view's bitmap and RenderStride rows); the 16-bit form
+// changes its strides and pixel size.
 ViewFrame FrameOf(const Picture& picture, const View& view, const uint8_t* rendered, int firstRow) {
     const int n = picture.workSize;
     return ViewFrame{view.viewX,
@@ -50,6 +53,7 @@ ViewFrame FrameOf(const Picture& picture, const View& view, const uint8_t* rende
                      ZoomFactor(view.zoomExponent),
                      ViewRowBytes(view.viewWidth),
                      RenderStride(n),
+                     3,
                      view.viewPixels,
                      rendered,
                      firstRow};
@@ -57,14 +61,15 @@ ViewFrame FrameOf(const Picture& picture, const View& view, const uint8_t* rende
 
 int ClampRun(int64_t value, int limit) { return int(std::clamp<int64_t>(value, 0, limit)); }
 
-// Grey squares on white, grey at the bottom-left corner; row padding stays 255.
+// Grey squares on white, grey at the bottom-left corner; row padding stays 255. A byte v
+// repeated in both bytes of a 16-bit sample is v * 257, the same grey in 16 bits.
 void PaintCheckerboard(const ViewFrame& f) {
     std::vector<uint8_t> rows[2];
     for (int band = 0; band < 2; ++band) {
         rows[band].assign(f.viewStride, 255);
         for (int x = 0; x < f.width; ++x)
             if ((x / checkerSquare + band) % 2 == 0)
-                std::memset(&rows[band][3 * size_t(x)], checkerGrey, 3);
+                std::memset(&rows[band][f.pixelBytes * size_t(x)], checkerGrey, f.pixelBytes);
     }
     for (int y = 0; y < f.height; ++y)
         std::memcpy(f.view + size_t(y) * f.viewStride, rows[(y / checkerSquare) % 2].data(),
@@ -89,12 +94,13 @@ void CopyOneToOne(const ViewFrame& f) {
     const ViewSpan spanY = PictureSpan(f.viewY, f.n, 0);
     int x0, x1, y0, y1;
     if (!ClipToView(spanX, f.width, x0, x1) || !ClipToView(spanY, f.height, y0, y1)) return;
-    const size_t bytes = 3 * size_t(x1 - x0 + 1);
+    const size_t p = f.pixelBytes;
+    const size_t bytes = p * size_t(x1 - x0 + 1);
     const size_t sourceColumn = size_t(x0 - spanX.first);
     for (int y = y0; y <= y1; ++y) {
         const size_t sourceRow = size_t(y - spanY.first);
-        std::memcpy(f.view + size_t(y) * f.viewStride + 3 * size_t(x0),
-                    RenderedRow(f, int(sourceRow)) + 3 * sourceColumn, bytes);
+        std::memcpy(f.view + size_t(y) * f.viewStride + p * size_t(x0),
+                    RenderedRow(f, int(sourceRow)) + p * sourceColumn, bytes);
     }
 }
 
@@ -123,6 +129,7 @@ void CopyEnlarged(const ViewFrame& f) {
     std::vector<Run> columnBlocks;
     for (int c = columns.first; c <= columns.last; ++c)
         columnBlocks.push_back(EnlargedBlock(c, f.viewX, f.s, f.width));
+    const size_t p = f.pixelBytes;
     // Blocks of different work-area rows never share a view row.
     ParallelFor(rows.last - rows.first + 1, [&](int begin, int end) {
         for (int r = rows.first + begin; r < rows.first + end; ++r) {
@@ -133,8 +140,8 @@ void CopyEnlarged(const ViewFrame& f) {
             size_t left = SIZE_MAX, right = 0;
             for (size_t i = 0; i < columnBlocks.size(); ++i) {
                 const Run b = columnBlocks[i];
-                const uint8_t* pixel = source + 3 * size_t(columns.first + int(i));
-                for (int x = b.first; x <= b.last; ++x) std::memcpy(first + 3 * size_t(x), pixel, 3);
+                const uint8_t* pixel = source + p * size_t(columns.first + int(i));
+                for (int x = b.first; x <= b.last; ++x) std::memcpy(first + p * size_t(x), pixel, p);
                 if (b.first <= b.last) {
                     left = std::min(left, size_t(b.first));
                     right = std::max(right, size_t(b.last));
@@ -142,8 +149,8 @@ void CopyEnlarged(const ViewFrame& f) {
             }
             if (left > right) continue;
             for (int y = block.first + 1; y <= block.last; ++y)
-                std::memcpy(f.view + size_t(y) * f.viewStride + 3 * left, first + 3 * left,
-                            3 * (right - left + 1));
+                std::memcpy(f.view + size_t(y) * f.viewStride + p * left, first + p * left,
+                            p * (right - left + 1));
         }
     });
 }
@@ -155,10 +162,10 @@ Run ReducedBlock(int pixel, double origin, double s, int n) {
                ClampRun(CeilIndex(((pixel + 1) / s + origin) - e) - 1, n - 1)};
 }
 
-void StoreMean(const ViewFrame& f, Run rows, Run columns, uint8_t* out) {
+template <typename Sample> void StoreMean(const ViewFrame& f, Run rows, Run columns, uint8_t* pixel) {
     uint64_t sum[3] = {0, 0, 0};
     for (int r = rows.first; r <= rows.last; ++r) {
-        const uint8_t* p = RenderedRow(f, r) + 3 * size_t(columns.first);
+        const Sample* p = reinterpret_cast<const Sample*>(RenderedRow(f, r)) + 3 * size_t(columns.first);
         for (int c = columns.first; c <= columns.last; ++c, p += 3) {
             sum[0] += p[0];
             sum[1] += p[1];
@@ -167,7 +174,8 @@ void StoreMean(const ViewFrame& f, Run rows, Run columns, uint8_t* out) {
     }
     const uint64_t count =
         uint64_t(rows.last - rows.first + 1) * uint64_t(columns.last - columns.first + 1);
-    for (int k = 0; k < 3; ++k) out[k] = uint8_t(sum[k] / count);
+    Sample* out = reinterpret_cast<Sample*>(pixel);
+    for (int k = 0; k < 3; ++k) out[k] = Sample(sum[k] / count);
 }
 
 void CopyReduced(const ViewFrame& f, bool strict) {
@@ -177,23 +185,35 @@ void CopyReduced(const ViewFrame& f, bool strict) {
         return;
     std::vector<Run> columnBlocks;
     for (int x = x0; x <= x1; ++x) columnBlocks.push_back(ReducedBlock(x, f.viewX, f.s, f.n));
+    const size_t p = f.pixelBytes;
     ParallelFor(y1 - y0 + 1, [&](int begin, int end) {
         for (int y = y0 + begin; y < y0 + end; ++y) {
             const Run rows = ReducedBlock(y, f.viewY, f.s, f.n);
             if (rows.first > rows.last) continue;
-            uint8_t* out = f.view + size_t(y) * f.viewStride + 3 * size_t(x0);
+            uint8_t* out = f.view + size_t(y) * f.viewStride + p * size_t(x0);
             for (const Run& columns : columnBlocks) {
                 // Rounding at the picture's edge could leave a block empty: keep the background.
                 if (columns.first <= columns.last) {
-                    if (strict)
-                        StoreMean(f, rows, columns, out);
+                    if (!strict)
+                        std::memcpy(out, RenderedRow(f, rows.first) + p * size_t(columns.first), p);
+                    else if (p == 3)
+                        StoreMean<uint8_t>(f, rows, columns, out);
                     else
-                        std::memcpy(out, RenderedRow(f, rows.first) + 3 * size_t(columns.first), 3);
+                        StoreMean<uint16_t>(f, rows, columns, out);
                 }
-                out += 3;
+                out += p;
             }
         }
     });
+}
+
+void CopyVisiblePart(const ViewFrame& frame, bool strictReduction) {
+    if (frame.zoomExponent == 0)
+        CopyOneToOne(frame);
+    else if (frame.zoomExponent > 0)
+        CopyEnlarged(frame);
+    else
+        CopyReduced(frame, strictReduction);
 }
 
 } // namespace
@@ -204,14 +224,19 @@ ViewScrollBars BuildViewFromRows(const Picture& picture, const View& view, bool 
     const ViewFrame frame = FrameOf(picture, view, rows, firstRow);
     PaintCheckerboard(frame);
     if (!rows) return ViewScrollBars{ViewScrollBars::Change::disableBoth, {}, {}};
-    const ViewScrollBars bars = ScrollBarsOf(frame);
-    if (view.zoomExponent == 0)
-        CopyOneToOne(frame);
-    else if (view.zoomExponent > 0)
-        CopyEnlarged(frame);
-    else
-        CopyReduced(frame, strictReduction);
-    return bars;
+    CopyVisiblePart(frame, strictReduction);
+    return ScrollBarsOf(frame);
+}
+
+void BuildDeepView(const Picture& picture, const View& view, bool strictReduction, const uint16_t* rows,
+                   uint16_t* pixels) {
+    ViewFrame frame = FrameOf(picture, view, reinterpret_cast<const uint8_t*>(rows), 0);
+    frame.viewStride = sizeof(uint16_t) * DeepRowSamples(view.viewWidth);
+    frame.renderStride = sizeof(uint16_t) * DeepRowSamples(picture.workSize);
+    frame.pixelBytes = 3 * sizeof(uint16_t);
+    frame.view = reinterpret_cast<uint8_t*>(pixels);
+    PaintCheckerboard(frame);
+    CopyVisiblePart(frame, strictReduction);
 }
 
 ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction) {

@@ -42,7 +42,7 @@ Result WriteRegion(const char* path, const OutputFormat& output, const Picture& 
                         const SaveRegion& region, ProgressReporter& reporter);
 
 // The 16-bit composite of values (RenderDeepComposite) in the internal or trimmed mode to path,
-// in a format that holds 16 bits; the visible mode fails with noView. Every failure is
-// reported, memory running out as MemoryError::exhausted.
+// in a format that holds 16 bits; the visible mode (WriteDeepPicture's) fails with noView.
+// Every failure is reported, memory running out as MemoryError::exhausted.
 Result WriteDeepComposite(const char* path, const OutputFormat& output, const Picture& picture,
                           const RenderValues& values, int32_t mode, ProgressReporter& reporter);

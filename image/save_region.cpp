@@ -51,6 +51,11 @@ Result RegionOfMode(const Picture& picture, const View* view, int32_t mode, Save
     }
 }
 
+SaveRegion DeepViewRegion(const uint16_t* pixels, int32_t width, int32_t height) {
+    return {reinterpret_cast<const uint8_t*>(pixels), sizeof(uint16_t) * DeepRowSamples(width), width, height, false,
+            16};
+}
+
 Result DeepRegionOfMode(const Picture& picture, const std::vector<uint16_t>& rows, int32_t mode, SaveRegion& region) {
     const int32_t n = picture.workSize;
     if ((mode != saveInternal && mode != saveTrimmed) || rows.size() != DeepRowSamples(n) * size_t(n))

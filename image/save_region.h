@@ -33,5 +33,7 @@ struct SaveRegion {
 Result RegionOfMode(const Picture& picture, const View* view, int32_t mode, SaveRegion& region);
 
 // The same for the 16-bit composite (RenderDeepComposite's rows) and the internal or trimmed
-// mode; the visible one is built by DeepVisibleRegion.
+// mode; the visible one is DeepViewRegion's.
 Result DeepRegionOfMode(const Picture& picture, const std::vector<uint16_t>& rows, int32_t mode, SaveRegion& region);
+// The rows of a 16-bit view bitmap of width x height (rows of DeepRowSamples(width)).
+SaveRegion DeepViewRegion(const uint16_t* pixels, int32_t width, int32_t height);

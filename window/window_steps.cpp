@@ -7,6 +7,7 @@
 #include "core/file_exists.h"
 #include "image/render.h"
 #include "engine/view_geometry.h"
+#include "engine/visible_view.h"
 #include "engine/effect.h"
 
 namespace {
@@ -69,7 +70,9 @@ int WritePictureFile(WindowState& state, const char* path, const OutputFormat& o
         return 0;
     Workspace& workspace = state.workspace;
     if (output.bitsPerChannel == 16)
-        return WriteDeepComposite(path, output, workspace.picture, WindowRenderValues(state), mode, state.reporter)
+        return WriteDeepPicture(path, output, workspace.picture, WindowRenderValues(state), mode,
+                                workspace.view.viewPixels ? &workspace.view : nullptr,
+                                state.settings.strictReduction == 1, state.reporter)
             .ok();
     return WritePicture(path, output, workspace.picture, &workspace.view, mode, state.reporter).ok();
 }

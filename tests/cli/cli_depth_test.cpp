@@ -1,5 +1,6 @@
-// --depth 16 through the real binary: the 16-bit samples refine the 8-bit output's values,
-// show a glow's falloff in finer steps, and are refused for formats that hold 8 bits.
+// --depth 16 through the real binary: in every save mode the 16-bit samples refine the 8-bit
+// output's values and show a glow's falloff in finer steps; a 16-bit input keeps its own
+// samples; formats that hold 8 bits refuse them.
 #include <sys/wait.h>
 #include <vips/vips.h>
 
@@ -123,6 +124,9 @@ TEST_F(CliDepthTest, SixteenBitSamplesTruncateToTheEightBitOutput) {
         "--effect 27:inverse --original-level 255 --save-mode internal --size 256",
         "--effect 3 --effect 6 --multiply --original-level 90 --background-level -70 --background '" + background + "'",
         "--effect 1 --background-level 160 --hue 100 --background '" + background + "' --save-mode internal",
+        "--effect 3 --lightness 480 --save-mode visible --view 90x70 --zoom 2",
+        "--effect 6 --original-level 120 --shift 30,-7 --save-mode visible --view 120x80 --zoom -1",
+        "--effect 3 --save-mode visible --view 200x150",
     };
     for (const std::string& option : options)
         for (const char* extension : {".png", ".tif"}) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "check_groups.h"
 #include "checks.h"
@@ -32,18 +33,29 @@ void CheckPngThroughDialog(const ProgramRun& run, const std::string& png) {
     CheckSave(run, "from-png", "from-png.bmp", png, {}, "a plain name is saved as from-png.bmp, equal to lumivert-cli's");
 }
 
-// "PNG 16 bit" and "TIFF 16 bit", the dialog's fifth and sixth file types.
+// "PNG 16 bit" and "TIFF 16 bit", the dialog's fifth and sixth file types, the first in the
+// visible mode too.
 void CheckSixteenBitFilters(const ProgramRun& run, const std::string& png) {
+    const SIZE view = ViewAreaSize(run.mainWindow);
+    const std::string viewSize = std::to_string(view.cx) + "x" + std::to_string(view.cy);
     struct Case {
         const char* name;
+        int mode;
         int filter;
         const char* writtenAs;
+        std::vector<std::string> options;
     };
-    for (const Case& c : {Case{"deep", 5, "deep.png"}, Case{"deep.tif", 6, "deep.tif"}}) {
-        if (!SaveThroughDialogs(run, InTestFolder(c.name), -1, c.filter)) return;
-        Check(SameAsCli(InTestFolder(c.writtenAs), png, {"--depth", "16"}),
-              std::string("saved through file type ") + std::to_string(c.filter) + " as " + c.writtenAs +
-                  ": equal to lumivert-cli --depth 16");
+    const Case cases[] = {
+        {"deep", -1, 5, "deep.png", {"--depth", "16"}},
+        {"deep.tif", -1, 6, "deep.tif", {"--depth", "16"}},
+        {"deep-visible", 2, 5, "deep-visible.png", {"--depth", "16", "--save-mode", "visible", "--view", viewSize}},
+    };
+    for (const Case& c : cases) {
+        if (!SaveThroughDialogs(run, InTestFolder(c.name), c.mode, c.filter)) return;
+        std::string what = std::string("saved through file type ") + std::to_string(c.filter) + " as " + c.writtenAs +
+                           ": equal to lumivert-cli";
+        for (const std::string& option : c.options) what += " " + option;
+        Check(SameAsCli(InTestFolder(c.writtenAs), png, c.options), what);
     }
 }
 
