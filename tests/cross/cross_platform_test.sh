@@ -2,11 +2,12 @@
 # lumivert-cli.exe (WIC, under Wine) against the native lumivert-cli (libvips) on the same
 # pictures: identical files from PNG and TIFF inputs, from a PNG without a resolution
 # identical BMP, PNG and TIFF files and JPEGs with the same resolution fields (as from one of
-# 300 dpi), JPEGs' resolutions read the same, and identical 16-bit PNG and TIFF files; from a
-# JPEG, whose decoders may differ, the largest channel difference is printed; the EXIF and XMP
-# of a JPEG reach a PNG on both, they and its IPTC a JPEG, a PNG's EXIF and XMP a PNG, a
-# TIFF's XMP and IPTC a JPEG, and --strip leaves them all out; a PNG and a TIFF with their
-# metadata give identical TIFFs; a PNG's and a JPEG's EXIF orientation turns them on both.
+# 300 dpi), JPEGs' resolutions read the same, and identical 16-bit PNG and TIFF files (from a
+# 16-bit PNG too, its samples kept); from a JPEG, whose decoders may differ, the largest
+# channel difference is printed; the EXIF and XMP of a JPEG reach a PNG on both, they and its
+# IPTC a JPEG, a PNG's EXIF and XMP a PNG, a TIFF's XMP and IPTC a JPEG, and --strip leaves
+# them all out; a PNG and a TIFF with their metadata give identical TIFFs; a PNG's and a
+# JPEG's EXIF orientation turns them on both.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -93,6 +94,13 @@ done
 for extension in png tif; do
   OUTPUT_EXTENSION="$extension" run_both pattern.png "deep-$extension" --effect 3 --depth 16 --save-mode internal
   expect_identical "deep-$extension" "$extension" "--depth 16 to .$extension"
+done
+# A 16-bit input keeps its samples on both, in every save mode.
+for options in "--save-mode internal" "--save-mode trimmed" "--save-mode visible --view 150x100 --zoom 1 --shift 20,9"; do
+  stem="deep16-$(printf '%s' "$options" | tr -c 'a-z0-9' '_')"
+  # shellcheck disable=SC2086
+  OUTPUT_EXTENSION=png run_both pattern16.png "$stem" --effect 3 --depth 16 $options
+  expect_identical "$stem" png "pattern16.png --depth 16 $options"
 done
 
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" --camera "$pictures/pattern.jpg" "$pictures/camera.jpg"
