@@ -32,11 +32,13 @@ int DefaultJobCount(const std::vector<BatchPicture>& pictures, const CliOptions&
     if (processors == 1) return 1;
     const int32_t n = LargestWorkSize(pictures, options);
     if (n == 0) return processors;
-    return JobsWithin(processors, AvailableMemory(), PictureRunBytes(n, !options.background.empty()));
+    return JobsWithin(processors, AvailableMemory(),
+                      PictureRunBytes(n, !options.background.empty(), options.bitsPerChannel == 16));
 }
 
-uint64_t PictureRunBytes(int32_t n, bool background) {
-    return PlaneBytes(n) + (background ? 2 : 1) * ColourBufferBytes(n);
+uint64_t PictureRunBytes(int32_t n, bool background, bool deep) {
+    const uint64_t inputs = background ? 2 : 1;
+    return PlaneBytes(n) + inputs * ColourBufferBytes(n) + (deep ? (inputs + 1) * DeepBufferBytes(n) : 0);
 }
 
 int JobsWithin(int processors, std::optional<uint64_t> available, uint64_t perPicture) {

@@ -10,6 +10,9 @@ TEST(BatchJobsTest, ProcessorsBoundedByTheMemoryThePicturesNeed) {
     // At N = 8192 a run holds its 256 MiB plane and 192 MiB of pixels, with a background 192 more.
     EXPECT_EQ(PictureRunBytes(8192, false), 448 * mib);
     EXPECT_EQ(PictureRunBytes(8192, true), 640 * mib);
+    // 16-bit output adds the 384 MiB composite and 384 MiB of samples an input.
+    EXPECT_EQ(PictureRunBytes(8192, false, true), 1216 * mib);
+    EXPECT_EQ(PictureRunBytes(8192, true, true), 1792 * mib);
     struct Case {
         int processors;
         std::optional<uint64_t> available;
