@@ -5,6 +5,7 @@
 #include "core/text_with_path.h"
 #include "image/loading.h"
 #include "support/pattern_files.h"
+#include "support/picture_fixtures.h"
 
 namespace {
 
@@ -139,4 +140,39 @@ TEST_F(LoadingTest, NewTargetDropsTheBackgroundEvenAtTheSameSize) {
     ASSERT_TRUE(ReadTarget(target).ok());
     EXPECT_EQ(picture.workSize, 128);
     EXPECT_FALSE(picture.backgroundPixels);
+}
+
+namespace {
+
+// The B, G, R samples of upright pixel (x, y from the top) of a w x h picture in the work area.
+std::vector<uint16_t> PlacedSamples(const uint16_t* deep, int32_t n, int32_t w, int32_t h, int32_t x, int32_t y) {
+    const uint16_t* p = deep + 3 * (size_t(h - 1 - y + PictureBottom(n, h)) * n + size_t(x + PictureLeft(n, w)));
+    return {p[0], p[1], p[2]};
+}
+
+} // namespace
+
+// A 16-bit file keeps its samples beside the bytes when they are asked for, and only then; the
+// bytes are the same either way, and an 8-bit file has nothing to keep.
+TEST_F(LoadingTest, SixteenBitSamplesAreKeptWhereAskedFor) {
+    const std::string deep = ScratchPath("deep.png"), bytes = ScratchPath("bytes.png");
+    SaveFixture(Fixture16(2, 1, 3, {100, 200, 300, 65535, 1000, 0}), deep);
+    SaveFixture(RgbFixture(2, 1, [](int x, int) { return Rgb{uint8_t(x), 2, 3}; }), bytes);
+    const auto read = [&](const std::string& target, const std::string& background, DeepSamples samples) {
+        EXPECT_TRUE(::ReadTarget(target.c_str(), 64, picture, reporter, RowsRead::atLoad, samples));
+        EXPECT_TRUE(::ReadBackground(background.c_str(), picture, reporter, RowsRead::atLoad, samples));
+        return std::vector<uint8_t>(picture.targetPixels, picture.targetPixels + ColourBufferBytes(64));
+    };
+    const std::vector<uint8_t> dropped = read(deep, deep, DeepSamples::dropped);
+    EXPECT_EQ(picture.targetDeep, nullptr);
+    EXPECT_EQ(picture.backgroundDeep, nullptr);
+    EXPECT_EQ(read(deep, bytes, DeepSamples::kept), dropped);
+    ASSERT_NE(picture.targetDeep, nullptr);
+    EXPECT_EQ(picture.backgroundDeep, nullptr);
+    EXPECT_EQ(PlacedSamples(picture.targetDeep, 64, 2, 1, 0, 0), (std::vector<uint16_t>{300, 200, 100}));
+    EXPECT_EQ(PlacedSamples(picture.targetDeep, 64, 2, 1, 1, 0), (std::vector<uint16_t>{0, 1000, 65535}));
+    read(bytes, deep, DeepSamples::kept);
+    EXPECT_EQ(picture.targetDeep, nullptr);
+    ASSERT_NE(picture.backgroundDeep, nullptr);
+    EXPECT_EQ(PlacedSamples(picture.backgroundDeep, 64, 2, 1, 1, 0), (std::vector<uint16_t>{0, 1000, 65535}));
 }
