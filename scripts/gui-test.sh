@@ -3,7 +3,8 @@
 # Usage: gui-test.sh [--windows-build DIR] [--work DIR] [--locale ja|en] [group...]
 #   --windows-build  the MinGW build folder (default build/windows)
 #   --work           where the Wine prefix, the runs and the screenshot go (default: DIR/gui-test)
-#   --locale         the Japanese locale (default) or the English one, each in its own prefix
+#   --locale         the Japanese locale (default) or the English one, each in its own prefix,
+#                    runs and screenshots, so the two may run at the same time
 #   group            first-start, main-window, ...; all groups when none is named
 # Each group runs in a fresh folder holding only lumivert.exe and the driver, so it starts
 # without a parameter.ini. Exit code 77 (skipped) when the program has not been built.
@@ -61,10 +62,11 @@ if [ ${#groups[@]} -eq 0 ]; then
   mapfile -t groups < <(lumivert_wine "$driver" --list | tr -d '\r')
 fi
 
+suffix=""
+[ "$locale" = ja ] || suffix="-$locale"
 failed=0
 for group in "${groups[@]}"; do
-  run="$work/runs/$group"
-  [ "$locale" = ja ] || run="$work/runs-$locale/$group"
+  run="$work/runs$suffix/$group"
   rm -rf "$run"
   mkdir -p "$run"
   cp "$program" "$driver" "$run/"
@@ -77,15 +79,15 @@ for group in "${groups[@]}"; do
   timeout 150 "$LUMIVERT_WINE_BIN" "$run/lumivert_gui_driver.exe" "$group" | tr -d '\r' || status=$?
   [ "$status" -eq 0 ] || failed=1
   if [ -f "$run/main-window.bmp" ]; then
-    /usr/bin/convert "$run/main-window.bmp" "$work/main-window.png"
-    echo "screenshot: $work/main-window.png"
+    /usr/bin/convert "$run/main-window.bmp" "$work/main-window$suffix.png"
+    echo "screenshot: $work/main-window$suffix.png"
   fi
   for shot in "$run"/shot-*.bmp; do
     [ -f "$shot" ] || continue
-    mkdir -p "$work/screenshots"
+    mkdir -p "$work/screenshots$suffix"
     name="$(basename "$shot" .bmp)"
-    /usr/bin/convert "$shot" "$work/screenshots/$group-${name#shot-}.png"
-    echo "screenshot: $work/screenshots/$group-${name#shot-}.png"
+    /usr/bin/convert "$shot" "$work/screenshots$suffix/$group-${name#shot-}.png"
+    echo "screenshot: $work/screenshots$suffix/$group-${name#shot-}.png"
   done
 done
 exit "$failed"

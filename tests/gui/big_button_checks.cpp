@@ -7,13 +7,11 @@
 #include "painting_checks.h"
 #include "program_run.h"
 #include "screen_capture.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
-
-constexpr const char* openDialogTitle = "読み込み";
-constexpr const char* resizeDialogTitle = "ﾘｻｲｽﾞ";
 
 POINT Centre(HWND window) {
     const SIZE size = ClientSize(window);
@@ -33,13 +31,13 @@ void CheckReleases(const ProgramRun& run, HWND load) {
     const SIZE size = ClientSize(load);
     MovePointerTo(load, centre.x, centre.y);
     PressAndRelease(load, centre.x, centre.y, false, size.cx + 200, size.cy + 200, false);
-    HWND open = WaitForProgramWindow(run, "#32770", openDialogTitle);
+    HWND open = WaitForProgramWindow(run, "#32770", Shown(WindowText::openTitle));
     Check(open != nullptr, "pressed, moved off and released: the command still runs (\"読み込み\" opens)");
     if (open) AnswerDialog(open, IDCANCEL);
 
     PressAndRelease(load, centre.x, centre.y, false, centre.x, centre.y, true);
-    if (!ChooseFileName(run, openDialogTitle, picture)) return;
-    HWND resize = WaitForProgramWindow(run, "#32770", resizeDialogTitle);
+    if (!ChooseFileName(run, Shown(WindowText::openTitle), picture)) return;
+    HWND resize = WaitForProgramWindow(run, "#32770", Shown(WindowText::resizeCaption));
     Check(resize != nullptr, "pressed left, released right: the command asks for the size (\"ﾘｻｲｽﾞ\" opens)");
     if (resize) AnswerDialog(resize, IDCANCEL);
 }
@@ -48,7 +46,7 @@ void CheckReleases(const ProgramRun& run, HWND load) {
 // and caption and picture move one pixel right and down.
 void CheckLitAndPressedPainting(const ProgramRun& run, HWND load) {
     const RECT place = RectInParent(load);
-    const std::string caption = bigButtons[loadTargetIndex].caption;
+    const std::string caption = BigButtonCaption(loadTargetIndex);
     SettleProgram(run.mainWindow);
     const BigButtonMarks lit = CheckBigButtonPainting(CaptureAfterRepaint(run.mainWindow), place, 2, caption);
 
@@ -65,7 +63,7 @@ void CheckLitAndPressedPainting(const ProgramRun& run, HWND load) {
     Check(EqualRect(&moved, &pressed.picture), "pressed: the picture one pixel right and down");
 
     PostMessageA(load, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
-    HWND open = WaitForProgramWindow(run, "#32770", openDialogTitle);
+    HWND open = WaitForProgramWindow(run, "#32770", Shown(WindowText::openTitle));
     Check(open != nullptr, "the release opens \"読み込み\"");
     if (open) AnswerDialog(open, IDCANCEL);
 }
@@ -79,7 +77,7 @@ void RunBigButtonChecks() {
     HWND statusBar = ChildWithId(run.mainWindow, statusBarId);
     HWND load = BigButton(run.mainWindow, loadTargetIndex);
     HWND save = BigButton(run.mainWindow, saveIndex);
-    const std::string loadDescription = bigButtons[loadTargetIndex].description;
+    const std::string loadDescription = Shown(bigButtons[loadTargetIndex].description);
 
     HoverOver(load);
     Check(WaitUntil([&] { return ControlState(run, load) == 2; }), "hovering lights \"元画像読込\" (state 2)");

@@ -11,6 +11,7 @@
 #include "main_window_controls.h"
 #include "window/main_window_win32.h"
 #include "program_run.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
@@ -29,8 +30,7 @@ void CheckDrops(const ProgramRun& run, const std::string& wide, const std::strin
     HWND warning = WaitForMessageBox(run);
     Check(warning != nullptr, "two dropped files: a warning");
     if (!warning) return;
-    CheckText(MessageBoxText(warning), "複数個のファイルオープンはサポートしていません。\n最初のファイルのみを開きます。",
-              "the several-files warning");
+    CheckText(MessageBoxText(warning), Shown(WindowText::oneFileOnly), "the several-files warning");
     Check(GetWindow(warning, GW_OWNER) == run.mainWindow, "the warning is owned by the main window");
     AnswerDialog(warning, IDOK);
     WaitUntilIdle(run);

@@ -8,12 +8,12 @@
 #include "window/main_window_win32.h"
 #include "program_run.h"
 #include "window/resources/resource_ids.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
 
-constexpr const char* methodDialogTitle = "ルミベール方法";
 // "No'3 星", third in the list: lumivert-cli's --effect 3.
 constexpr int starListPosition = 2;
 const std::string starEffect = "3";
@@ -53,7 +53,7 @@ void ApplyForwardInverseForward(const ProgramRun& run, const std::string& pictur
     TakeScreenshot(run, "after-effect");
 
     ReleaseBigButton(run, effectIndex, true);
-    HWND method = WaitForProgramWindow(run, "#32770", methodDialogTitle);
+    HWND method = WaitForProgramWindow(run, "#32770", Shown(WindowText::methodCaption));
     Check(method != nullptr, "a right release of \"ルミベール\" opens \"ルミベール方法\"");
     if (!method) return;
     CheckEqual(SendMessageA(GetDlgItem(method, IDC_FORWARD), BM_GETCHECK, 0, 0), BST_CHECKED, "\"正変換\" preselected");
@@ -70,7 +70,7 @@ void ApplyForwardInverseForward(const ProgramRun& run, const std::string& pictur
               "forward, inverse, forward again: chain.bmp equals lumivert-cli --effect 3 --effect 3:inverse --effect 3");
 
     ReleaseBigButton(run, effectIndex, true);
-    method = WaitForProgramWindow(run, "#32770", methodDialogTitle);
+    method = WaitForProgramWindow(run, "#32770", Shown(WindowText::methodCaption));
     if (method) AnswerDialog(method, IDCANCEL);
     WaitUntilIdle(run);
     Check(FindProgramWindow(run, "#32770", programTitle) == nullptr, "cancelling \"ルミベール方法\" shows no message");
@@ -90,7 +90,7 @@ void ReloadAndOverwrite(const ProgramRun& run) {
         HWND question = WaitForMessageBox(run);
         Check(question != nullptr, "saving over chain.bmp asks first");
         if (!question) return;
-        CheckText(MessageBoxText(question), chain + " は既に存在します。上書きしますか？", "the overwrite question");
+        CheckText(MessageBoxText(question), ShownWithPath(WindowText::overwriteQuestion, chain), "the overwrite question");
         CheckEqual(GetWindowLongA(GetDlgItem(question, IDNO), GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON,
                    "No is the preselected answer (the default push button)");
         AnswerDialog(question, answer);
@@ -113,7 +113,7 @@ void SaveInEveryMode(const ProgramRun& run, const std::string& picture) {
     }
 
     ReleaseBigButton(run, saveIndex, true);
-    HWND modes = WaitForProgramWindow(run, "#32770", "保存");
+    HWND modes = WaitForProgramWindow(run, "#32770", Shown(WindowText::save));
     if (modes) {
         CheckEqual(SendMessageA(GetDlgItem(modes, IDC_SAVE_TRIMMED), BM_GETCHECK, 0, 0), BST_CHECKED,
                    "\"保存\" opens on the mode chosen last");
@@ -138,7 +138,7 @@ void SaveInEveryMode(const ProgramRun& run, const std::string& picture) {
 void LoadBackground(const ProgramRun& run, const std::string& picture) {
     const std::string background = WritePatternPicture("background.bmp", 50, 300);
     ReleaseBigButton(run, loadBackgroundIndex);
-    if (!ChooseFileName(run, "読み込み", background)) return;
+    if (!ChooseFileName(run, Shown(WindowText::openTitle), background)) return;
     WaitUntilIdle(run);
     const auto boxes = ChildrenOfClass(run.mainWindow, "Edit");
     if (boxes.size() != 5) return;

@@ -12,6 +12,7 @@
 #include "main_window_controls.h"
 #include "window/main_window_win32.h"
 #include "program_run.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
@@ -51,7 +52,8 @@ void CheckOverwriteQuestion(const ProgramRun& run) {
     HWND question = WaitForMessageBox(run);
     Check(question != nullptr, std::string("saving over ") + savedName + " asks first");
     if (!question) return;
-    CheckText(MessageBoxText(question), saved + " は既に存在します。上書きしますか？", "the question names it as it is");
+    CheckText(MessageBoxText(question), ShownWithPath(WindowText::overwriteQuestion, saved),
+              "the question names it as it is");
     AnswerDialog(question, IDNO);
     WaitUntilIdle(run);
 }

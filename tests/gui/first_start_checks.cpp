@@ -5,6 +5,7 @@
 #include "checks.h"
 #include "window/main_window_win32.h"
 #include "program_run.h"
+#include "shown_texts.h"
 #include "window_probe.h"
 
 namespace {
@@ -22,11 +23,11 @@ bool HoldsDefaults(const std::vector<unsigned char>& bytes) {
 void CheckCommandLineWithoutDirectory() {
     struct Case {
         std::string commandLine;
-        const char* message;
+        WindowText message;
     };
     const Case cases[] = {
-        {"lumivert.exe C:\\pictures\\a.bmp", "コマンドラインが不正です(2)"},
-        {std::string(1, '"').append(TestFolder()).append("lumivert.exe"), "コマンドラインが不正です(1)"},
+        {"lumivert.exe C:\\pictures\\a.bmp", WindowText::noBackslash},
+        {std::string(1, '"').append(TestFolder()).append("lumivert.exe"), WindowText::unclosedQuote},
     };
     for (const Case& c : cases) {
         WriteSettingsFixture([](Settings& s) {
@@ -41,7 +42,7 @@ void CheckCommandLineWithoutDirectory() {
             CloseProgram(run);
             continue;
         }
-        CheckText(TextOf(GetDlgItem(box, messageBoxTextId)), c.message, "its text");
+        CheckText(TextOf(GetDlgItem(box, messageBoxTextId)), Shown(c.message), "its text");
         Check(GetDlgItem(box, IDOK) && !GetDlgItem(box, IDCANCEL) && !GetDlgItem(box, IDNO), "OK is its only button");
         PostMessageA(box, WM_COMMAND, IDOK, 0);
         run.mainWindow = WaitForProgramWindow(run, mainWindowClassName, nullptr);

@@ -6,13 +6,13 @@
 #include "checks.h"
 #include "main_window_controls.h"
 #include "program_run.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 #include "window/main_window_win32.h"
 #include "window_probe.h"
 
 namespace {
 
-constexpr const char* galleryTitle = "効果一覧";
 // The thumbnails' grid: 128 pixels, a gap of 4, a label of 16 below each, eight a row.
 POINT ThumbnailCentre(int position) {
     return POINT{4 + (position % 8) * 132 + 64, 4 + (position / 8) * 148 + 64};
@@ -36,7 +36,7 @@ void RunGalleryChecks() {
     if (!menu) return;
     ClickAt(menu, 20, ClientSize(menu).cy / 2);
     // The caption loses its count once the forty thumbnails are in.
-    HWND gallery = WaitForProgramWindow(run, "Lumivert Gallery", galleryTitle);
+    HWND gallery = WaitForProgramWindow(run, "Lumivert Gallery", Shown(WindowText::galleryTitle));
     Check(gallery != nullptr, "the menu's entry opens the gallery and its forty thumbnails arrive");
     if (!gallery) return;
     TakeScreenshot(run, "gallery");

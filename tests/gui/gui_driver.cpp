@@ -6,6 +6,8 @@
 
 #include "check_groups.h"
 #include "checks.h"
+#include "shown_texts.h"
+#include "window/window_language.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
         for (const Group& group : groups) std::printf("%s\n", group.name);
         return 0;
     }
+    // The window's painting helpers, linked in here, then measure in the faces the program uses.
+    windowLanguage = ShownLanguage();
     for (const Group& group : groups) {
         if (argc == 2 && std::strcmp(argv[1], group.name) == 0) {
             group.run();

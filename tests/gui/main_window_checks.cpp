@@ -103,7 +103,7 @@ void CheckLayout(HWND mainWindow) {
     CheckEqual(SendMessageA(list, CB_GETCOUNT, 0, 0), 40, "effects in the list");
 
     for (size_t i = 0; i < bigButtons.size(); ++i)
-        CheckPlace(BigButton(mainWindow, int(i)), BigButtonRect(bigButtons[i].slot, defaults), bigButtons[i].caption);
+        CheckPlace(BigButton(mainWindow, int(i)), BigButtonRect(bigButtons[i].slot, defaults), BigButtonCaption(int(i)));
 }
 
 void CheckInitialValues(const ProgramRun& run) {
@@ -125,7 +125,7 @@ void CheckInitialValues(const ProgramRun& run) {
     CheckText(TextOf(ChildWithId(run.mainWindow, statusBarId)), "Lumivert Ver.1.3", "status bar text");
     for (size_t i = 0; i < bigButtons.size(); ++i)
         CheckEqual(ControlState(run, BigButton(run.mainWindow, int(i))), i == loadTargetIndex ? 1 : 0,
-                   std::string("state of \"") + bigButtons[i].caption + "\"");
+                   std::string("state of \"") + BigButtonCaption(int(i)) + "\"");
 }
 
 // Pure blue in a button picture marks the button face: none of it reaches the screen.
@@ -133,7 +133,8 @@ void CheckButtonPictures(HWND mainWindow, const ScreenPixels& shot) {
     const RECT toolbar = RectInParent(BigButton(mainWindow, loadTargetIndex));
     const RECT allButtons{0, toolbar.top, RectInParent(BigButton(mainWindow, effectIndex)).right, toolbar.bottom};
     Check(!shot.Contains(allButtons, RGB(0, 0, 255)), "no pure blue in the tool bar");
-    Check(shot.Contains(allButtons, RGB(255, 255, 0)), "the normal picture of \"元画像読込\" is shown in colour");
+    Check(shot.Contains(allButtons, RGB(255, 255, 0)),
+          std::string("the normal picture of \"") + BigButtonCaption(loadTargetIndex) + "\" is shown in colour");
 }
 
 // The exe's own resources: icon 401 and the 21 button pictures of 40 x 40 with 16 colours.
@@ -202,8 +203,8 @@ void RunMainWindowChecks() {
     CheckButtonPictures(run.mainWindow, shot);
     CheckMainWindowPainting(shot, ExpectedLayout(run.mainWindow), DefaultSettings());
     CheckBigButtonPainting(shot, RectInParent(BigButton(run.mainWindow, loadTargetIndex)), 1,
-                           bigButtons[loadTargetIndex].caption);
-    CheckBigButtonPainting(shot, RectInParent(BigButton(run.mainWindow, saveIndex)), 0, bigButtons[saveIndex].caption);
+                           BigButtonCaption(loadTargetIndex));
+    CheckBigButtonPainting(shot, RectInParent(BigButton(run.mainWindow, saveIndex)), 0, BigButtonCaption(saveIndex));
     CheckToggleFrame(shot, RectInParent(Toggle(run.mainWindow, addCaption)), true, addCaption);
     CheckToggleFrame(shot, RectInParent(Toggle(run.mainWindow, multiplyCaption)), false, multiplyCaption);
 

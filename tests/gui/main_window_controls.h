@@ -4,21 +4,23 @@
 
 #include <array>
 
+#include "window/window_texts.h"
+
 struct BigButtonFacts {
-    const char* caption;
-    const char* description;
+    WindowText caption;
+    WindowText description; // shown in the status bar while hovered
     int slot;
 };
 
 // In creation order.
 inline constexpr std::array<BigButtonFacts, 7> bigButtons{{
-    {"元画像読込", "現在読み込まれている画像を開放し、新規に変換対象画像を読み込みます。", 0},
-    {"拡大", "見かけ上、画像を拡大します。", 4},
-    {"縮小", "見かけ上、画像を縮小します。", 5},
-    {"保存", "変換対象画像と背景画像を合成した画像を保存します。", 1},
-    {"ルミベール", "変換対象画像をルミベールし、新たな変換対象画像にします。", 6},
-    {"背景読込", "変換対象画像に合成する背景画像を読み込みます。", 2},
-    {"再読込", "変換対象画像を読み込み時の状態に戻します。", 3},
+    {WindowText::loadTarget, WindowText::loadTargetHint, 0},
+    {WindowText::zoomIn, WindowText::zoomInHint, 4},
+    {WindowText::zoomOut, WindowText::zoomOutHint, 5},
+    {WindowText::save, WindowText::saveHint, 1},
+    {WindowText::effect, WindowText::effectHint, 6},
+    {WindowText::loadBackground, WindowText::loadBackgroundHint, 2},
+    {WindowText::reload, WindowText::reloadHint, 3},
 }};
 enum BigButtonIndex { loadTargetIndex, zoomInIndex, zoomOutIndex, saveIndex, effectIndex, loadBackgroundIndex, reloadIndex };
 
@@ -26,5 +28,7 @@ inline constexpr const char* addCaption = "＋";
 inline constexpr const char* multiplyCaption = "×";
 inline constexpr const char* recordCaption = "●";
 
+// The caption of a big button in the language shown.
+const char* BigButtonCaption(int index);
 HWND BigButton(HWND mainWindow, int index);
 HWND Toggle(HWND mainWindow, const char* caption);

@@ -3,14 +3,27 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 
 #include "checks.h"
+#include "shown_texts.h"
+#include "window/controls/drawing_win32.h"
 
 namespace {
 
 constexpr COLORREF black = RGB(0, 0, 0);
+
+// The width the program gives a text it paints: six pixels a byte bounds the Japanese face;
+// the English one is the system's proportional face, so the text is measured in it.
+int PaintedWidth(const std::string& text) {
+    if (ShownLanguage() == Language::japanese) return 6 * int(text.size());
+    HDC dc = GetDC(nullptr);
+    SelectFont(dc, paintFontFace, paintFontHeight, 0);
+    const int width = TextWidth(dc, text.c_str());
+    RestoreFont(dc);
+    ReleaseDC(nullptr, dc);
+    return width;
+}
 
 struct SystemColours {
     COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -145,22 +158,30 @@ void CheckPresetFrame(const ScreenPixels& shot, const MainWindowLayout& layout, 
     ExpectPixels(shot, RECT{0, 0, 0, 0}, probes, std::size(probes), "preset group");
 }
 
-// Each label from its own indent on; nothing of it left of the indent or above its top row.
+// Each label from its own indent on (English ones centred in their column); nothing of it left
+// of the indent or above its top row.
 void CheckSliderLabels(const ScreenPixels& shot, const MainWindowLayout& layout, const Settings& s,
                        const SystemColours& c) {
     struct Label {
-        const char* text;
-        int indent;
+        WindowText text;
+        int japaneseIndent;
     };
-    constexpr Label labels[5] = {{"明度", 3}, {"彩度", 3}, {"色", 6}, {"元絵", 3}, {"背景", 3}};
+    constexpr Label labels[5] = {{WindowText::lightness, 3},
+                                 {WindowText::saturation, 3},
+                                 {WindowText::hue, 6},
+                                 {WindowText::originalLevel, 3},
+                                 {WindowText::backgroundLevel, 3}};
     const int top = s.toolbarHeight + 3;
+    const int columnWidth = layout.panelColumns[1] - layout.panelColumns[0];
     for (int k = 0; k < 5; ++k) {
-        const int left = layout.panelColumns[k] + labels[k].indent;
-        const int width = 6 * int(std::strlen(labels[k].text));
+        const char* shown = Shown(labels[k].text);
+        const int width = PaintedWidth(shown);
+        const int indent = ShownLanguage() == Language::japanese ? labels[k].japaneseIndent : (columnWidth - width) / 2;
+        const int left = layout.panelColumns[k] + indent;
         const RECT text{left, top, left + width, top + 12};
         const RECT before{layout.panelColumns[k] + 1, top - 2, left, top + 12};
         const RECT above{left, top - 2, left + width, top};
-        const std::string name = std::string("label \"") + labels[k].text + "\"";
+        const std::string name = std::string("label \"") + shown + "\"";
         Check(shot.Contains(text, c.text), name + " is painted from x = " + std::to_string(left) + ", y = " +
                                                std::to_string(top));
         Check(!shot.Contains(before, c.text) && !shot.Contains(above, c.text),
@@ -224,10 +245,10 @@ BigButtonMarks CheckBigButtonPainting(const ScreenPixels& shot, const RECT& plac
     BigButtonMarks marks{BoundsOf(shot, captionBand, origin, captionColour, true),
                          BoundsOf(shot, pictureBand, origin, c.face, false)};
     const int offset = state == 3 ? 1 : 0;
-    const int length = int(caption.size());
-    const int captionLeft = (w - 6 * length) / 2 + offset, captionTop = h - 16 + offset;
+    const int width = PaintedWidth(caption);
+    const int captionLeft = (w - width) / 2 + offset, captionTop = h - 16 + offset;
     const int pictureLeft = (w - 40) / 2 + offset, pictureTop = (h - 56) / 2 + offset;
-    ExpectWithin(marks.caption, RECT{captionLeft, captionTop, captionLeft + 6 * length, captionTop + 12},
+    ExpectWithin(marks.caption, RECT{captionLeft, captionTop, captionLeft + width, captionTop + 12},
                  name + ": caption in colour " + Hex(captionColour));
     ExpectWithin(marks.picture, RECT{pictureLeft, pictureTop, pictureLeft + 40, pictureTop + 40}, name + ": picture");
     return marks;

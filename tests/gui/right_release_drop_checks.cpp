@@ -2,40 +2,44 @@
 // loads the file at its own size, as after a left release.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "check_groups.h"
 #include "checks.h"
 #include "main_window_controls.h"
 #include "program_run.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 
 namespace {
 
 struct RightRelease {
     int button;
-    const char* opens; // the dialog's caption; null where the command opens nothing
+    std::optional<WindowText> opens; // the dialog's caption; none where the command opens nothing
     bool afterEffect = false; // enabled only once an effect was applied
 };
 
 constexpr RightRelease rightReleases[] = {
-    {loadTargetIndex, "読み込み"}, {zoomInIndex, "拡大縮小"},  {zoomOutIndex, "拡大縮小"},
-    {saveIndex, "保存"},           {effectIndex, "ルミベール方法"}, {loadBackgroundIndex, "読み込み"},
-    {reloadIndex, nullptr, true},
+    {loadTargetIndex, WindowText::openTitle},   {zoomInIndex, WindowText::zoomCaption},
+    {zoomOutIndex, WindowText::zoomCaption},    {saveIndex, WindowText::save},
+    {effectIndex, WindowText::methodCaption},   {loadBackgroundIndex, WindowText::openTitle},
+    {reloadIndex, std::nullopt, true},
 };
 
 void CheckDropAfter(const ProgramRun& run, const RightRelease& release, const std::string& picture) {
-    const std::string button = std::string("\"") + bigButtons[release.button].caption + "\"";
+    const std::string button = std::string("\"") + BigButtonCaption(release.button) + "\"";
     if (release.afterEffect) Check(RunBigButton(run, effectIndex), "\"ルミベール\" runs");
     ReleaseBigButton(run, release.button, true);
     if (release.opens) {
-        HWND dialog = WaitForProgramWindow(run, "#32770", release.opens);
-        Check(dialog != nullptr, "a right release of " + button + " opens \"" + release.opens + "\"");
+        const char* caption = Shown(*release.opens);
+        HWND dialog = WaitForProgramWindow(run, "#32770", caption);
+        Check(dialog != nullptr, "a right release of " + button + " opens \"" + caption + "\"");
         if (!dialog) return;
         AnswerDialog(dialog, IDCANCEL);
         WaitUntilIdle(run);
     }
-    HWND resize = DropFilesUntilLoaded(run, {picture}, "ﾘｻｲｽﾞ");
+    HWND resize = DropFilesUntilLoaded(run, {picture}, Shown(WindowText::resizeCaption));
     Check(resize == nullptr, "after " + button + " a dropped file opens no \"ﾘｻｲｽﾞ\"");
     if (resize) {
         AnswerDialog(resize, IDCANCEL);

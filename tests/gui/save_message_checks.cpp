@@ -8,30 +8,29 @@
 #include "main_window_controls.h"
 #include "window/main_window_win32.h"
 #include "program_run.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
-
-constexpr const char* saveDialogTitle = "名前を付けて保存";
 
 // Visible mode chosen while the window is too small to have a view.
 void CheckNothingVisible(const ProgramRun& run) {
     Check(SetClientSize(run.mainWindow, 150, 100), "window shrunk below the panel's width");
     WaitUntilIdle(run);
     ReleaseBigButton(run, saveIndex, true);
-    HWND modes = WaitForProgramWindow(run, "#32770", "保存");
+    HWND modes = WaitForProgramWindow(run, "#32770", Shown(WindowText::save));
     if (!modes) return;
     ClickDialogButton(modes, 1028);
     AnswerDialog(modes, IDOK);
     HWND box = WaitForMessageBox(run);
     Check(box != nullptr, "a message instead of the save dialog");
     if (!box) return;
-    CheckText(MessageBoxText(box), "現在、保存対象の画像が表示されていません。", "the message");
+    CheckText(MessageBoxText(box), Shown(WindowText::nothingToSave), "the message");
     Check(GetWindow(box, GW_OWNER) == run.mainWindow, "owned by the main window");
     AnswerDialog(box, IDOK);
     WaitUntilIdle(run);
-    Check(FindProgramWindow(run, "#32770", saveDialogTitle) == nullptr, "and no save dialog follows");
+    Check(FindProgramWindow(run, "#32770", Shown(WindowText::saveTitle)) == nullptr, "and no save dialog follows");
     Check(SetClientSize(run.mainWindow, 600, 400), "window back to a size with a view");
     WaitUntilIdle(run);
 }
@@ -45,14 +44,14 @@ void CheckWriteRefused(const ProgramRun& run) {
     HWND box = WaitForMessageBox(run);
     Check(box != nullptr, "saving as locked.bmp shows a message");
     if (!box) return;
-    CheckText(MessageBoxText(box), folder + " は書き込みが禁止されています。", "the write-protection message");
+    CheckText(MessageBoxText(box), ShownMessage(Result(WriteError::writeProtected, folder)), "the write-protection message");
     AnswerDialog(box, IDOK);
     WaitUntilIdle(run);
 }
 
 void CheckCancel(const ProgramRun& run) {
     ReleaseBigButton(run, saveIndex);
-    HWND dialog = WaitForProgramWindow(run, "#32770", saveDialogTitle);
+    HWND dialog = WaitForProgramWindow(run, "#32770", Shown(WindowText::saveTitle));
     if (!dialog) return;
     AnswerDialog(dialog, IDCANCEL);
     WaitUntilIdle(run);

@@ -13,14 +13,13 @@
 #include "window/main_window_win32.h"
 #include "window/resources/resource_ids.h"
 #include "screen_capture.h"
+#include "shown_texts.h"
 #include "window_probe.h"
 
 namespace {
 
 constexpr int fileNameBoxId = 0x47C; // the explorer-style dialog's file name box
 constexpr int messageTextId = 0xFFFF;
-constexpr const char* saveDialogTitle = "名前を付けて保存";
-constexpr const char* saveModeDialogTitle = "保存";
 
 void Put32(std::vector<unsigned char>& file, size_t at, unsigned value) {
     for (int i = 0; i < 4; ++i) file[at + i] = (value >> (8 * i)) & 0xFF;
@@ -140,7 +139,7 @@ HWND DropFilesUntilLoaded(const ProgramRun& run, const std::vector<std::string>&
     HWND dialog = nullptr;
     WaitUntil([&] {
         dialog = FindProgramWindow(run, "#32770", dialogCaption);
-        return dialog || TextOf(StatusBar(run)) == "完了";
+        return dialog || TextOf(StatusBar(run)) == ShownDone();
     });
     WaitUntilIdle(run);
     return dialog;
@@ -169,13 +168,14 @@ bool ChooseFileName(const ProgramRun& run, const char* title, const std::string&
 
 bool OpenThroughDialog(const ProgramRun& run, const std::string& path, bool rightButton) {
     ReleaseBigButton(run, loadTargetIndex, rightButton);
-    return ChooseFileName(run, "読み込み", path);
+    return ChooseFileName(run, Shown(WindowText::openTitle), path);
 }
 
 bool OpenAtSizeThroughDialog(const ProgramRun& run, const std::string& path, int choice, const std::string& what) {
     if (!OpenThroughDialog(run, path, true)) return false;
-    HWND resize = WaitForProgramWindow(run, "#32770", "ﾘｻｲｽﾞ");
-    Check(resize != nullptr, what + ": \"ﾘｻｲｽﾞ\" opens");
+    const char* caption = Shown(WindowText::resizeCaption);
+    HWND resize = WaitForProgramWindow(run, "#32770", caption);
+    Check(resize != nullptr, what + ": \"" + caption + "\" opens");
     if (!resize) return false;
     ClickDialogButton(resize, IDC_RESIZE_FIRST + choice);
     AnswerDialog(resize, IDOK);
@@ -193,7 +193,7 @@ bool OpenUnreadableThroughDialog(const ProgramRun& run, const std::string& name,
     HWND box = WaitForMessageBox(run);
     Check(box != nullptr, name + ", no picture, gives a message");
     if (!box) return false;
-    CheckText(MessageBoxText(box), notes + " は読み込めない画像形式です。", what);
+    CheckText(MessageBoxText(box), ShownMessage(Result(ReadError::unknownFormat, notes)), what);
     AnswerDialog(box, IDOK);
     WaitUntilIdle(run);
     return true;
@@ -219,7 +219,7 @@ bool RunBigButton(const ProgramRun& run, int index) {
     // A marker the command must replace; the hover text comes first, "完了" last.
     SendMessageA(StatusBar(run), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("-"));
     ReleaseBigButton(run, index);
-    const bool done = WaitUntil([&] { return TextOf(StatusBar(run)) == "完了"; }, 30000);
+    const bool done = WaitUntil([&] { return TextOf(StatusBar(run)) == ShownDone(); }, 30000);
     WaitUntilIdle(run);
     return done;
 }
@@ -227,13 +227,14 @@ bool RunBigButton(const ProgramRun& run, int index) {
 bool SaveThroughDialogs(const ProgramRun& run, const std::string& name, int rightMode, int filter) {
     ReleaseBigButton(run, saveIndex, rightMode >= 0);
     if (rightMode >= 0) {
-        HWND modes = WaitForProgramWindow(run, "#32770", saveModeDialogTitle);
-        Check(modes != nullptr, "a right release of \"保存\" opens \"保存\"");
+        const char* caption = Shown(WindowText::save);
+        HWND modes = WaitForProgramWindow(run, "#32770", caption);
+        Check(modes != nullptr, std::string("a right release of \"") + caption + "\" opens \"" + caption + "\"");
         if (!modes) return false;
         ClickDialogButton(modes, 1026 + rightMode);
         if (!AnswerDialog(modes, IDOK)) return false;
     }
-    if (!ChooseFileName(run, saveDialogTitle, name, filter)) return false;
+    if (!ChooseFileName(run, Shown(WindowText::saveTitle), name, filter)) return false;
     WaitUntilIdle(run);
     return true;
 }

@@ -10,12 +10,12 @@
 #include "window/main_window_win32.h"
 #include "program_run.h"
 #include "window/resources/resource_ids.h"
+#include "shown_texts.h"
 #include "user_steps.h"
 #include "window_probe.h"
 
 namespace {
 
-constexpr const char* zoomDialogTitle = "拡大縮小";
 // N = 512: 64 scroll units per work-area pixel, a line of 10 pixels at zoom 0.
 constexpr int lineStepAtZoom0 = 640;
 
@@ -50,7 +50,7 @@ std::string ViewOption(const ProgramRun& run) {
 void ZoomWithLeftButton(const ProgramRun& run, const Bars& bars, int index) {
     const int page = Page(bars.horizontal);
     ReleaseBigButton(run, index);
-    Check(WaitUntil([&] { return Page(bars.horizontal) != page; }), std::string("\"") + bigButtons[index].caption +
+    Check(WaitUntil([&] { return Page(bars.horizontal) != page; }), std::string("\"") + BigButtonCaption(index) +
                                                                         "\" changes the view's scale");
     WaitUntilIdle(run);
 }
@@ -65,8 +65,9 @@ void CheckVisibleSave(const ProgramRun& run, const std::string& picture, const s
 
 HWND OpenZoomDialog(const ProgramRun& run, int index) {
     ReleaseBigButton(run, index, true);
-    HWND dialog = WaitForProgramWindow(run, "#32770", zoomDialogTitle);
-    Check(dialog != nullptr, std::string("a right release of \"") + bigButtons[index].caption + "\" opens \"拡大縮小\"");
+    const char* caption = Shown(WindowText::zoomCaption);
+    HWND dialog = WaitForProgramWindow(run, "#32770", caption);
+    Check(dialog != nullptr, std::string("a right release of \"") + BigButtonCaption(index) + "\" opens \"" + caption + "\"");
     return dialog;
 }
 
