@@ -24,22 +24,23 @@ namespace {
 
 constexpr int lastPresetCommand = firstPresetCommand + presetCount - 1;
 
-void LoadTarget(WindowState& state, HWND window) {
-    if (OpenTargetDialog(state, window)) EnableButtonsAfterLoad(state.workspace);
+void LoadTarget(MainWindow& main, HWND window) {
+    if (OpenTargetDialog(main.state, window)) EnableButtonsAfterLoad(main.handles, main.state.workspace);
 }
 
 void LoadBackground(WindowState& state, HWND window) {
     if (TargetLoaded(state.workspace)) OpenBackgroundDialog(state, window);
 }
 
-void Reload(WindowState& state) {
+void Reload(MainWindow& main) {
+    WindowState& state = main.state;
     if (!TargetLoaded(state.workspace)) {
         state.ui.DefaultBeep();
         return;
     }
     BuildBrightnessPlane(state);
     RenderAndShowPicture(state);
-    SetBigButtonState(handles.reloadButton, bigButtonDisabled);
+    SetBigButtonState(main.handles.reloadButton, bigButtonDisabled);
 }
 
 void Save(WindowState& state, HWND window) {
@@ -49,7 +50,7 @@ void Save(WindowState& state, HWND window) {
         SaveAsDialog(state, window, saveInternal);
         return;
     }
-    if (!SaveModeDialog(workspace.saveMode)) return;
+    if (!SaveModeDialog(window, workspace.saveMode)) return;
     if (workspace.saveMode == saveVisible && !workspace.view.viewPixels) {
         state.ui.ShowErrorMessage(WindowTextOf(WindowText::nothingToSave, windowLanguage));
         return;
@@ -57,7 +58,8 @@ void Save(WindowState& state, HWND window) {
     SaveAsDialog(state, window, workspace.saveMode);
 }
 
-void ApplySelectedEffect(WindowState& state) {
+void ApplySelectedEffect(MainWindow& main, HWND window) {
+    WindowState& state = main.state;
     Workspace& workspace = state.workspace;
     if (!TargetLoaded(workspace)) {
         state.ui.DefaultBeep();
@@ -65,61 +67,64 @@ void ApplySelectedEffect(WindowState& state) {
     }
     // The inverse direction holds for the one application it was chosen for.
     workspace.transformDirection = 1;
-    if (workspace.rightButtonCommand == 1 && !TransformMethodDialog(workspace.transformDirection)) return;
+    if (workspace.rightButtonCommand == 1 && !TransformMethodDialog(window, workspace.transformDirection)) return;
     if (!ApplyEffect(state)) {
         state.ui.DefaultBeep();
         return;
     }
-    SetBigButtonState(handles.reloadButton, bigButtonNormal);
+    SetBigButtonState(main.handles.reloadButton, bigButtonNormal);
     RenderAndShowPicture(state);
 }
 
-void SelectEffectInList(const Settings& settings) {
+void SelectEffectInList(const MainWindowHandles& handles, const Settings& settings) {
     SendMessageW(handles.effectList, CB_SETCURSEL, WPARAM(EffectListPosition(settings.selectedEffect)), 0);
 }
 
-void RecallPresetIntoControls(WindowState& state, int e) {
+void RecallPresetIntoControls(MainWindow& main, int e) {
+    WindowState& state = main.state;
+    const MainWindowHandles& handles = main.handles;
     RecallPreset(state, e);
     const Settings& settings = state.settings;
     SetToggleState(handles.addToggle, settings.additiveComposite);
     SetToggleState(handles.multiplyToggle, 1 - settings.additiveComposite);
-    SelectEffectInList(settings);
+    SelectEffectInList(handles, settings);
     for (int i = 0; i < sliderCount; ++i)
-        SetSliderValue(state.workspace, i, RenderParamOf(state.workspace.renderParams, i));
+        SetSliderValue(handles, state.workspace, i, RenderParamOf(state.workspace.renderParams, i));
     RenderAndShowPicture(state);
 }
 
-void Preset(WindowState& state, int e) {
-    if (ToggleState(handles.recordToggle) != 0) {
+void Preset(MainWindow& main, int e) {
+    if (ToggleState(main.handles.recordToggle) != 0) {
         // "●" is a one-shot switch.
-        SetToggleState(handles.recordToggle, 0);
-        StorePreset(state, e);
+        SetToggleState(main.handles.recordToggle, 0);
+        StorePreset(main.state, e);
         return;
     }
-    RecallPresetIntoControls(state, e);
+    RecallPresetIntoControls(main, e);
 }
 
-void ChooseEffect(Settings& settings) {
+void ChooseEffect(const MainWindowHandles& handles, Settings& settings) {
     const LRESULT position = SendMessageW(handles.effectList, CB_GETCURSEL, 0, 0);
     settings.selectedEffect = effectOrder[std::clamp<LRESULT>(position, 0, effectCount - 1)];
 }
 
 } // namespace
 
-void HandleCommand(WindowState& state, HWND window, WPARAM wParam) {
+void HandleCommand(MainWindow& main, HWND window, WPARAM wParam) {
+    WindowState& state = main.state;
     const int id = LOWORD(wParam);
     switch (id) {
-    case loadTargetCommand: LoadTarget(state, window); break;
+    case loadTargetCommand: LoadTarget(main, window); break;
     case loadBackgroundCommand: LoadBackground(state, window); break;
     case zoomInCommand: ChangeZoom(state, +1); break;
     case zoomOutCommand: ChangeZoom(state, -1); break;
-    case reloadCommand: Reload(state); break;
+    case reloadCommand: Reload(main); break;
     case saveCommand: Save(state, window); break;
-    case effectCommand: ApplySelectedEffect(state); break;
-    case effectListId: ChooseEffect(state.settings); break;
-    case applyValuesCommand: ApplyValueBoxes(state); break;
+    case effectCommand: ApplySelectedEffect(main, window); break;
+    case effectListId: ChooseEffect(main.handles, state.settings); break;
+    case applyValuesCommand: ApplyValueBoxes(main); break;
     default:
-        if (id >= firstPresetCommand && id <= lastPresetCommand) Preset(state, id - firstPresetCommand);
+        if (id >= firstPresetCommand && id <= lastPresetCommand) Preset(main, id - firstPresetCommand);
         break;
     }
 }

@@ -3,6 +3,6 @@
 // apply-values button.
 #include <windows.h>
 
-#include "window/window_state.h"
+struct MainWindow;
 
-void HandleCommand(WindowState& state, HWND window, WPARAM wParam);
+void HandleCommand(MainWindow& main, HWND window, WPARAM wParam);

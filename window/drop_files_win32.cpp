@@ -15,12 +15,13 @@ constexpr UINT droppedNameCharacters = 1200;
 
 } // namespace
 
-void OpenDroppedFiles(WindowState& state, HWND window, HDROP drop) {
+void OpenDroppedFiles(MainWindow& main, HWND window, HDROP drop) {
+    WindowState& state = main.state;
     SetForegroundWindow(window);
     if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) != 1)
         state.ui.ShowErrorMessage(WindowTextOf(WindowText::oneFileOnly, windowLanguage));
     wchar_t name[droppedNameCharacters] = {};
     DragQueryFileW(drop, 0, name, droppedNameCharacters);
-    if (LoadTargetAndShow(state, Utf8FromWide(name).c_str())) EnableButtonsAfterLoad(state.workspace);
+    if (LoadTargetAndShow(state, Utf8FromWide(name).c_str())) EnableButtonsAfterLoad(main.handles, state.workspace);
     DragFinish(drop);
 }

@@ -2,6 +2,6 @@
 // A file dropped on the main window opens as the target picture.
 #include <windows.h>
 
-#include "window/window_state.h"
+struct MainWindow;
 
-void OpenDroppedFiles(WindowState& state, HWND window, HDROP drop); // WM_DROPFILES
+void OpenDroppedFiles(MainWindow& main, HWND window, HDROP drop); // WM_DROPFILES

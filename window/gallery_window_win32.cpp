@@ -1,15 +1,11 @@
 #include "window/gallery_window_win32.h"
 
-#include <atomic>
 #include <cstring>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "core/wide_path_win32.h"
 #include "engine/effect_gallery.h"
-#include "transform/effect_kernels.h"
 #include "window/main_window_win32.h"
 #include "window/window_language.h"
 #include "window/window_steps.h"
@@ -26,39 +22,6 @@ constexpr int labelHeight = 16;
 constexpr int cellWidth = thumbnailSize + gap;
 constexpr int cellHeight = thumbnailSize + labelHeight + gap;
 constexpr UINT tileFinishedMessage = WM_APP + 1;
-
-// Asks the worker to stop between the steps of a tile.
-class StopFlag final : public ProgressReporter {
-public:
-    bool StopRequested() const override { return stop.load(); }
-    std::atomic<bool> stop{false};
-};
-
-// What the worker hands over: a tile's rows once finished.
-struct Thumbnails {
-    std::mutex lock;
-    std::vector<uint8_t> rows[effectCount]; // empty until finished
-    int finished = 0;
-};
-
-struct Gallery {
-    WindowState* state = nullptr; // the main window's, which outlives it
-    HWND window = nullptr;
-    StopFlag reporter;
-    Thumbnails thumbnails;
-    Picture tile;
-    std::thread worker;
-};
-
-Gallery* gallery = nullptr;
-
-void StopWorker() {
-    if (!gallery) return;
-    gallery->reporter.stop = true;
-    if (gallery->worker.joinable()) gallery->worker.join();
-    delete gallery;
-    gallery = nullptr;
-}
 
 void ShowProgressInTitle(HWND window, int finished) {
     std::string title = WindowTextOf(WindowText::galleryTitle, windowLanguage);
@@ -81,7 +44,7 @@ int PositionAt(LPARAM point) {
     return -1;
 }
 
-void Paint(HWND window) {
+void Paint(const MainWindow& main, Gallery& gallery, HWND window) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     BITMAPINFO info{};
@@ -91,12 +54,12 @@ void Paint(HWND window) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
-    HGDIOBJ oldFont = SelectObject(dc, uiFont);
+    HGDIOBJ oldFont = SelectObject(dc, main.handles.font);
     SetBkMode(dc, TRANSPARENT);
-    std::lock_guard<std::mutex> held(gallery->thumbnails.lock);
+    std::lock_guard<std::mutex> held(gallery.thumbnails.lock);
     for (int p = 0; p < effectCount; ++p) {
         const RECT cell = CellRect(p);
-        const std::vector<uint8_t>& rows = gallery->thumbnails.rows[p];
+        const std::vector<uint8_t>& rows = gallery.thumbnails.rows[p];
         if (!rows.empty())
             SetDIBitsToDevice(dc, cell.left, cell.top, thumbnailSize, thumbnailSize, 0, 0, 0, thumbnailSize,
                               rows.data(), &info, DIB_RGB_COLORS);
@@ -107,36 +70,46 @@ void Paint(HWND window) {
     EndPaint(window, &paint);
 }
 
-void ChooseInList(int p) {
-    gallery->state->settings.selectedEffect = effectOrder[p];
-    SendMessageW(handles.effectList, CB_SETCURSEL, WPARAM(p), 0);
+void ChooseInList(MainWindow& main, int p) {
+    main.state.settings.selectedEffect = effectOrder[p];
+    SendMessageW(main.handles.effectList, CB_SETCURSEL, WPARAM(p), 0);
 }
 
+// CreateWindowExW's last argument is the main window's record, which outlives the gallery.
 LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
+    }
+    auto* kept = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!kept || !kept->gallery || kept->gallery->window != window)
+        return DefWindowProcW(window, message, wParam, lParam);
+    MainWindow& main = *kept;
+    Gallery& gallery = *main.gallery;
     switch (message) {
     case WM_PAINT:
-        Paint(window);
+        Paint(main, gallery, window);
         return 0;
     case tileFinishedMessage: {
         const RECT cell = CellRect(int(wParam) - 1);
         InvalidateRect(window, &cell, FALSE);
-        std::lock_guard<std::mutex> held(gallery->thumbnails.lock);
-        ShowProgressInTitle(window, gallery->thumbnails.finished);
+        std::lock_guard<std::mutex> held(gallery.thumbnails.lock);
+        ShowProgressInTitle(window, gallery.thumbnails.finished);
         return 0;
     }
     case WM_LBUTTONDOWN:
-        if (const int p = PositionAt(lParam); p >= 0) ChooseInList(p);
+        if (const int p = PositionAt(lParam); p >= 0) ChooseInList(main, p);
         return 0;
     case WM_LBUTTONDBLCLK:
         if (const int p = PositionAt(lParam); p >= 0) {
-            ChooseInList(p);
+            ChooseInList(main, p);
             // As a left release of "ルミベール": the forward direction, no dialog.
-            gallery->state->workspace.rightButtonCommand = 0;
-            SendMessageW(handles.mainWindow, WM_COMMAND, WPARAM(effectCommand), 0);
+            main.state.workspace.rightButtonCommand = 0;
+            SendMessageW(main.handles.mainWindow, WM_COMMAND, WPARAM(effectCommand), 0);
         }
         return 0;
     case WM_DESTROY:
-        StopWorker();
+        main.gallery.reset();
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
@@ -171,19 +144,23 @@ void MakeTiles(Gallery* g, RenderValues values) {
 
 } // namespace
 
-void OpenGalleryWindow(WindowState& state, HWND owner) {
+Gallery::~Gallery() {
+    reporter.stop = true;
+    if (worker.joinable()) worker.join();
+}
+
+void OpenGalleryWindow(MainWindow& main) {
+    WindowState& state = main.state;
     if (!TargetLoaded(state.workspace)) {
         state.ui.DefaultBeep();
         return;
     }
-    if (gallery) DestroyWindow(gallery->window);
+    if (main.gallery) DestroyWindow(main.gallery->window);
     RegisterGalleryClass();
-    auto* g = new Gallery;
-    g->state = &state;
+    auto g = std::make_unique<Gallery>();
     // The reduced copy is taken here, so the main window may change its picture meanwhile.
     g->tile = GalleryTilePicture(state.workspace.picture, thumbnailSize);
     if (!g->tile.Loaded()) {
-        delete g;
         state.ui.DefaultBeep();
         return;
     }
@@ -191,24 +168,25 @@ void OpenGalleryWindow(WindowState& state, HWND owner) {
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     AdjustWindowRect(&outer, style, FALSE);
     g->window = CreateWindowExW(0, galleryClassName, WideText(WindowTextOf(WindowText::galleryTitle, windowLanguage)).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                outer.right - outer.left, outer.bottom - outer.top, owner, nullptr, programInstance,
-                                nullptr);
+                                outer.right - outer.left, outer.bottom - outer.top, main.handles.mainWindow, nullptr,
+                                programInstance, &main);
     if (!g->window) {
-        delete g;
         state.ui.DefaultBeep();
         return;
     }
-    gallery = g;
-    ShowProgressInTitle(g->window, 0);
-    ShowWindow(g->window, SW_SHOWNORMAL);
-    g->worker = std::thread(MakeTiles, g, WindowRenderValues(state));
+    Gallery& gallery = *g;
+    main.gallery = std::move(g);
+    ShowProgressInTitle(gallery.window, 0);
+    ShowWindow(gallery.window, SW_SHOWNORMAL);
+    gallery.worker = std::thread(MakeTiles, &gallery, WindowRenderValues(state));
 }
 
-void ShowEffectListMenu(WindowState& state, HWND window, LPARAM screenPoint) {
+void ShowEffectListMenu(MainWindow& main, LPARAM screenPoint) {
+    HWND window = main.handles.mainWindow;
     POINT at{short(LOWORD(screenPoint)), short(HIWORD(screenPoint))};
     if (screenPoint == LPARAM(-1)) {
         RECT list;
-        GetWindowRect(handles.effectList, &list);
+        GetWindowRect(main.handles.effectList, &list);
         at = POINT{list.left, list.bottom};
     }
     constexpr UINT openGallery = 1;
@@ -216,5 +194,5 @@ void ShowEffectListMenu(WindowState& state, HWND window, LPARAM screenPoint) {
     AppendMenuW(menu, MF_STRING, openGallery, WideText(WindowTextOf(WindowText::galleryMenu, windowLanguage)).c_str());
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr));
     DestroyMenu(menu);
-    if (chosen == openGallery) OpenGalleryWindow(state, window);
+    if (chosen == openGallery) OpenGalleryWindow(main);
 }

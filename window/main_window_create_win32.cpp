@@ -27,24 +27,24 @@ struct BigButtonDefinition {
     int firstPicture; // active; normal and disabled follow
     int command;
     int32_t state;
-    HWND* handle;
+    HWND MainWindowHandles::*handle;
 };
 
 const BigButtonDefinition bigButtons[] = {
     {0, WindowText::loadTarget, WindowText::loadTargetHint,
-     IDB_LOAD_TARGET_ACTIVE, loadTargetCommand, bigButtonNormal, &handles.loadTargetButton},
+     IDB_LOAD_TARGET_ACTIVE, loadTargetCommand, bigButtonNormal, &MainWindowHandles::loadTargetButton},
     {4, WindowText::zoomIn, WindowText::zoomInHint, IDB_ZOOM_IN_ACTIVE, zoomInCommand,
-     bigButtonDisabled, &handles.zoomInButton},
+     bigButtonDisabled, &MainWindowHandles::zoomInButton},
     {5, WindowText::zoomOut, WindowText::zoomOutHint, IDB_ZOOM_OUT_ACTIVE, zoomOutCommand,
-     bigButtonDisabled, &handles.zoomOutButton},
+     bigButtonDisabled, &MainWindowHandles::zoomOutButton},
     {1, WindowText::save, WindowText::saveHint, IDB_SAVE_ACTIVE, saveCommand,
-     bigButtonDisabled, &handles.saveButton},
+     bigButtonDisabled, &MainWindowHandles::saveButton},
     {6, WindowText::effect, WindowText::effectHint, IDB_EFFECT_ACTIVE,
-     effectCommand, bigButtonDisabled, &handles.effectButton},
+     effectCommand, bigButtonDisabled, &MainWindowHandles::effectButton},
     {2, WindowText::loadBackground, WindowText::loadBackgroundHint, IDB_LOAD_BACKGROUND_ACTIVE,
-     loadBackgroundCommand, bigButtonDisabled, &handles.loadBackgroundButton},
+     loadBackgroundCommand, bigButtonDisabled, &MainWindowHandles::loadBackgroundButton},
     {3, WindowText::reload, WindowText::reloadHint, IDB_RELOAD_ACTIVE, reloadCommand,
-     bigButtonDisabled, &handles.reloadButton},
+     bigButtonDisabled, &MainWindowHandles::reloadButton},
 };
 
 const char* const presetCaptions[presetCount] = {"A", "B", "C", "D", "E", "F"};
@@ -55,19 +55,21 @@ HWND CreateChild(HWND parent, DWORD exStyle, const char* className, const char* 
                            reinterpret_cast<HMENU>(INT_PTR(id)), programInstance, parameter);
 }
 
-void GiveFont(HWND control) { SendMessageW(control, WM_SETFONT, WPARAM(uiFont), FALSE); }
+void GiveFont(const MainWindowHandles& handles, HWND control) {
+    SendMessageW(control, WM_SETFONT, WPARAM(handles.font), FALSE);
+}
 
-void CreateStatusBar(HWND window) {
+void CreateStatusBar(MainWindowHandles& handles, HWND window) {
     handles.statusBar = CreateStatusWindowW(WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | CCS_BOTTOM,
                                             WideText(programTitle).c_str(), window, statusBarId);
-    GiveFont(handles.statusBar);
+    GiveFont(handles, handles.statusBar);
     ShowWindow(handles.statusBar, SW_SHOWNORMAL);
 }
 
-void CreateSlidersAndBoxes(Workspace& workspace, HWND window) {
+void CreateSlidersAndBoxes(MainWindowHandles& handles, Workspace& workspace, HWND window) {
     for (HWND& box : handles.valueBoxes) {
         box = CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", childStyle);
-        GiveFont(box);
+        GiveFont(handles, box);
     }
     RenderParams initial = initialRenderParams;
     for (int k = 0; k < sliderCount; ++k) {
@@ -80,24 +82,24 @@ void CreateSlidersAndBoxes(Workspace& workspace, HWND window) {
         SendMessageW(slider, TBM_SETRANGEMAX, TRUE, sliderRanges[k].maximum);
         SendMessageW(slider, TBM_SETPAGESIZE, 0, 1);
         SendMessageW(slider, TBM_SETPOS, TRUE, stored);
-        ShowValue(workspace, k);
+        ShowValue(handles, workspace, k);
     }
 }
 
-void CreateEffectList(Settings& settings, HWND window) {
+void CreateEffectList(MainWindowHandles& handles, Settings& settings, HWND window) {
     if (settings.selectedEffect < 0) settings.selectedEffect = 0;
     if (settings.selectedEffect > effectCount - 1) settings.selectedEffect = effectCount - 1;
     handles.effectList = CreateChild(window, 0, "COMBOBOX", "",
                                      childStyle | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL,
                                      effectListId);
-    GiveFont(handles.effectList);
+    GiveFont(handles, handles.effectList);
     SendMessageW(handles.effectList, CB_RESETCONTENT, 0, 0);
     for (const char* name : windowLanguage == Language::japanese ? effectNames : englishEffectNames)
         SendMessageW(handles.effectList, CB_ADDSTRING, 0, LPARAM(WideText(name).c_str()));
     SendMessageW(handles.effectList, CB_SETCURSEL, EffectListPosition(settings.selectedEffect), 0);
 }
 
-void CreateBigButtons(const Settings& settings, HWND window) {
+void CreateBigButtons(MainWindowHandles& handles, const Settings& settings, HWND window) {
     for (const BigButtonDefinition& button : bigButtons) {
         auto* record = new BigButtonRecord{};
         record->state = button.state;
@@ -109,10 +111,11 @@ void CreateBigButtons(const Settings& settings, HWND window) {
         record->disabledPicture = LoadButtonBitmap(button.firstPicture + 2);
         record->command = button.command;
         const LayoutRect place = BigButtonRect(button.slot, settings);
-        *button.handle = CreateWindowExW(0, WideText(bigButtonClassName).c_str(),
+        HWND& handle = handles.*button.handle;
+        handle = CreateWindowExW(0, WideText(bigButtonClassName).c_str(),
                                          WideText(caption).c_str(), WS_CHILD, place.x, place.y,
                                          place.width, place.height, window, nullptr, programInstance, record);
-        ShowWindow(*button.handle, SW_SHOWNORMAL);
+        ShowWindow(handle, SW_SHOWNORMAL);
     }
 }
 
@@ -123,35 +126,38 @@ HWND CreateToggle(HWND window, const char* caption, int32_t state, int command) 
     return toggle;
 }
 
-HWND CreatePushButton(HWND window, const char* caption, int id) {
+HWND CreatePushButton(const MainWindowHandles& handles, HWND window, const char* caption, int id) {
     HWND button = CreateChild(window, 0, "BUTTON", caption, childStyle, id);
-    GiveFont(button);
+    GiveFont(handles, button);
     return button;
 }
 
 } // namespace
 
-void CreateMainWindowControls(WindowState& state, HWND window) {
+void CreateMainWindowControls(MainWindow& main, HWND window) {
+    WindowState& state = main.state;
+    MainWindowHandles& handles = main.handles;
     const Settings& settings = state.settings;
     handles.mainWindow = window;
     InitCommonControls();
-    uiFont = CreateFontW(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
-                         InterfaceFontFace("ＭＳ Ｐゴシック").c_str());
-    CreateStatusBar(window);
+    handles.font = CreateFontW(12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                               InterfaceFontFace("ＭＳ Ｐゴシック").c_str());
+    CreateStatusBar(handles, window);
     handles.viewScrollV = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_VERT);
     handles.viewScrollH = CreateChild(window, 0, "SCROLLBAR", "", childStyle | SBS_HORZ);
-    CreateSlidersAndBoxes(state.workspace, window);
-    CreateEffectList(state.settings, window);
-    CreateBigButtons(settings, window);
+    CreateSlidersAndBoxes(handles, state.workspace, window);
+    CreateEffectList(handles, state.settings, window);
+    CreateBigButtons(handles, settings, window);
 
     handles.addToggle = CreateToggle(window, "＋", settings.additiveComposite, addToggleCommand);
     handles.multiplyToggle =
         CreateToggle(window, "×", 1 - settings.additiveComposite, multiplyToggleCommand);
     handles.recordToggle = CreateToggle(window, "●", 0, recordToggleCommand);
 
-    handles.applyValuesButton = CreatePushButton(window, WindowTextOf(WindowText::applyValues, windowLanguage), applyValuesCommand);
+    handles.applyValuesButton = CreatePushButton(
+        handles, window, WindowTextOf(WindowText::applyValues, windowLanguage), applyValuesCommand);
     for (int e = 0; e < presetCount; ++e)
-        handles.presetButtons[e] = CreatePushButton(window, presetCaptions[e], firstPresetCommand + e);
+        handles.presetButtons[e] = CreatePushButton(handles, window, presetCaptions[e], firstPresetCommand + e);
     for (int k = 0; k < spareButtonCount; ++k)
-        handles.spareButtons[k] = CreatePushButton(window, "", firstSpareButtonId + k);
+        handles.spareButtons[k] = CreatePushButton(handles, window, "", firstSpareButtonId + k);
 }

@@ -11,7 +11,7 @@ void Place(HWND control, const LayoutRect& rect) {
     MoveWindow(control, rect.x, rect.y, rect.width, rect.height, TRUE);
 }
 
-void PlaceChildren(const MainWindowLayout& layout) {
+void PlaceChildren(const MainWindowHandles& handles, const MainWindowLayout& layout) {
     Place(handles.statusBar, layout.statusBar);
     Place(handles.viewScrollV, layout.viewScrollV);
     Place(handles.viewScrollH, layout.viewScrollH);
@@ -33,7 +33,7 @@ void PlaceChildren(const MainWindowLayout& layout) {
     Place(handles.applyValuesButton, layout.applyValuesButton);
 }
 
-void ApplyZoomButtonChange(ZoomButtonChange change) {
+void ApplyZoomButtonChange(const MainWindowHandles& handles, ZoomButtonChange change) {
     if (change == ZoomButtonChange::leave) return;
     const int32_t state = change == ZoomButtonChange::enable ? bigButtonNormal : bigButtonDisabled;
     SetBigButtonState(handles.zoomInButton, state);
@@ -42,13 +42,14 @@ void ApplyZoomButtonChange(ZoomButtonChange change) {
 
 } // namespace
 
-void LayOutMainWindow(WindowState& state, HWND window) {
+void LayOutMainWindow(MainWindow& main, HWND window) {
+    WindowState& state = main.state;
     RECT outer;
     GetWindowRect(window, &outer);
     state.settings.windowWidth = outer.right - outer.left;
     state.settings.windowHeight = outer.bottom - outer.top;
 
     const MainWindowLayout layout = CurrentLayout(window);
-    PlaceChildren(layout);
-    ApplyZoomButtonChange(ResizeViewBitmap(state, layout.viewArea.width, layout.viewArea.height));
+    PlaceChildren(main.handles, layout);
+    ApplyZoomButtonChange(main.handles, ResizeViewBitmap(state, layout.viewArea.width, layout.viewArea.height));
 }

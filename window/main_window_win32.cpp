@@ -9,9 +9,7 @@
 #include "window/sliders_win32.h"
 #include "window/view_scroll_win32.h"
 
-MainWindowHandles handles;
 HINSTANCE programInstance = nullptr;
-HFONT uiFont = nullptr;
 
 namespace {
 
@@ -40,15 +38,16 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(create->lpCreateParams));
     }
     // A few messages come before WM_NCCREATE; none of them is handled here.
-    auto* kept = reinterpret_cast<WindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* kept = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!kept) return DefWindowProcW(window, message, wParam, lParam);
-    WindowState& state = *kept;
+    MainWindow& main = *kept;
+    WindowState& state = main.state;
     switch (message) {
     case WM_CREATE:
-        CreateMainWindowControls(state, window);
+        CreateMainWindowControls(main, window);
         return 0;
     case WM_SIZE:
-        LayOutMainWindow(state, window);
+        LayOutMainWindow(main, window);
         return 0;
     case WM_MOVE:
         RememberWindowPosition(state.settings, window);
@@ -57,13 +56,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         PaintMainWindow(state, window);
         return 0;
     case WM_COMMAND:
-        HandleCommand(state, window, wParam);
+        HandleCommand(main, window, wParam);
         return 0;
     case WM_VSCROLL:
-        if (!HandleSliderScroll(state, wParam, lParam)) HandleViewScroll(state, message, wParam);
+        if (!HandleSliderScroll(main, wParam, lParam)) HandleViewScroll(main, message, wParam);
         return 0;
     case WM_HSCROLL:
-        HandleViewScroll(state, message, wParam);
+        HandleViewScroll(main, message, wParam);
         return 0;
     case WM_LBUTTONDOWN:
         StartDragAtCursor(state, window);
@@ -75,17 +74,18 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         EndDragAtCursor(state, window);
         return 0;
     case WM_CONTEXTMENU:
-        if (reinterpret_cast<HWND>(wParam) != handles.effectList) return DefWindowProcW(window, message, wParam, lParam);
-        ShowEffectListMenu(state, window, lParam);
+        if (reinterpret_cast<HWND>(wParam) != main.handles.effectList)
+            return DefWindowProcW(window, message, wParam, lParam);
+        ShowEffectListMenu(main, lParam);
         return 0;
     case WM_DROPFILES:
-        OpenDroppedFiles(state, window, reinterpret_cast<HDROP>(wParam));
+        OpenDroppedFiles(main, window, reinterpret_cast<HDROP>(wParam));
         return 0;
     case liveViewReadyMessage:
-        ShowLiveView(state);
+        main.liveView.Show(state, window);
         return 0;
     case WM_DESTROY:
-        EndLiveView();
+        main.liveView.End();
         ReleaseWindowBuffers(state.workspace);
         PostQuitMessage(0);
         return 0;
@@ -94,21 +94,22 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-WindowState& WindowStateOf(HWND mainWindow) {
-    return *reinterpret_cast<WindowState*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
+MainWindow& MainWindowOf(HWND mainWindow) {
+    return *reinterpret_cast<MainWindow*>(GetWindowLongPtrW(mainWindow, GWLP_USERDATA));
 }
 
-MainWindowLayout CurrentLayout(HWND window) {
+MainWindowLayout CurrentLayout(HWND mainWindow) {
+    const MainWindow& main = MainWindowOf(mainWindow);
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(mainWindow, &client);
     RECT bar{};
-    GetWindowRect(handles.statusBar, &bar);
+    GetWindowRect(main.handles.statusBar, &bar);
     return ComputeMainWindowLayout(client.right, client.bottom, bar.bottom - bar.top,
                                    GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL),
-                                   WindowStateOf(window).settings);
+                                   main.state.settings);
 }
 
-void EnableButtonsAfterLoad(const Workspace& workspace) {
+void EnableButtonsAfterLoad(const MainWindowHandles& handles, const Workspace& workspace) {
     const bool loaded = workspace.picture.renderedPixels && workspace.picture.workPlane;
     if (loaded && workspace.view.viewPixels) {
         SetBigButtonState(handles.zoomInButton, bigButtonNormal);

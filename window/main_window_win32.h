@@ -3,14 +3,19 @@
 // belong to the window itself (creation, size, move, destruction, painting).
 #include <windows.h>
 
+#include <memory>
+
+#include "window/gallery_window_win32.h"
 #include "window/layout.h"
+#include "window/live_view_win32.h"
+#include "window/user_interface_win32.h"
 #include "window/window_state.h"
 #include "engine/slider_values.h"
 
 constexpr int presetCount = 6;
 constexpr int spareButtonCount = 5;
 
-// Every window of the program, created once and kept for the whole run.
+// Every control of the main window, created with it and kept for the whole run.
 struct MainWindowHandles {
     HWND mainWindow = nullptr;
     HWND statusBar = nullptr;
@@ -32,13 +37,27 @@ struct MainWindowHandles {
     HWND presetButtons[presetCount] = {};
     HWND spareButtons[spareButtonCount] = {};
     HWND effectList = nullptr;
+    // "ＭＳ Ｐゴシック" 12 for the standard controls and the gallery; lives until the process ends.
+    HFONT font = nullptr;
 };
 
-extern MainWindowHandles handles;
-// The module that holds the resources; set by WinMain.
+// What the main window owns on the Win32 side around the portable state: made by WinMain,
+// handed to CreateWindowExW and reached from the window's handle.
+struct MainWindow {
+    MainWindow() : ui(handles, liveView), state(ui) {}
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    MainWindowHandles handles;
+    LiveView liveView;
+    // The effect gallery while its window is open.
+    std::unique_ptr<Gallery> gallery;
+    Win32UserInterface ui;
+    WindowState state;
+};
+
+// The module that holds the resources: a fact of the process, set once by WinMain.
 extern HINSTANCE programInstance;
-// "ＭＳ Ｐゴシック" 12 for the standard controls; lives until the process ends.
-extern HFONT uiFont;
 
 inline constexpr const char* programTitle = "Lumivert Ver.1.3";
 inline constexpr const char* mainWindowClassName = "Lumivert Ver.1.3 Owner";
@@ -62,20 +81,20 @@ enum : int {
     applyValuesCommand = 40024,
 };
 
-// CreateWindowExW's last argument is the WindowState the window works on for its whole life.
+// CreateWindowExW's last argument is the MainWindow the window works on for its whole life.
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// That state, from any message after WM_NCCREATE; the controls reach it through their parent.
-WindowState& WindowStateOf(HWND mainWindow);
+// That record, from any message after WM_NCCREATE; the controls reach it through their parent.
+MainWindow& MainWindowOf(HWND mainWindow);
 
 // Message handlers of the main window, each in its own file.
-void CreateMainWindowControls(WindowState& state, HWND window); // WM_CREATE
-void LayOutMainWindow(WindowState& state, HWND window);         // WM_SIZE
-void PaintMainWindow(const WindowState& state, HWND window);    // WM_PAINT
+void CreateMainWindowControls(MainWindow& main, HWND window); // WM_CREATE
+void LayOutMainWindow(MainWindow& main, HWND window);         // WM_SIZE
+void PaintMainWindow(const WindowState& state, HWND window);  // WM_PAINT
 // viewPixels one to one into the view area of dc; nothing without a display bitmap.
 void PaintViewPixels(const WindowState& state, HDC dc);
 
 // Big buttons after a target picture was loaded (by the open command or a dropped file).
-void EnableButtonsAfterLoad(const Workspace& workspace);
+void EnableButtonsAfterLoad(const MainWindowHandles& handles, const Workspace& workspace);
 
 // Where every child goes for the window's present client size and status-bar height.
-MainWindowLayout CurrentLayout(HWND window);
+MainWindowLayout CurrentLayout(HWND mainWindow);

@@ -31,6 +31,6 @@ INT_PTR CALLBACK MethodDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 } // namespace
 
-int TransformMethodDialog(int32_t& transformDirection) {
-    return RunModalDialog(IDD_TRANSFORM_METHOD, MethodDialogProc, &transformDirection);
+int TransformMethodDialog(HWND owner, int32_t& transformDirection) {
+    return RunModalDialog(owner, IDD_TRANSFORM_METHOD, MethodDialogProc, &transformDirection);
 }

@@ -2,8 +2,8 @@
 
 #include "window/main_window_win32.h"
 
-int RunModalDialog(int templateId, DLGPROC procedure, void* choice) {
-    return DialogBoxParamW(programInstance, MAKEINTRESOURCEW(templateId), handles.mainWindow,
+int RunModalDialog(HWND owner, int templateId, DLGPROC procedure, void* choice) {
+    return DialogBoxParamW(programInstance, MAKEINTRESOURCEW(templateId), owner,
                            procedure, LPARAM(choice)) == 1
                ? 1
                : 0;

@@ -2,10 +2,10 @@
 // What the four option dialogs share.
 #include <windows.h>
 
-// A dialog template of the program's resources, modal to the main window: 1 when the
+// A dialog template of the program's resources, modal to owner: 1 when the
 // dialog ended with 1 (OK), 0 otherwise (cancel, or it could not be shown). The procedure's
 // WM_INITDIALOG gets choice, the dialog's own record of what it shows and what was chosen.
-int RunModalDialog(int templateId, DLGPROC procedure, void* choice = nullptr);
+int RunModalDialog(HWND owner, int templateId, DLGPROC procedure, void* choice = nullptr);
 
 // The choice RunModalDialog was given, kept with the dialog at WM_INITDIALOG (KeepChoice).
 void KeepChoice(HWND dialog, LPARAM choice);

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "window/dialog_texts_win32.h"
-#include "window/user_interface_win32.h"
+#include "window/main_window_win32.h"
 #include "image/loading.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
@@ -45,6 +45,6 @@ INT_PTR CALLBACK ResizeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 std::optional<int32_t> Win32UserInterface::AskWorkSize(int32_t width, int32_t height) {
     ResizeChoice choice{width, height, std::nullopt};
-    if (!RunModalDialog(IDD_RESIZE, ResizeDialogProc, &choice)) return std::nullopt;
+    if (!RunModalDialog(handles.mainWindow, IDD_RESIZE, ResizeDialogProc, &choice)) return std::nullopt;
     return choice.workSize;
 }

@@ -50,6 +50,6 @@ int SaveAsDialog(WindowState& state, HWND owner, int32_t mode) {
     return 1;
 }
 
-int SaveModeDialog(int32_t& saveMode) {
-    return RunModalDialog(IDD_SAVE_MODE, SaveModeDialogProc, &saveMode);
+int SaveModeDialog(HWND owner, int32_t& saveMode) {
+    return RunModalDialog(owner, IDD_SAVE_MODE, SaveModeDialogProc, &saveMode);
 }

@@ -9,4 +9,4 @@
 // 1 when the file was written in this mode; 0 after cancel or a failed write.
 int SaveAsDialog(WindowState& state, HWND owner, int32_t mode);
 // DIALOG 104 over the workspace's save mode; 1 after OK, 0 after cancel.
-int SaveModeDialog(int32_t& saveMode);
+int SaveModeDialog(HWND owner, int32_t& saveMode);

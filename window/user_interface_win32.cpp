@@ -11,14 +11,6 @@
 #include "window/main_window_win32.h"
 #include "engine/view_geometry.h"
 
-namespace {
-
-HWND BarWindow(ViewScrollBar bar) {
-    return bar == ViewScrollBar::horizontal ? handles.viewScrollH : handles.viewScrollV;
-}
-
-} // namespace
-
 void Win32UserInterface::ShowErrorMessage(const char* format, const char* path) {
     MessageBoxW(handles.mainWindow, WideText(TextWithPath(format, path)).c_str(), WideText(programTitle).c_str(),
                 MB_ICONERROR);
@@ -32,6 +24,8 @@ bool Win32UserInterface::AskOverwrite(const char* format, const char* path) {
     return MessageBoxW(handles.mainWindow, WideText(TextWithPath(format, path)).c_str(),
                        WideText(programTitle).c_str(), MB_YESNO | MB_DEFBUTTON2) == IDYES;
 }
+
+void Win32UserInterface::StopLiveView() { liveView.Stop(); }
 
 void Win32UserInterface::DefaultBeep() { MessageBeep(0xFFFFFFFF); }
 void Win32UserInterface::ShowWaitCursor() { SetCursor(LoadCursor(nullptr, IDC_WAIT)); }
@@ -63,8 +57,9 @@ void Win32UserInterface::SetViewScrollBar(ViewScrollBar bar, int page, int posit
     info.nMax = viewScrollMaximum;
     info.nPage = UINT(page);
     info.nPos = position;
-    SetScrollInfo(BarWindow(bar), SB_CTL, &info, TRUE);
-    EnableScrollBar(BarWindow(bar), SB_CTL, enabled ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
+    HWND barWindow = bar == ViewScrollBar::horizontal ? handles.viewScrollH : handles.viewScrollV;
+    SetScrollInfo(barWindow, SB_CTL, &info, TRUE);
+    EnableScrollBar(barWindow, SB_CTL, enabled ? ESB_ENABLE_BOTH : ESB_DISABLE_BOTH);
 }
 
 void Win32UserInterface::DisableViewScrollBars() {

@@ -43,10 +43,11 @@ bool Vertical(WindowState& state, int code, int thumb, const ScrollBarReading& b
 
 } // namespace
 
-void HandleViewScroll(WindowState& state, UINT message, WPARAM wParam) {
+void HandleViewScroll(MainWindow& main, UINT message, WPARAM wParam) {
+    WindowState& state = main.state;
     if (!state.workspace.view.viewPixels) return;
     const bool horizontal = message == WM_HSCROLL;
-    HWND bar = horizontal ? handles.viewScrollH : handles.viewScrollV;
+    HWND bar = horizontal ? main.handles.viewScrollH : main.handles.viewScrollV;
     const ScrollBarReading reading = ReadBar(bar);
     const int code = LOWORD(wParam), thumb = HIWORD(wParam);
     int position = 0;

@@ -6,7 +6,6 @@
 #include "core/wide_path_win32.h"
 #include "window/program_directory.h"
 #include "window/window_settings.h"
-#include "window/user_interface_win32.h"
 #include "window/window_placement.h"
 #include "window/controls/big_button_win32.h"
 #include "window/controls/toggle_button_win32.h"
@@ -50,8 +49,8 @@ bool RegisterProgramClasses() {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     programInstance = instance;
     windowLanguage = WindowLanguageOfSystem();
-    Win32UserInterface ui;
-    WindowState state(ui);
+    MainWindow main;
+    WindowState& state = main.state;
     // On failure the settings file is looked for in the current directory.
     GetProgramDirectory(state.programDirectory, sizeof state.programDirectory);
     LoadSettings(state);
@@ -63,9 +62,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     HWND window = CreateWindowExW(WS_EX_ACCEPTFILES, WideText(mainWindowClassName).c_str(),
                                   WideText(programTitle).c_str(), WS_OVERLAPPEDWINDOW, settings.windowX, settings.windowY,
                                   settings.windowWidth, settings.windowHeight, nullptr, nullptr,
-                                  instance, &state);
+                                  instance, &main);
     if (!window) return 0;
-    handles.mainWindow = window;
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
 

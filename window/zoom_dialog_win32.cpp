@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "window/dialog_texts_win32.h"
-#include "window/user_interface_win32.h"
+#include "window/main_window_win32.h"
 #include "window/modal_dialog_win32.h"
 #include "window/resources/resource_ids.h"
 
@@ -49,6 +49,6 @@ INT_PTR CALLBACK ZoomDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 std::optional<ZoomChoice> Win32UserInterface::AskZoom(ZoomChoice shown) {
     ZoomChoice choice = shown;
-    if (!RunModalDialog(IDD_ZOOM, ZoomDialogProc, &choice)) return std::nullopt;
+    if (!RunModalDialog(handles.mainWindow, IDD_ZOOM, ZoomDialogProc, &choice)) return std::nullopt;
     return choice;
 }

@@ -97,9 +97,10 @@ void Release(HWND window, BigButtonRecord& record, bool rightButton) {
     record.state = bigButtonHot;
     Redraw(window);
     ReleaseCapture();
-    Workspace& workspace = WindowStateOf(handles.mainWindow).workspace;
+    HWND mainWindow = GetParent(window);
+    Workspace& workspace = MainWindowOf(mainWindow).state.workspace;
     workspace.rightButtonCommand = rightButton ? 1 : 0;
-    SendMessageW(handles.mainWindow, WM_COMMAND, WPARAM(record.command & 0xFFFF), 0);
+    SendMessageW(mainWindow, WM_COMMAND, WPARAM(record.command & 0xFFFF), 0);
     // The right button's meaning ends with its command: a file dropped next is loaded plainly.
     workspace.rightButtonCommand = 0;
 }
@@ -127,7 +128,7 @@ LRESULT CALLBACK BigButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (record->state == bigButtonNormal) {
             record->state = bigButtonHot;
             SetTimer(window, hoverTimerId, hoverTimerPeriod, nullptr);
-            WindowStateOf(handles.mainWindow).ui.SetStatusText(record->description);
+            MainWindowOf(GetParent(window)).ui.SetStatusText(record->description);
             Redraw(window);
         }
         return 0;

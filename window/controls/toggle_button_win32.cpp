@@ -15,12 +15,11 @@ ToggleRecord* RecordOf(HWND window) {
 
 // "＋" or "×" turned on: its partner goes off and the picture is composited again. False when
 // the partner has no record, which ends the click there.
-bool SwitchFamily(ToggleRecord& record, HWND partner, int32_t additive) {
+bool SwitchFamily(WindowState& state, ToggleRecord& record, HWND partner, int32_t additive) {
     record.state = 1;
     ToggleRecord* partnerRecord = RecordOf(partner);
     if (!partnerRecord) return false;
     partnerRecord->state = 0;
-    WindowState& state = WindowStateOf(handles.mainWindow);
     state.settings.additiveComposite = additive;
     InvalidateRect(partner, nullptr, FALSE);
     RenderAndShowPicture(state);
@@ -28,12 +27,14 @@ bool SwitchFamily(ToggleRecord& record, HWND partner, int32_t additive) {
 }
 
 void Click(HWND window, ToggleRecord& record) {
+    MainWindow& main = MainWindowOf(GetParent(window));
+    const MainWindowHandles& handles = main.handles;
     if (window == handles.recordToggle) {
         record.state = record.state == 1 ? 0 : 1;
     } else if (window == handles.addToggle || window == handles.multiplyToggle) {
         if (record.state == 1) return;
         const bool additive = window == handles.addToggle;
-        if (!SwitchFamily(record, additive ? handles.multiplyToggle : handles.addToggle, additive ? 1 : 0))
+        if (!SwitchFamily(main.state, record, additive ? handles.multiplyToggle : handles.addToggle, additive ? 1 : 0))
             return;
     }
     InvalidateRect(window, nullptr, FALSE);
@@ -78,7 +79,8 @@ void Paint(HWND window, const ToggleRecord* record) {
     const int offset = on ? 1 : 0;
     SelectFont(dc, paintFontFace, paintFontHeight, 0);
     SetBkColor(dc, face);
-    SetTextColor(dc, on && window == handles.recordToggle ? RGB(255, 0, 0) : GetSysColor(COLOR_BTNTEXT));
+    const bool recordButton = window == MainWindowOf(GetParent(window)).handles.recordToggle;
+    SetTextColor(dc, on && recordButton ? RGB(255, 0, 0) : GetSysColor(COLOR_BTNTEXT));
     TextOutW(dc, (w - glyphSize) / 2 + offset, (h - glyphSize) / 2 + offset, caption, length);
     RestoreFont(dc);
 
