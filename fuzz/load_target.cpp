@@ -20,6 +20,7 @@
 #include "image/bmp_writer.h"
 #include "image/brightness.h"
 #include "image/file_metadata.h"
+#include "image/jpeg_profile.h"
 #include "image/loading.h"
 #include "image/picture_writer.h"
 #include "image/render.h"
@@ -96,7 +97,8 @@ LoadOutcome LoadEffectRenderSave(const std::string& target, const std::string* b
     return outcome;
 }
 
-// The blocks of a file cut short or hostile stay within it (an inflated XMP within the limit).
+// The blocks of a file cut short or hostile stay within it (an inflated XMP within the limit),
+// and so does a JPEG's profile.
 void ReadOwnMetadata(const std::string& path, size_t size) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return;
@@ -105,6 +107,7 @@ void ReadOwnMetadata(const std::string& path, size_t size) {
         FuzzCheck(metadata.exif.size() <= size && metadata.iptc.size() <= size && metadata.xmp.size() <= 8000000,
                   "a metadata block lies within its file");
     }
+    FuzzCheck(JpegProfile(file).size() <= size, "a profile lies within its file");
     std::fclose(file);
 }
 

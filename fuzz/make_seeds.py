@@ -3,8 +3,9 @@
 
 load: small valid BMP files of every depth and variant, alone and with a background, and
 the small pictures of fuzz/seed_pictures (PNG, JPEG, TIFF, WebP, GIF and JPEG XL variants,
-written by libvips, and a PNG and a TIFF holding EXIF, XMP and IPTC) for the decoders behind
-the platform seam and the metadata readers;
+written by libvips, a PNG and a TIFF holding EXIF, XMP and IPTC, and the baseline JPEG with
+a profile in two APP2 parts) for the decoders behind the platform seam and the metadata
+readers;
 settings: the default parameter.ini and a few edited ones; options: command lines;
 view: short sequences of view operations. The input layouts are those the targets read
 (see each fuzz/*_target.cpp).
@@ -63,6 +64,16 @@ def seed_pictures():
     return pictures
 
 
+def with_profile(jpeg):
+    """The JPEG with a 132-byte RGB profile in two APP2 parts, the last one first."""
+    profile = struct.pack(">I", 132) + b"\0" * 12 + b"RGB XYZ " + b"\0" * 12 + b"acsp" + b"\0" * 92
+    segments = b""
+    for number, part in ((2, profile[66:]), (1, profile[:66])):
+        payload = b"ICC_PROFILE\0" + bytes((number, 2)) + part
+        segments += b"\xff\xe2" + struct.pack(">H", len(payload) + 2) + payload
+    return jpeg[:2] + segments + jpeg[2:]
+
+
 def load_seeds():
     seeds = {}
     for number, (name, picture) in enumerate(PICTURES.items()):
@@ -71,6 +82,7 @@ def load_seeds():
     for number, (name, picture) in enumerate(others.items()):
         seeds[name] = load_input(picture, control=number % 8, effect=number * 5)
     seeds["jpeg-on-png"] = load_input(others["baseline.jpg"], others["rgb.png"], 1, 4)
+    seeds["profiled-jpeg"] = load_input(with_profile(others["baseline.jpg"]), control=3, effect=2)
     seeds["with-background"] = load_input(PICTURES["true-colour"], PICTURES["256-colour"], 1, 7)
     seeds["larger-background"] = load_input(PICTURES["mono"], PICTURES["wide"], 6, 20)
     seeds["cut-short"] = load_input(PICTURES["true-colour"][:80])

@@ -7,6 +7,7 @@
 
 #include "image/exif_upright.h"
 #include "image/iptc_block.h"
+#include "image/jpeg_profile.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ const std::vector<uint8_t> xmpSignature(std::begin("http://ns.adobe.com/xap/1.0/
                                         std::end("http://ns.adobe.com/xap/1.0/"));
 const std::vector<uint8_t> iptcSignature(std::begin("Photoshop 3.0"), std::end("Photoshop 3.0"));
 
-constexpr uint8_t app0 = 0xE0, app1 = 0xE1, app13 = 0xED;
+constexpr uint8_t app0 = 0xE0, app1 = 0xE1, app2 = 0xE2, app13 = 0xED;
 // A segment's length counts its own two bytes and is 16 bits.
 constexpr size_t largestPayload = 0xFFFF - 2;
 
@@ -47,6 +48,7 @@ bool ReplacedKind(const uint8_t* stream, const Segment& segment) {
     return segment.marker == app0 ||
            (segment.marker == app1 &&
             (Starts(stream, segment, exifSignature) || Starts(stream, segment, xmpSignature))) ||
+           (segment.marker == app2 && IsProfilePart(stream + segment.start + 4, segment.end - segment.start - 4)) ||
            (segment.marker == app13 && Starts(stream, segment, iptcSignature));
 }
 
@@ -82,8 +84,8 @@ void AppendJfif(std::vector<uint8_t>& head, double dpiX, double dpiY) {
 
 } // namespace
 
-JpegSplice SpliceMetadata(const uint8_t* stream, size_t size, const PictureMetadata& metadata, double dpiX,
-                          double dpiY) {
+JpegSplice SpliceMetadata(const uint8_t* stream, size_t size, const PictureMetadata& metadata,
+                          const std::vector<uint8_t>& profile, double dpiX, double dpiY) {
     JpegSplice splice;
     if (size < 2 || stream[0] != 0xFF || stream[1] != 0xD8) return splice;
     Append(splice.head, stream, 2);
@@ -93,6 +95,8 @@ JpegSplice SpliceMetadata(const uint8_t* stream, size_t size, const PictureMetad
     AppendSegment(splice.head, app1, xmpSignature, metadata.xmp);
     // The Photoshop segment's whole payload: a resource block, whatever form the input gave.
     AppendSegment(splice.head, app13, {}, PhotoshopIptc(metadata.iptc));
+    // Where libjpeg put it when libvips wrote it, so those files keep their bytes.
+    for (const std::vector<uint8_t>& part : ProfilePayloads(profile)) AppendSegment(splice.head, app2, {}, part);
     size_t at = 2;
     Segment segment;
     for (; SegmentAt(stream, size, at, segment); at = segment.end)

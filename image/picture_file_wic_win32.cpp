@@ -16,6 +16,7 @@
 #include "image/exif_orientation.h"
 #include "image/file_metadata.h"
 #include "image/jpeg_output.h"
+#include "image/jpeg_profile.h"
 #include "image/output_file.h"
 #include "image/picture_orientation_wic_win32.h"
 #include "image/picture_region.h"
@@ -220,9 +221,11 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     if (const std::optional<DecodeShape> declared = DeclaredShape(file.File());
         declared && WholeFrameBytes(*declared) > decodeBudgetBytes)
         return Result(ReadError::wholeFrameTooLarge, path, FormatNameNumber(declared->formatName));
-    // Read before WIC takes the file's position: Wine's decoders give no EXIF of a JPEG, and
-    // WIC's blocks of a PNG or TIFF are not those libvips gives.
-    PictureMetadata metadata = FileMetadata(file.File(), FormatBySignature(file.Head(), file.HeadBytes()));
+    // Read before WIC takes the file's position: Wine's decoders give no EXIF or profile of a
+    // JPEG, and WIC's blocks of a PNG or TIFF are not those libvips gives.
+    const std::string signatureFormat = FormatBySignature(file.Head(), file.HeadBytes());
+    PictureMetadata metadata = FileMetadata(file.File(), signatureFormat);
+    std::vector<uint8_t> jpegProfile = signatureFormat == "JPEG" ? JpegProfile(file.File()) : std::vector<uint8_t>();
     // The program's open file, never its name again.
     ComPtr<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromFileHandle(ULONG_PTR(_get_osfhandle(file.Descriptor())), nullptr,
@@ -248,7 +251,10 @@ Result OpenPicture(const InputFile& file, const std::string& path, OpenedPicture
     info.formatName = formatName;
     info.deepSamples = platform->layout.type != SampleType::u8;
     if (FAILED(frame->GetResolution(&info.dpiX, &info.dpiY))) info.dpiX = info.dpiY = 0.0;
-    info.iccProfile = RgbProfileOf(factory.Get(), frame.Get());
+    if (signatureFormat != "JPEG")
+        info.iccProfile = RgbProfileOf(factory.Get(), frame.Get());
+    else if (IsRgbProfile(jpegProfile.data(), jpegProfile.size()))
+        info.iccProfile = std::move(jpegProfile);
     info.metadata = std::move(metadata);
     info.width = UprightWidth(int32_t(width), int32_t(height), platform->orientation);
     info.height = UprightHeight(int32_t(width), int32_t(height), platform->orientation);
@@ -337,8 +343,7 @@ bool SetQuality(IPropertyBag2* properties, int32_t quality) {
 }
 
 // Every step of one frame; false at the first that fails.
-bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const SaveRegion& rows,
-                const PictureOutput& output) {
+bool WriteFrame(IWICBitmapEncoder* encoder, const SaveRegion& rows, const PictureOutput& output) {
     ComPtr<IWICBitmapFrameEncode> frame;
     ComPtr<IPropertyBag2> properties;
     if (FAILED(encoder->CreateNewFrame(&frame, &properties))) return false;
@@ -349,15 +354,6 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const S
                                     output.dpiY > 0.0 ? output.dpiY : 72.0)) ||
         FAILED(frame->SetPixelFormat(&format)) || !IsEqualGUID(format, GUID_WICPixelFormat24bppBGR))
         return false;
-    if (!output.iccProfile.empty()) {
-        // Not every codec takes a profile; the picture is written without one then.
-        ComPtr<IWICColorContext> profile;
-        if (SUCCEEDED(factory->CreateColorContext(&profile)) &&
-            SUCCEEDED(profile->InitializeFromMemory(output.iccProfile.data(), UINT(output.iccProfile.size())))) {
-            IWICColorContext* contexts[] = {profile.Get()};
-            frame->SetColorContexts(1, contexts);
-        }
-    }
     for (int32_t y = 0; y < rows.height; ++y) {
         const uint8_t* row = rows.firstRow + rows.stride * size_t(rows.height - 1 - y);
         if (FAILED(frame->WritePixels(1, UINT(rows.stride), UINT(rows.stride), const_cast<BYTE*>(row))))
@@ -366,8 +362,9 @@ bool WriteFrame(IWICImagingFactory* factory, IWICBitmapEncoder* encoder, const S
     return SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
 }
 
-// WIC's JPEG encoder takes no metadata under Wine (every write fails as not implemented), so
-// the header of the stream it made in memory is the program's own on the way to the file.
+// WIC's JPEG encoder takes no metadata or profile under Wine (every metadata write fails as
+// not implemented), so the header of the stream it made in memory is the program's own on
+// the way to the file.
 bool WriteFromMemory(IStream* stream, const SaveRegion& rows, const PictureOutput& output, std::FILE* file) {
     HGLOBAL memory = nullptr;
     ULARGE_INTEGER size = {};
@@ -402,7 +399,7 @@ Result EncodePicture(const std::string& path, const SaveRegion& rows, const Pict
         if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream)) ||
             FAILED(factory->CreateEncoder(*container, nullptr, &encoder)) ||
             FAILED(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache)) ||
-            !WriteFrame(factory.Get(), encoder.Get(), rows, output))
+            !WriteFrame(encoder.Get(), rows, output))
             return false;
         return WriteFromMemory(stream.Get(), rows, output, file);
     });

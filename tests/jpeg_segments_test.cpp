@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "image/jpeg_profile.h"
 #include "image/jpeg_segments.h"
 #include "support/picture_decoding.h"
 #include "support/picture_fixtures.h"
@@ -29,8 +30,8 @@ const std::vector<uint8_t> iptc = Bytes(std::string("Photoshop 3.0\0" "8BIM\x04\
 const size_t xmpSignatureBytes = 29;
 
 std::vector<uint8_t> Spliced(const std::vector<uint8_t>& stream, const PictureMetadata& metadata,
-                             double dpiX = 0.0, double dpiY = 0.0) {
-    const JpegSplice splice = SpliceMetadata(stream.data(), stream.size(), metadata, dpiX, dpiY);
+                             double dpiX = 0.0, double dpiY = 0.0, const std::vector<uint8_t>& profile = {}) {
+    const JpegSplice splice = SpliceMetadata(stream.data(), stream.size(), metadata, profile, dpiX, dpiY);
     std::vector<uint8_t> file = splice.head;
     file.insert(file.end(), stream.begin() + std::ptrdiff_t(splice.restOffset), stream.end());
     return file;
@@ -136,14 +137,103 @@ TEST_F(JpegSegmentsTest, StreamsCutShortOrForeign) {
     for (size_t size = 0; size <= stream.size(); ++size) {
         SCOPED_TRACE(size);
         const std::vector<uint8_t> cut(stream.begin(), stream.begin() + std::ptrdiff_t(size));
-        const JpegSplice splice = SpliceMetadata(cut.data(), cut.size(), {{}, xmp, {}}, 300.0, 300.0);
+        const JpegSplice splice = SpliceMetadata(cut.data(), cut.size(), {{}, xmp, {}}, xmp, 300.0, 300.0);
         EXPECT_LE(splice.restOffset, size);
         EXPECT_EQ(splice.head.empty(), size < 2);
     }
     const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G'};
-    const JpegSplice foreign = SpliceMetadata(png.data(), png.size(), {{}, xmp, {}}, 0.0, 0.0);
+    const JpegSplice foreign = SpliceMetadata(png.data(), png.size(), {{}, xmp, {}}, xmp, 0.0, 0.0);
     EXPECT_TRUE(foreign.head.empty());
     EXPECT_EQ(foreign.restOffset, 0u);
+}
+
+// The profile goes out in APP2 segments of at most 65519 of its bytes after the IPTC one, in
+// place of the encoder's own, and libvips and the program's reader join it back.
+TEST_F(JpegSegmentsTest, ProfileInItsSegments) {
+    const FixturePicture picture = RgbFixture(8, 8, [](int x, int y) { return Rgb{uint8_t(x * 30), uint8_t(y * 30), 9}; });
+    const std::string encodedPath = ScratchPath("encoded.jpg");
+    const std::vector<uint8_t> srgb = SrgbProfile();
+    ASSERT_FALSE(srgb.empty());
+    // The encoder's own profile, which the given one replaces.
+    FixturePicture profiled = picture;
+    profiled.icc = srgb;
+    profiled.icc.back() ^= 1;
+    SaveFixture(profiled, encodedPath);
+    const std::vector<uint8_t> withOwnProfile = ReadWholeFile(encodedPath);
+    ASSERT_NE(std::string(withOwnProfile.begin(), withOwnProfile.end()).find("ICC_PROFILE"), std::string::npos);
+    std::vector<uint8_t> large = srgb;
+    large.resize(70000, 7);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> profile;
+        std::vector<size_t> parts; // bytes of the profile in each segment
+    } cases[] = {
+        {"sRGB", srgb, {srgb.size()}},
+        {"two segments", large, {65519, 70000 - 65519}},
+        {"none: the encoder's own dropped", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> file = Spliced(withOwnProfile, {{}, {}, iptc}, 0.0, 0.0, c.profile);
+        const std::string path = ScratchPath("profiled.jpg");
+        WriteWholeFile(path, file);
+        const DecodedPicture decoded = DecodeFile(path, 8);
+        ASSERT_TRUE(decoded.result);
+        EXPECT_EQ(decoded.info.iccProfile, c.profile);
+        std::FILE* opened = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(JpegProfile(opened), c.profile);
+        std::fclose(opened);
+        // After SOI, JFIF and the IPTC segment.
+        size_t at = 2 + 18 + 4 + iptc.size();
+        for (size_t part = 0; part < c.parts.size(); ++part) {
+            ASSERT_LT(at + 18, file.size());
+            EXPECT_EQ(file[at + 1], 0xE2);
+            EXPECT_EQ(size_t(file[at + 2]) << 8 | file[at + 3], c.parts[part] + 16);
+            EXPECT_EQ(file[at + 16], part + 1);
+            EXPECT_EQ(file[at + 17], c.parts.size());
+            at += 4 + 14 + c.parts[part];
+        }
+        EXPECT_EQ(std::string(file.begin() + std::ptrdiff_t(at), file.end()).find("ICC_PROFILE"), std::string::npos);
+    }
+}
+
+// Parts join in their numbers' order whatever the file's; a broken set gives no profile, as
+// libjpeg reads it.
+TEST_F(JpegSegmentsTest, ProfilePartsJoined) {
+    const auto part = [](int number, int count, const std::string& bytes) {
+        std::vector<uint8_t> payload = Bytes(std::string("ICC_PROFILE\0", 12));
+        payload.push_back(uint8_t(number));
+        payload.push_back(uint8_t(count));
+        payload.insert(payload.end(), bytes.begin(), bytes.end());
+        return payload;
+    };
+    const std::vector<uint8_t> other = Bytes("FPXR\0 other APP2");
+    const struct {
+        const char* name;
+        std::vector<std::vector<uint8_t>> payloads;
+        std::string joined;
+    } cases[] = {
+        {"one part", {part(1, 1, "abc")}, "abc"},
+        {"in order", {part(1, 2, "ab"), part(2, 2, "cd")}, "abcd"},
+        {"last part first, among others", {other, part(2, 2, "cd"), other, part(1, 2, "ab")}, "abcd"},
+        {"a part missing", {part(1, 3, "ab"), part(3, 3, "cd")}, ""},
+        {"a number given twice", {part(1, 2, "ab"), part(1, 2, "cd")}, ""},
+        {"counts that differ", {part(1, 2, "ab"), part(2, 3, "cd")}, ""},
+        {"number 0", {part(0, 1, "ab")}, ""},
+        {"a number past the count", {part(1, 1, "ab"), part(2, 1, "cd")}, ""},
+        {"a count of 0", {part(1, 0, "ab")}, ""},
+        {"only empty parts", {part(1, 2, ""), part(2, 2, "")}, ""},
+        {"a signature alone", {Bytes(std::string("ICC_PROFILE\0\1", 13))}, ""},
+        {"none", {other}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JoinedProfile(c.payloads), Bytes(c.joined));
+    }
+    EXPECT_TRUE(ProfilePayloads({}).empty());
+    EXPECT_EQ(ProfilePayloads(std::vector<uint8_t>(255 * 65519, 1)).size(), 255u);
+    EXPECT_TRUE(ProfilePayloads(std::vector<uint8_t>(255 * 65519 + 1, 1)).empty());
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 # channel difference is printed; the EXIF and XMP of a JPEG reach a PNG on both, they and its
 # IPTC a JPEG, a PNG's EXIF and XMP a PNG, a TIFF's XMP and IPTC a JPEG, and --strip leaves
 # them all out; a PNG and a TIFF with their metadata give identical TIFFs; a PNG's and a
-# JPEG's EXIF orientation turns them on both.
+# JPEG's EXIF orientation turns them on both; the profile of a JPEG, a PNG and a TIFF reaches
+# their JPEG, PNG and TIFF outputs, with --strip too.
 # Usage: cross_platform_test.sh NATIVE_CLI WINDOWS_BUILD WORK
 # Exit code 77 (skipped) when the Windows build is missing.
 set -euo pipefail
@@ -143,6 +144,22 @@ expect_identical camera-jpg-to-tif tif "a JPEG with EXIF, XMP and IPTC to .tif"
 for input in camera.png camera.tif; do
   OUTPUT_EXTENSION=tif run_both "$input" "${input/./-}-to-tif"
   expect_identical "${input/./-}-to-tif" tif "$input (its metadata) to .tif"
+done
+
+# The JPEG's profile comes in two APP2 parts, the last one first.
+python3 "$source_dir/tests/cross/make_cross_fixtures.py" --profile "$pictures/pattern.jpg" "$pictures"
+for input in profiled.jpg profiled.png profiled.tif; do
+  for extension in jpg png tif; do
+    for options in "" --strip; do
+      stem="${input/./-}-to-$extension${options:+-strip}"
+      OUTPUT_EXTENSION="$extension" run_both "$input" "$stem" --effect 3 $options
+      for platform in linux windows; do
+        expect_text "$input to .$extension ${options:-without --strip} on $platform" \
+          "$(python3 "$source_dir/tests/cross/profile_of.py" "$pictures/$stem-$platform.$extension" "$pictures/profile.icc")" \
+          "the profile"
+      done
+    done
+  done
 done
 
 # The EXIF orientation of a PNG and of a JPEG turns the picture on both (its BMP 96 x 160).

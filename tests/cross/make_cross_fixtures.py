@@ -8,7 +8,9 @@ Usage: make_cross_fixtures.py FOLDER, or make_cross_fixtures.py --camera JPEG OU
 an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG (--turned:
 the same with orientation 6), or
 make_cross_fixtures.py --exif-resolution JPEG OUTPUT to put an EXIF block of 200 dpi in place
-of a JPEG's leading JFIF segment.
+of a JPEG's leading JFIF segment, or make_cross_fixtures.py --profile JPEG FOLDER to write
+profile.icc (a small RGB profile), the JPEG with it (profiled.jpg, in two APP2 segments given
+last one first) and the pattern as a PNG and a TIFF with it (profiled.png, profiled.tif).
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
 """
 import os
@@ -121,11 +123,13 @@ def exif_resolution_for_jfif(jpeg_path, path):
         out.write(jpeg[:2] + segment + jpeg[jfif_end:])
 
 
-def write_tiff_with_metadata(path):
-    """An uncompressed RGB TIFF of the pattern with the XMP (BYTEs) and the IPTC (LONGs)."""
+def write_tiff_with_metadata(path, profile=None):
+    """An uncompressed RGB TIFF of the pattern with the XMP (BYTEs) and the IPTC (LONGs), or
+    with the profile alone."""
     pixels = b"".join(bytes(colour(x, y)) for y in range(HEIGHT) for x in range(WIDTH))
     iptc = IPTC_RECORD + b"\0" * (-len(IPTC_RECORD) % 4)
-    blobs = {"bits": struct.pack("<HHH", 8, 8, 8), "xmp": XMP, "iptc": iptc}
+    blobs = {"bits": struct.pack("<HHH", 8, 8, 8)}
+    blobs.update({"icc": profile} if profile else {"xmp": XMP, "iptc": iptc})
     at, data = 8, b""
     offsets = {}
     for name, blob in blobs.items():
@@ -135,8 +139,9 @@ def write_tiff_with_metadata(path):
     directory_at = pixels_at + len(pixels)
     entries = [(256, 3, 1, WIDTH), (257, 3, 1, HEIGHT), (258, 3, 3, offsets["bits"]), (259, 3, 1, 1),
                (262, 3, 1, 2), (273, 4, 1, pixels_at), (277, 3, 1, 3), (278, 3, 1, HEIGHT),
-               (279, 4, 1, len(pixels)), (700, 1, len(XMP), offsets["xmp"]),
-               (33723, 4, len(iptc) // 4, offsets["iptc"])]
+               (279, 4, 1, len(pixels))]
+    entries += [(34675, 7, len(profile), offsets["icc"])] if profile else [
+        (700, 1, len(XMP), offsets["xmp"]), (33723, 4, len(iptc) // 4, offsets["iptc"])]
     directory = struct.pack("<H", len(entries))
     for tag, kind, count, value in entries:
         directory += struct.pack("<HHIHH" if kind == 3 and count == 1 else "<HHII", tag, kind, count,
@@ -145,10 +150,40 @@ def write_tiff_with_metadata(path):
         out.write(b"II*\0" + struct.pack("<I", directory_at) + data + pixels + directory + struct.pack("<I", 0))
 
 
+def rgb_profile():
+    """A display profile of the RGB colour space holding only its white point."""
+    white = b"XYZ " + b"\0" * 4 + struct.pack(">iii", 63190, 65536, 54061)
+    size = 128 + 4 + 12 + len(white)
+    header = struct.pack(">I4sI4s4s4s12s4s", size, b"lumi", 0x02100000, b"mntr", b"RGB ", b"XYZ ", b"\0" * 12,
+                         b"acsp")
+    header += b"\0" * (68 - len(header)) + struct.pack(">iii", 63190, 65536, 54061)
+    header += b"\0" * (128 - len(header))
+    return header + struct.pack(">I4sII", 1, b"wtpt", 144, len(white)) + white
+
+
+def write_profiled(jpeg_path, folder):
+    profile = rgb_profile()
+    with open(os.path.join(folder, "profile.icc"), "wb") as out:
+        out.write(profile)
+    half = len(profile) // 2
+    segments = b""
+    for number, part in ((2, profile[half:]), (1, profile[:half])):
+        payload = b"ICC_PROFILE\0" + bytes((number, 2)) + part
+        segments += b"\xff\xe2" + struct.pack(">H", len(payload) + 2) + payload
+    with open(jpeg_path, "rb") as source:
+        jpeg = source.read()
+    with open(os.path.join(folder, "profiled.jpg"), "wb") as out:
+        out.write(jpeg[:2] + segments + jpeg[2:])
+    write_png8(os.path.join(folder, "profiled.png"),
+               png_chunk(b"iCCP", b"Lumivert cross-platform test profile\0\0" + zlib.compress(profile)))
+    write_tiff_with_metadata(os.path.join(folder, "profiled.tif"), profile)
+
+
 def main():
     if len(sys.argv) == 4:
         {"--camera": add_camera_metadata, "--turned": lambda a, b: add_camera_metadata(a, b, 6),
-         "--exif-resolution": exif_resolution_for_jfif}[sys.argv[1]](sys.argv[2], sys.argv[3])
+         "--exif-resolution": exif_resolution_for_jfif, "--profile": write_profiled}[sys.argv[1]](
+            sys.argv[2], sys.argv[3])
         return
     folder = sys.argv[1]
     write_bmp(os.path.join(folder, "pattern.bmp"))
