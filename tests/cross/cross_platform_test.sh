@@ -146,8 +146,15 @@ for input in camera.png camera.tif; do
   expect_identical "${input/./-}-to-tif" tif "$input (its metadata) to .tif"
 done
 
-# The JPEG's profile comes in two APP2 parts, the last one first.
+# The JPEG's profile comes in two APP2 parts, the last one first; libvips reads the outputs'.
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" --profile "$pictures/pattern.jpg" "$pictures"
+profile_read() { # file
+  if vipsheader -f icc-profile-data "$1" 2>/dev/null | base64 -d | cmp -s - "$pictures/profile.icc"; then
+    echo "the profile"
+  else
+    echo "not the profile"
+  fi
+}
 for input in profiled.jpg profiled.png profiled.tif; do
   for extension in jpg png tif; do
     for options in "" --strip; do
@@ -155,8 +162,7 @@ for input in profiled.jpg profiled.png profiled.tif; do
       OUTPUT_EXTENSION="$extension" run_both "$input" "$stem" --effect 3 $options
       for platform in linux windows; do
         expect_text "$input to .$extension ${options:-without --strip} on $platform" \
-          "$(python3 "$source_dir/tests/cross/profile_of.py" "$pictures/$stem-$platform.$extension" "$pictures/profile.icc")" \
-          "the profile"
+          "$(profile_read "$pictures/$stem-$platform.$extension")" "the profile"
       done
     done
   done

@@ -9,7 +9,7 @@ an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG
 the same with orientation 6), or
 make_cross_fixtures.py --exif-resolution JPEG OUTPUT to put an EXIF block of 200 dpi in place
 of a JPEG's leading JFIF segment, or make_cross_fixtures.py --profile JPEG FOLDER to write
-profile.icc (a small RGB profile), the JPEG with it (profiled.jpg, in two APP2 segments given
+profile.icc (a small RGB profile: a white point and a text), the JPEG with it (profiled.jpg, in two APP2 segments given
 last one first) and the pattern as a PNG and a TIFF with it (profiled.png, profiled.tif).
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
 """
@@ -151,14 +151,19 @@ def write_tiff_with_metadata(path, profile=None):
 
 
 def rgb_profile():
-    """A display profile of the RGB colour space holding only its white point."""
+    """A display profile of the RGB colour space holding its white point and a copyright text,
+    long enough that libpng takes it from a PNG (it refuses an iCCP chunk under 92 bytes)."""
     white = b"XYZ " + b"\0" * 4 + struct.pack(">iii", 63190, 65536, 54061)
-    size = 128 + 4 + 12 + len(white)
+    text = b"text" + b"\0" * 4 + b"Lumivert cross-platform test profile; no rights reserved.\0"
+    text += b"\0" * (-len(text) % 4)
+    tags_at = 128 + 4 + 2 * 12
+    size = tags_at + len(white) + len(text)
     header = struct.pack(">I4sI4s4s4s12s4s", size, b"lumi", 0x02100000, b"mntr", b"RGB ", b"XYZ ", b"\0" * 12,
                          b"acsp")
     header += b"\0" * (68 - len(header)) + struct.pack(">iii", 63190, 65536, 54061)
     header += b"\0" * (128 - len(header))
-    return header + struct.pack(">I4sII", 1, b"wtpt", 144, len(white)) + white
+    table = struct.pack(">I4sII4sII", 2, b"wtpt", tags_at, len(white), b"cprt", tags_at + len(white), len(text))
+    return header + table + white + text
 
 
 def write_profiled(jpeg_path, folder):
