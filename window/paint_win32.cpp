@@ -74,7 +74,7 @@ void PaintPresetFrame(HDC dc, const MainWindowLayout& layout) {
 void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-    SelectFont(dc, paintFontFace, paintFontHeight, 0);
+    const Selected font(dc, MakeFont(paintFontFace, paintFontHeight, 0));
     for (int k = 0; k < sliderCount; ++k) {
         const SliderLabel& label = sliderLabels[k];
         const char* text = WindowTextOf(label.text, windowLanguage);
@@ -84,7 +84,6 @@ void PaintSliderLabels(HDC dc, const MainWindowLayout& layout) {
                           : column + (layout.panelColumns[1] - layout.panelColumns[0] - TextWidth(dc, text)) / 2;
         PutText(dc, x, layout.toolbarHeight + 3, text);
     }
-    RestoreFont(dc);
 }
 
 } // namespace

@@ -21,11 +21,14 @@ void Win32UserInterface::ProgressLine(const char* format, const char* path) {
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkColor(dc, face);
-    SelectPenAndBrush(dc, face, face, 0);
-    Rectangle(dc, part.left + 1, part.top + 1, part.right - 1, part.bottom - 1);
-    RestorePenAndBrush(dc);
-    SelectFont(dc, paintFontFace, paintFontHeight, 0);
-    TextOutW(dc, part.left + 1, part.top + 1, text.c_str(), int(text.size()));
-    RestoreFont(dc);
+    {
+        const Selected pen(dc, CreatePen(PS_SOLID, 0, face));
+        const Selected brush(dc, CreateSolidBrush(face));
+        Rectangle(dc, part.left + 1, part.top + 1, part.right - 1, part.bottom - 1);
+    }
+    {
+        const Selected font(dc, MakeFont(paintFontFace, paintFontHeight, 0));
+        TextOutW(dc, part.left + 1, part.top + 1, text.c_str(), int(text.size()));
+    }
     ReleaseDC(handles.statusBar, dc);
 }

@@ -18,9 +18,11 @@ constexpr COLORREF black = RGB(0, 0, 0);
 int PaintedWidth(const std::string& text) {
     if (ShownLanguage() == Language::japanese) return 6 * int(text.size());
     HDC dc = GetDC(nullptr);
-    SelectFont(dc, paintFontFace, paintFontHeight, 0);
-    const int width = TextWidth(dc, text.c_str());
-    RestoreFont(dc);
+    int width = 0;
+    {
+        const Selected font(dc, MakeFont(paintFontFace, paintFontHeight, 0));
+        width = TextWidth(dc, text.c_str());
+    }
     ReleaseDC(nullptr, dc);
     return width;
 }

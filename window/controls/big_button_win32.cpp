@@ -66,11 +66,12 @@ void Paint(HWND window, const BigButtonRecord& record) {
 
     // Pressed: caption and picture one pixel further right and down.
     const int offset = record.state == bigButtonPressed ? 1 : 0;
-    SelectFont(dc, paintFontFace, paintFontHeight, 0);
-    SetBkColor(dc, face);
-    SetTextColor(dc, CaptionColour(record.state));
-    PutText(dc, (w - TextWidth(dc, record.caption)) / 2 + offset, h - 16 + offset, record.caption);
-    RestoreFont(dc);
+    {
+        const Selected font(dc, MakeFont(paintFontFace, paintFontHeight, 0));
+        SetBkColor(dc, face);
+        SetTextColor(dc, CaptionColour(record.state));
+        PutText(dc, (w - TextWidth(dc, record.caption)) / 2 + offset, h - 16 + offset, record.caption);
+    }
 
     if (record.state == bigButtonHot || record.state == bigButtonPressed)
         PaintFrame(dc, record.state, w, h);

@@ -5,33 +5,6 @@
 #include "core/wide_path_win32.h"
 #include "window/window_language.h"
 
-namespace {
-
-HPEN createdPen = nullptr;
-HGDIOBJ previousPen = nullptr;
-HBRUSH createdBrush = nullptr;
-HGDIOBJ previousBrush = nullptr;
-HFONT createdFont = nullptr;
-HGDIOBJ previousFont = nullptr;
-
-} // namespace
-
-void SelectPenAndBrush(HDC dc, COLORREF penColour, COLORREF brushColour, int penWidth) {
-    createdPen = CreatePen(PS_SOLID, penWidth, penColour);
-    previousPen = SelectObject(dc, createdPen);
-    createdBrush = CreateSolidBrush(brushColour);
-    previousBrush = SelectObject(dc, createdBrush);
-}
-
-void RestorePenAndBrush(HDC dc) {
-    SelectObject(dc, previousBrush);
-    DeleteObject(createdBrush);
-    SelectObject(dc, previousPen);
-    DeleteObject(createdPen);
-    createdBrush = nullptr;
-    createdPen = nullptr;
-}
-
 std::wstring InterfaceFontFace(const char* japaneseFace) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -41,16 +14,9 @@ std::wstring InterfaceFontFace(const char* japaneseFace) {
     return metrics.lfMessageFont.lfFaceName;
 }
 
-void SelectFont(HDC dc, const char* faceName, int height, int escapement) {
-    createdFont = CreateFontW(height, 0, escapement, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                              0, 0, 0, InterfaceFontFace(faceName).c_str());
-    previousFont = SelectObject(dc, createdFont);
-}
-
-void RestoreFont(HDC dc) {
-    SelectObject(dc, previousFont);
-    DeleteObject(createdFont);
-    createdFont = nullptr;
+HFONT MakeFont(const char* faceName, int height, int escapement) {
+    return CreateFontW(height, 0, escapement, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0,
+                       InterfaceFontFace(faceName).c_str());
 }
 
 void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
@@ -59,15 +25,15 @@ void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
 }
 
 void DrawLineInColour(HDC dc, COLORREF colour, int x1, int y1, int x2, int y2) {
-    SelectPenAndBrush(dc, colour, colour, 1);
+    const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+    const Selected brush(dc, CreateSolidBrush(colour));
     DrawLine(dc, x1, y1, x2, y2);
-    RestorePenAndBrush(dc);
 }
 
 void FillWithColour(HDC dc, COLORREF colour, int left, int top, int right, int bottom) {
-    SelectPenAndBrush(dc, colour, colour, 1);
+    const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+    const Selected brush(dc, CreateSolidBrush(colour));
     Rectangle(dc, left, top, right, bottom);
-    RestorePenAndBrush(dc);
 }
 
 void PutText(HDC dc, int x, int y, const char* text) {

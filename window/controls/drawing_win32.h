@@ -1,17 +1,32 @@
 #pragma once
-// GDI helpers shared by every painted surface. Each select keeps one created object and the
-// one it replaced; the matching restore must come before the next select of the same kind.
+// GDI helpers shared by every painted surface.
 #include <windows.h>
 
 #include <string>
 
-void SelectPenAndBrush(HDC dc, COLORREF penColour, COLORREF brushColour, int penWidth);
-void RestorePenAndBrush(HDC dc);
-void SelectFont(HDC dc, const char* faceName, int height, int escapement);
+// A GDI object made for one drawing, selected into dc for this object's life; the one it
+// replaced goes back and it is deleted when this ends.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ made) : dc(dc), made(made), previous(SelectObject(dc, made)) {}
+    ~Selected() {
+        SelectObject(dc, previous);
+        DeleteObject(made);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc;
+    HGDIOBJ made;
+    HGDIOBJ previous;
+};
+
 // The face for the window's language: the Japanese one named (the Japanese glyphs on a Windows
 // of any language), or the system's own interface font for English.
 std::wstring InterfaceFontFace(const char* japaneseFace);
-void RestoreFont(HDC dc);
+// A font of that face, for Selected.
+HFONT MakeFont(const char* faceName, int height, int escapement);
 // UTF-8 text drawn and measured in the selected font.
 void PutText(HDC dc, int x, int y, const char* text);
 int TextWidth(HDC dc, const char* text);

@@ -77,12 +77,13 @@ void Paint(HWND window, const ToggleRecord* record) {
     wchar_t caption[captionCharacters] = {};
     const int length = GetWindowTextW(window, caption, captionCharacters);
     const int offset = on ? 1 : 0;
-    SelectFont(dc, paintFontFace, paintFontHeight, 0);
-    SetBkColor(dc, face);
-    const bool recordButton = window == MainWindowOf(GetParent(window)).handles.recordToggle;
-    SetTextColor(dc, on && recordButton ? RGB(255, 0, 0) : GetSysColor(COLOR_BTNTEXT));
-    TextOutW(dc, (w - glyphSize) / 2 + offset, (h - glyphSize) / 2 + offset, caption, length);
-    RestoreFont(dc);
+    {
+        const Selected font(dc, MakeFont(paintFontFace, paintFontHeight, 0));
+        SetBkColor(dc, face);
+        const bool recordButton = window == MainWindowOf(GetParent(window)).handles.recordToggle;
+        SetTextColor(dc, on && recordButton ? RGB(255, 0, 0) : GetSysColor(COLOR_BTNTEXT));
+        TextOutW(dc, (w - glyphSize) / 2 + offset, (h - glyphSize) / 2 + offset, caption, length);
+    }
 
     PaintFrame(dc, on, w, h);
     EndPaint(window, &paint);
