@@ -116,19 +116,6 @@ LRESULT CALLBACK GalleryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     }
 }
 
-void RegisterGalleryClass() {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSW windowClass{};
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = GalleryProc;
-    windowClass.hInstance = programInstance;
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = galleryClassName;
-    registered = RegisterClassW(&windowClass) != 0;
-}
-
 // The worker: the tiles one after another, each handed to the window as it is finished.
 void MakeTiles(Gallery* g, RenderValues values) {
     const size_t tileBytes = size_t(thumbnailSize) * RenderStride(thumbnailSize);
@@ -144,6 +131,17 @@ void MakeTiles(Gallery* g, RenderValues values) {
 
 } // namespace
 
+void RegisterGalleryClass() {
+    WNDCLASSW windowClass{};
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = GalleryProc;
+    windowClass.hInstance = programInstance;
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = galleryClassName;
+    RegisterClassW(&windowClass);
+}
+
 Gallery::~Gallery() {
     reporter.stop = true;
     if (worker.joinable()) worker.join();
@@ -156,7 +154,6 @@ void OpenGalleryWindow(MainWindow& main) {
         return;
     }
     if (main.gallery) DestroyWindow(main.gallery->window);
-    RegisterGalleryClass();
     auto g = std::make_unique<Gallery>();
     // The reduced copy is taken here, so the main window may change its picture meanwhile.
     g->tile = GalleryTilePicture(state.workspace.picture, thumbnailSize);

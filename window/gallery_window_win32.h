@@ -45,6 +45,10 @@ struct Gallery {
     std::thread worker;
 };
 
+// Start-up: the gallery's window class. Without it the gallery cannot be made, and opening it
+// beeps.
+void RegisterGalleryClass();
+
 // Opens it (or brings it forward, made afresh) for the picture loaded; a beep without one.
 void OpenGalleryWindow(MainWindow& main);
 

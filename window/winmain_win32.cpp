@@ -58,6 +58,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const Settings& settings = state.settings;
     ClampSavedWindowToScreen(state.settings);
     if (!RegisterProgramClasses()) return 0;
+    RegisterGalleryClass();
 
     HWND window = CreateWindowExW(WS_EX_ACCEPTFILES, WideText(mainWindowClassName).c_str(),
                                   WideText(programTitle).c_str(), WS_OVERLAPPEDWINDOW, settings.windowX, settings.windowY,
