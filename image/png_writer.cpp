@@ -41,17 +41,24 @@ bool WriteChunk(std::FILE* file, const char (&type)[5], const std::vector<uint8_
     return WriteChunk(file, type, data.data(), data.size());
 }
 
-// The colour profile as an iCCP chunk's data: its name, the method, the compressed bytes.
-bool ProfileChunk(const std::vector<uint8_t>& profile, std::vector<uint8_t>& chunk) {
-    chunk = Keyword("ICC Profile");
-    chunk.push_back(0);
-    uLongf compressedBytes = compressBound(uLong(profile.size()));
-    const size_t start = chunk.size();
+bool CompressedAfter(const std::vector<uint8_t>& bytes, int level, std::vector<uint8_t>& chunk, size_t start) {
+    uLongf compressedBytes = compressBound(uLong(bytes.size()));
     chunk.resize(start + compressedBytes);
-    if (compress2(&chunk[start], &compressedBytes, profile.data(), uLong(profile.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
-        return false;
+    if (compress2(&chunk[start], &compressedBytes, bytes.data(), uLong(bytes.size()), level) != Z_OK) return false;
     chunk.resize(start + compressedBytes);
     return true;
+}
+
+// The colour profile as an iCCP chunk's data: its name, the method, the compressed bytes.
+// libpng takes no iCCP chunk under 92 bytes (81 of name and method, 11 of deflate stream), so
+// a small profile that compresses well is stored instead.
+bool ProfileChunk(const std::vector<uint8_t>& profile, std::vector<uint8_t>& chunk) {
+    constexpr size_t smallestTaken = 92;
+    chunk = Keyword("ICC Profile");
+    chunk.push_back(0);
+    const size_t start = chunk.size();
+    if (!CompressedAfter(profile, Z_DEFAULT_COMPRESSION, chunk, start)) return false;
+    return chunk.size() >= smallestTaken || CompressedAfter(profile, Z_NO_COMPRESSION, chunk, start);
 }
 
 std::vector<uint8_t> PhysicalSize(double dpiX, double dpiY) {

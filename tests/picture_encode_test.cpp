@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "image/picture_file.h"
 #include "image/picture_writer.h"
@@ -85,15 +88,29 @@ TEST_F(PictureEncodeTest, RoundTripPerFormat) {
 
 // A profile goes out byte for byte and the resolution is kept (PNG in whole pixels per
 // metre, within half of one: 0.0127 dpi; JPEG in whole dots per inch).
+// The smallest profile a reader takes: its header alone, which compresses to a few bytes.
+std::vector<uint8_t> HeaderOnlyProfile() {
+    std::vector<uint8_t> profile(132, 0);
+    const auto put = [&](size_t at, const char* text) { std::copy(text, text + 4, profile.begin() + std::ptrdiff_t(at)); };
+    profile[3] = 132;
+    put(12, "mntr");
+    put(16, "RGB ");
+    put(20, "XYZ ");
+    put(36, "acsp");
+    return profile;
+}
+
 TEST_F(PictureEncodeTest, ProfileAndResolutionAreCarried) {
     Render(4, 3);
     PictureOutput output;
-    output.iccProfile = SrgbProfile();
     output.dpiX = 300.0;
     output.dpiY = 150.0;
-    ASSERT_FALSE(output.iccProfile.empty());
-    for (PictureFormat format : {PictureFormat::png, PictureFormat::jpeg, PictureFormat::tiff}) {
-        SCOPED_TRACE(FormatDisplayName(format));
+    const std::vector<uint8_t> srgb = SrgbProfile();
+    ASSERT_FALSE(srgb.empty());
+    for (const auto& [profile, format] : {std::pair{srgb, PictureFormat::png}, {srgb, PictureFormat::jpeg},
+                                          {srgb, PictureFormat::tiff}, {HeaderOnlyProfile(), PictureFormat::png}}) {
+        SCOPED_TRACE(std::string(FormatDisplayName(format)) + " " + std::to_string(profile.size()));
+        output.iccProfile = profile;
         output.format = format;
         const std::string path = ScratchPath("profiled");
         ASSERT_TRUE(EncodeRows(path.c_str(), rows, output));
