@@ -8,7 +8,7 @@
 #include "image/render_values.h"
 #include "image/view.h"
 
-// Renders the rows the view reads for values into rows (grown as needed) and builds the
+// Renders the pixels the view reads for values into rows (grown as needed) and builds the
 // view's bitmap from them. Reads the picture's target, background and plane only, so it may
 // run beside readers of the picture. Throws std::bad_alloc when rows cannot grow.
 void RenderLiveView(const Picture& picture, const RenderValues& values, const View& view, bool strictReduction,

@@ -1,6 +1,10 @@
 #pragma once
 // A view onto a picture's rendered pixels: its bitmap, zoom, position and scroll bars.
+#include <cstdint>
+#include <vector>
+
 #include "image/picture.h"
+#include "image/render.h"
 #include "image/view.h"
 
 // The scroll bars' range is 0..viewScrollMaximum.
@@ -23,15 +27,21 @@ struct ViewScrollBars {
 // Returns what the scroll bars become.
 ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictReduction);
 // The same from rows holding work-area rows firstRow on (RenderStride apart) in place of the
-// rendered pixels; they must cover ViewSourceRows.
+// rendered pixels; they must hold the pixels ViewSourcePixels gives.
 ViewScrollBars BuildViewFromRows(const Picture& picture, const View& view, bool strictReduction,
                                  const uint8_t* rows, int firstRow);
 // The view's bitmap in 16 bits: pixels (viewHeight rows of DeepRowSamples(viewWidth)) built
 // as BuildView builds the view's own from rows, the 16-bit composite (RenderDeepComposite).
 void BuildDeepView(const Picture& picture, const View& view, bool strictReduction, const uint16_t* rows,
                    uint16_t* pixels);
-// The work-area rows a view of a picture of work size n reads; false when it shows none.
-bool ViewSourceRows(const View& view, int n, int& first, int& last);
+
+// The work-area pixels a view reads: the columns of each of its rows.
+struct ViewSources {
+    std::vector<int32_t> rows; // ascending
+    std::vector<ColumnSpan> columns; // ascending, apart
+};
+// Fills sources for the view of picture at its zoom; false (and both empty) when it shows none.
+bool ViewSourcePixels(const Picture& picture, const View& view, bool strictReduction, ViewSources& sources);
 
 // Puts the view's origin where a newly loaded picture of work size n starts: centred.
 void CentreView(View& view, int n);

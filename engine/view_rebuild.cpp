@@ -243,14 +243,61 @@ ViewScrollBars BuildView(const Picture& picture, const View& view, bool strictRe
     return BuildViewFromRows(picture, view, strictReduction, picture.renderedPixels, 0);
 }
 
-bool ViewSourceRows(const View& view, int n, int& first, int& last) {
-    if (n <= 0 || view.viewHeight <= 0) return false;
-    const double s = ZoomFactor(view.zoomExponent);
-    // A row of margin each side covers every rounding of the three copies.
-    const int64_t low = FloorIndex(view.viewY) - 1;
-    const int64_t high = CeilIndex(view.viewY + view.viewHeight / s) + 1;
-    if (high < 0 || low > n - 1) return false;
-    first = ClampRun(low, n - 1);
-    last = ClampRun(high, n - 1);
+namespace {
+
+// Adds the run first..last (ascending after those added before) to runs, joining it to the
+// last run where they touch.
+void AddRun(std::vector<ColumnSpan>& runs, int first, int last) {
+    if (first > last) return;
+    if (!runs.empty() && first <= runs.back().end)
+        runs.back().end = std::max(runs.back().end, int32_t(last + 1));
+    else
+        runs.push_back({first, last + 1});
+}
+
+// The work-area rows and columns the copy of BuildViewFromRows at the view's zoom reads, as runs.
+bool SourceRuns(const ViewFrame& f, bool strict, std::vector<ColumnSpan>& rows, std::vector<ColumnSpan>& columns) {
+    if (f.zoomExponent == 0) {
+        const ViewSpan spanX = PictureSpan(f.viewX, f.n, 0), spanY = PictureSpan(f.viewY, f.n, 0);
+        int x0, x1, y0, y1;
+        if (!ClipToView(spanX, f.width, x0, x1) || !ClipToView(spanY, f.height, y0, y1)) return false;
+        AddRun(columns, int(x0 - spanX.first), int(x1 - spanX.first));
+        AddRun(rows, int(y0 - spanY.first), int(y1 - spanY.first));
+        return true;
+    }
+    if (f.zoomExponent > 0) {
+        Run r, c;
+        if (!EnlargedCells(f.viewY, f.s, f.height, f.n, r) || !EnlargedCells(f.viewX, f.s, f.width, f.n, c))
+            return false;
+        AddRun(rows, r.first, r.last);
+        AddRun(columns, c.first, c.last);
+        return true;
+    }
+    int x0, x1, y0, y1;
+    if (!ClipToView(PictureSpan(f.viewX, f.n, f.zoomExponent), f.width, x0, x1) ||
+        !ClipToView(PictureSpan(f.viewY, f.n, f.zoomExponent), f.height, y0, y1))
+        return false;
+    // Without averaging, a view pixel reads its block's first work-area pixel only.
+    for (int y = y0; y <= y1; ++y) {
+        const Run block = ReducedBlock(y, f.viewY, f.s, f.n);
+        AddRun(rows, block.first, strict ? block.last : std::min(block.first, block.last));
+    }
+    for (int x = x0; x <= x1; ++x) {
+        const Run block = ReducedBlock(x, f.viewX, f.s, f.n);
+        AddRun(columns, block.first, strict ? block.last : std::min(block.first, block.last));
+    }
+    return !rows.empty() && !columns.empty();
+}
+
+} // namespace
+
+bool ViewSourcePixels(const Picture& picture, const View& view, bool strictReduction, ViewSources& sources) {
+    sources.rows.clear();
+    sources.columns.clear();
+    if (picture.workSize <= 0 || view.viewWidth <= 0 || view.viewHeight <= 0) return false;
+    std::vector<ColumnSpan> rowRuns;
+    if (!SourceRuns(FrameOf(picture, view, nullptr, 0), strictReduction, rowRuns, sources.columns)) return false;
+    for (const ColumnSpan& run : rowRuns)
+        for (int32_t row = run.begin; row < run.end; ++row) sources.rows.push_back(row);
     return true;
 }

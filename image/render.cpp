@@ -267,35 +267,45 @@ CompositeRenderer::RowSources CompositeRenderer::SourcesOf(int32_t y, std::vecto
     return sources;
 }
 
-// Each row in one go: the coloured plane with the target, then the background over it. Rows
-// kept in files are read a block at a time, the target not at all where the original's table
-// keeps the computed bytes.
+// Columns [begin, end) of the composite row whose sources are row k of block: the coloured
+// plane with the target, then the background over it.
+void CompositeRenderer::RowColumns(const RowSources& block, int32_t k, int32_t begin, int32_t end, uint8_t* out) const {
+    const int32_t n = picture.workSize;
+    const size_t rowBytes = 3 * size_t(n);
+    const float* plane = block.plane + size_t(k) * size_t(n);
+    const uint8_t* target = block.target ? block.target + size_t(k) * rowBytes : nullptr;
+    // Columns before the wrap read shiftX onward, the rest from column 0 onward.
+    const int32_t wrap = n - shiftX;
+    ColourSpan(out, plane, target, begin, std::min(end, wrap), shiftX, gain, weights, *original, originalKept);
+    ColourSpan(out, plane, target, std::max(begin, wrap), end, shiftX - n, gain, weights, *original, originalKept);
+    if (!block.background) return;
+    const uint8_t* back = block.background + size_t(k) * rowBytes;
+    for (size_t b = 3 * size_t(begin); b < 3 * size_t(end); ++b) out[b] = (*background)(out[b], back[b]);
+}
+
+// Each row in one go. Rows kept in files are read a block at a time, the target not at all
+// where the original's table keeps the computed bytes.
 void CompositeRenderer::Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
                              PlaneRelease* release) const {
     const int32_t n = picture.workSize;
-    const size_t rowBytes = 3 * size_t(n);
-    const int32_t blockRows = int32_t(std::max<size_t>(1, keptRowsBlockBytes / rowBytes));
+    const int32_t blockRows = int32_t(std::max<size_t>(1, keptRowsBlockBytes / (3 * size_t(n))));
     ParallelFor(rowCount, [&](int begin, int end) {
         std::vector<uint8_t> targetScratch, backgroundScratch;
         for (int32_t i = begin; i < end;) {
             const int32_t y = firstRow + i;
             const int32_t count = std::min({blockRows, end - i, n - PlaneRowOf(y)});
             const RowSources block = SourcesOf(y, targetScratch, backgroundScratch, count, !originalKept);
-            for (int32_t k = 0; k < count; ++k, ++i) {
-                const float* plane = block.plane + size_t(k) * size_t(n);
-                const uint8_t* target = block.target ? block.target + size_t(k) * rowBytes : nullptr;
-                uint8_t* out = rows + size_t(i) * stride;
-                // Columns before the wrap read shiftX onward, the rest from column 0 onward.
-                ColourSpan(out, plane, target, 0, n - shiftX, shiftX, gain, weights, *original, originalKept);
-                ColourSpan(out, plane, target, n - shiftX, n, shiftX - n, gain, weights, *original, originalKept);
-                if (!block.background) continue;
-                const uint8_t* back = block.background + size_t(k) * rowBytes;
-                for (size_t b = 0; b < rowBytes; ++b) out[b] = (*background)(out[b], back[b]);
-            }
+            for (int32_t k = 0; k < count; ++k, ++i) RowColumns(block, k, 0, n, rows + size_t(i) * stride);
         }
     });
     if (!release) return;
     for (int32_t y = firstRow; y < firstRow + rowCount; ++y) release->RowRendered(PlaneRowOf(y));
+}
+
+void CompositeRenderer::RowSpans(int32_t y, const std::vector<ColumnSpan>& spans, uint8_t* row) const {
+    std::vector<uint8_t> targetScratch, backgroundScratch;
+    const RowSources sources = SourcesOf(y, targetScratch, backgroundScratch, 1, !originalKept);
+    for (const ColumnSpan& span : spans) RowColumns(sources, 0, span.begin, span.end, row);
 }
 
 void CompositeRenderer::DeepRows(int32_t firstRow, int32_t rowCount, uint16_t* rows, size_t stride) const {

@@ -14,6 +14,11 @@ struct ChannelWeights {
     double green;
     double red;
 };
+// Columns [begin, end) of a row.
+struct ColumnSpan {
+    int32_t begin;
+    int32_t end;
+};
 class LevelTable;
 class PlaneRelease;
 
@@ -32,6 +37,9 @@ public:
     // plane rows they read.
     void Rows(int32_t firstRow, int32_t rowCount, uint8_t* rows, size_t stride,
               PlaneRelease* release = nullptr) const;
+    // The columns of spans of composite row y into row (column x at byte 3x), as Rows writes
+    // them; the row's other bytes are left as they are.
+    void RowSpans(int32_t y, const std::vector<ColumnSpan>& spans, uint8_t* row) const;
     // The same rows as 16-bit samples, stride samples apart: each channel's value before its
     // 8-bit cut, scaled to 0..65535 within the step of its 8-bit value, so that a sample
     // divided by 257 and truncated is the byte Rows writes. Where the picture keeps 16-bit
@@ -48,6 +56,7 @@ private:
         const uint8_t* target;
         const uint8_t* background;
     };
+    void RowColumns(const RowSources& block, int32_t k, int32_t begin, int32_t end, uint8_t* out) const;
     RowSources SourcesOf(int32_t y, std::vector<uint8_t>& targetScratch, std::vector<uint8_t>& backgroundScratch,
                          int32_t rows = 1, bool withTarget = true) const;
 

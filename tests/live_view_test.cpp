@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -48,6 +49,8 @@ TEST_F(LiveViewTest, EqualsTheViewOfAWholeRenderForEveryZoomAndPlace) {
         {50, 50, 3, 90.9, 94.999, false},  // enlarged at the top-right corner
         {37, 19, -2, 3.25, 17.75, true},   // reduced by averaging
         {37, 19, -2, -30.5, 40.125, false},
+        {30, 30, -2, 0, 0, false},         // reduced, the whole picture
+        {29, 31, -1, 7.5, -3.25, true},
         {200, 150, 0, -50, -40, false},    // the whole picture with a border
         {20, 20, 0, 500, 500, false},      // nothing of the picture
     };
@@ -61,6 +64,7 @@ TEST_F(LiveViewTest, EqualsTheViewOfAWholeRenderForEveryZoomAndPlace) {
             v->viewY = c.viewY;
         }
         BuildView(picture, whole, c.strict);
+        std::fill(rows.begin(), rows.end(), uint8_t(0x5A)); // no earlier case's rows to lean on
         RenderLiveView(picture, values, live, c.strict, rows);
         EXPECT_EQ(std::memcmp(whole.viewPixels, live.viewPixels, ViewRowBytes(c.width) * c.height), 0)
             << "zoom " << c.zoom << " at " << c.viewX << ", " << c.viewY;
