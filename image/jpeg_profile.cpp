@@ -13,7 +13,30 @@ constexpr char signature[] = "ICC_PROFILE"; // with its terminator
 constexpr size_t overhead = sizeof signature + 2;
 // A segment's payload is at most 65533 bytes.
 constexpr size_t largestPart = 0xFFFF - 2 - overhead;
-constexpr size_t mostParts = 255;
+// What libjpeg writes (the number is one byte) and what libvips reads.
+constexpr size_t mostParts = 255, mostPartsRead = 100;
+
+// The parts met so far, each in its number's place.
+class ProfileParts {
+public:
+    // libvips looks at the signature's letters only, and passes over a part with no byte.
+    void Take(std::vector<uint8_t>& payload) {
+        if (payload.size() <= overhead || std::memcmp(payload.data(), signature, sizeof signature - 1) != 0) return;
+        const size_t number = payload[overhead - 2];
+        if (number >= 1 && number <= mostPartsRead) parts_[number - 1] = std::move(payload);
+    }
+    std::vector<uint8_t> Joined() const {
+        std::vector<uint8_t> profile;
+        for (const std::vector<uint8_t>& part : parts_) {
+            if (part.empty()) break;
+            profile.insert(profile.end(), part.begin() + overhead, part.end());
+        }
+        return profile;
+    }
+
+private:
+    std::vector<uint8_t> parts_[mostPartsRead];
+};
 
 } // namespace
 
@@ -22,31 +45,18 @@ bool IsProfilePart(const uint8_t* payload, size_t size) {
 }
 
 std::vector<uint8_t> JoinedProfile(const std::vector<std::vector<uint8_t>>& app2Payloads) {
-    const std::vector<uint8_t>* parts[mostParts + 1] = {};
-    size_t count = 0;
-    for (const std::vector<uint8_t>& payload : app2Payloads) {
-        if (!IsProfilePart(payload.data(), payload.size())) continue;
-        const size_t number = payload[overhead - 2], declared = payload[overhead - 1];
-        if (count == 0) count = declared;
-        if (declared != count || number == 0 || number > count || parts[number]) return {};
-        parts[number] = &payload;
-    }
-    std::vector<uint8_t> profile;
-    for (size_t number = 1; number <= count; ++number) {
-        if (!parts[number]) return {};
-        profile.insert(profile.end(), parts[number]->begin() + overhead, parts[number]->end());
-    }
-    return profile;
+    ProfileParts parts;
+    for (std::vector<uint8_t> payload : app2Payloads) parts.Take(payload);
+    return parts.Joined();
 }
 
 std::vector<uint8_t> JpegProfile(std::FILE* file) {
-    std::vector<std::vector<uint8_t>> payloads;
+    ProfileParts parts;
     ForEachJpegSegment(file, [&](uint8_t marker, std::vector<uint8_t>& payload) {
-        if (marker == app2 && IsProfilePart(payload.data(), payload.size())) payloads.push_back(std::move(payload));
-        // A set has at most 255 parts; any more make it broken whatever they say.
-        return payloads.size() <= mostParts;
+        if (marker == app2) parts.Take(payload);
+        return true;
     });
-    return JoinedProfile(payloads);
+    return parts.Joined();
 }
 
 std::vector<std::vector<uint8_t>> ProfilePayloads(const std::vector<uint8_t>& profile) {

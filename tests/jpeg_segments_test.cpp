@@ -198,8 +198,8 @@ TEST_F(JpegSegmentsTest, ProfileInItsSegments) {
     }
 }
 
-// Parts join in their numbers' order whatever the file's; a broken set gives no profile, as
-// libjpeg reads it.
+// Parts join in their numbers' order whatever the file's, up to the first number missing, as
+// libvips joins them.
 TEST_F(JpegSegmentsTest, ProfilePartsJoined) {
     const auto part = [](int number, int count, const std::string& bytes) {
         std::vector<uint8_t> payload = Bytes(std::string("ICC_PROFILE\0", 12));
@@ -209,6 +209,8 @@ TEST_F(JpegSegmentsTest, ProfilePartsJoined) {
         return payload;
     };
     const std::vector<uint8_t> other = Bytes("FPXR\0 other APP2");
+    std::vector<std::vector<uint8_t>> hundredAndOne;
+    for (int number = 1; number <= 101; ++number) hundredAndOne.push_back(part(number, 101, number <= 100 ? "a" : "b"));
     const struct {
         const char* name;
         std::vector<std::vector<uint8_t>> payloads;
@@ -217,13 +219,14 @@ TEST_F(JpegSegmentsTest, ProfilePartsJoined) {
         {"one part", {part(1, 1, "abc")}, "abc"},
         {"in order", {part(1, 2, "ab"), part(2, 2, "cd")}, "abcd"},
         {"last part first, among others", {other, part(2, 2, "cd"), other, part(1, 2, "ab")}, "abcd"},
-        {"a part missing", {part(1, 3, "ab"), part(3, 3, "cd")}, ""},
-        {"a number given twice", {part(1, 2, "ab"), part(1, 2, "cd")}, ""},
-        {"counts that differ", {part(1, 2, "ab"), part(2, 3, "cd")}, ""},
-        {"number 0", {part(0, 1, "ab")}, ""},
-        {"a number past the count", {part(1, 1, "ab"), part(2, 1, "cd")}, ""},
-        {"a count of 0", {part(1, 0, "ab")}, ""},
-        {"only empty parts", {part(1, 2, ""), part(2, 2, "")}, ""},
+        {"up to a part missing", {part(1, 3, "ab"), part(3, 3, "cd")}, "ab"},
+        {"the first part missing", {part(2, 2, "cd")}, ""},
+        {"a number given again replaces", {part(1, 2, "ab"), part(1, 2, "xy"), part(2, 2, "cd")}, "xycd"},
+        {"counts not looked at", {part(1, 2, "ab"), part(2, 7, "cd"), part(3, 0, "ef")}, "abcdef"},
+        {"number 0 passed over", {part(0, 1, "zz"), part(1, 1, "ab")}, "ab"},
+        {"no part past 100", hundredAndOne, std::string(100, 'a')},
+        {"up to an empty part", {part(1, 3, "ab"), part(2, 3, ""), part(3, 3, "cd")}, "ab"},
+        {"any byte after the signature", {Bytes(std::string("ICC_PROFILEX\1\1abc", 17))}, "abc"},
         {"a signature alone", {Bytes(std::string("ICC_PROFILE\0\1", 13))}, ""},
         {"none", {other}, ""},
     };

@@ -168,6 +168,10 @@ for input in profiled.jpg profiled.png profiled.tif; do
   done
 done
 
+OUTPUT_EXTENSION=tif run_both odd-parts.jpg odd-parts
+expect_text "odd-parts.jpg to .tif on linux" "$(profile_read "$pictures/odd-parts-linux.tif")" "the profile"
+expect_identical odd-parts tif "a JPEG whose profile's parts have counts that differ and a gap"
+
 # The EXIF orientation of a PNG and of a JPEG turns the picture on both (its BMP 96 x 160).
 python3 "$source_dir/tests/cross/make_cross_fixtures.py" --turned "$pictures/pattern.jpg" "$pictures/turned.jpg"
 for input in turned.png turned.jpg; do

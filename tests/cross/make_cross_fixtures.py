@@ -9,8 +9,9 @@ an EXIF block (camera and date taken), an XMP packet and an IPTC block to a JPEG
 the same with orientation 6), or
 make_cross_fixtures.py --exif-resolution JPEG OUTPUT to put an EXIF block of 200 dpi in place
 of a JPEG's leading JFIF segment, or make_cross_fixtures.py --profile JPEG FOLDER to write
-profile.icc (a small RGB profile: a white point and a text), the JPEG with it (profiled.jpg, in two APP2 segments given
-last one first) and the pattern as a PNG and a TIFF with it (profiled.png, profiled.tif).
+profile.icc (a small RGB profile: a white point and a text), the JPEG with it (profiled.jpg,
+in two APP2 segments given last one first; odd-parts.jpg: with counts that differ and a part
+past a missing one) and the pattern as a PNG and a TIFF with it (profiled.png, profiled.tif).
 The 16-bit samples are chosen so rounding (v * 255 / 65535 + 0.5) and truncation differ.
 """
 import os
@@ -171,14 +172,17 @@ def write_profiled(jpeg_path, folder):
     with open(os.path.join(folder, "profile.icc"), "wb") as out:
         out.write(profile)
     half = len(profile) // 2
-    segments = b""
-    for number, part in ((2, profile[half:]), (1, profile[:half])):
-        payload = b"ICC_PROFILE\0" + bytes((number, 2)) + part
-        segments += b"\xff\xe2" + struct.pack(">H", len(payload) + 2) + payload
     with open(jpeg_path, "rb") as source:
         jpeg = source.read()
-    with open(os.path.join(folder, "profiled.jpg"), "wb") as out:
-        out.write(jpeg[:2] + segments + jpeg[2:])
+    # (number, count, part); the odd set's counts differ and its number 3 is missing.
+    for name, parts in (("profiled.jpg", ((2, 2, profile[half:]), (1, 2, profile[:half]))),
+                        ("odd-parts.jpg", ((4, 5, b"four"), (2, 3, profile[half:]), (1, 5, profile[:half])))):
+        segments = b""
+        for number, count, part in parts:
+            payload = b"ICC_PROFILE\0" + bytes((number, count)) + part
+            segments += b"\xff\xe2" + struct.pack(">H", len(payload) + 2) + payload
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(jpeg[:2] + segments + jpeg[2:])
     write_png8(os.path.join(folder, "profiled.png"),
                png_chunk(b"iCCP", b"Lumivert cross-platform test profile\0\0" + zlib.compress(profile)))
     write_tiff_with_metadata(os.path.join(folder, "profiled.tif"), profile)
