@@ -4,29 +4,28 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "image/tiff_byte_order.h"
+
 class TiffBytes {
 public:
     TiffBytes(uint8_t* bytes, size_t size) : bytes_(bytes), size_(size) {
-        bigEndian_ = size >= 8 && bytes[0] == 'M' && bytes[1] == 'M';
-        valid_ = size >= 8 && (bigEndian_ || (bytes[0] == 'I' && bytes[1] == 'I')) && U16(2) == 42;
+        const std::optional<TiffByteOrder> order = size >= 8 ? TiffHeaderOrder(bytes) : std::nullopt;
+        valid_ = order.has_value();
+        if (order) order_ = *order;
     }
     bool Valid() const { return valid_; }
-    bool BigEndian() const { return bigEndian_; }
+    bool BigEndian() const { return order_.bigEndian; }
     const uint8_t* At(size_t at) const { return bytes_ + at; }
     bool Holds(size_t at, size_t count) const { return at <= size_ && count <= size_ - at; }
-    uint32_t U16(size_t at) const {
-        return bigEndian_ ? uint32_t(bytes_[at]) << 8 | bytes_[at + 1] : uint32_t(bytes_[at + 1]) << 8 | bytes_[at];
-    }
-    uint32_t U32(size_t at) const {
-        return bigEndian_ ? U16(at) << 16 | U16(at + 2) : U16(at + 2) << 16 | U16(at);
-    }
+    uint32_t U16(size_t at) const { return order_.U16(bytes_ + at); }
+    uint32_t U32(size_t at) const { return order_.U32(bytes_ + at); }
     void SetU16(size_t at, uint32_t value) {
-        bytes_[at + (bigEndian_ ? 0 : 1)] = uint8_t(value >> 8);
-        bytes_[at + (bigEndian_ ? 1 : 0)] = uint8_t(value);
+        bytes_[at + (order_.bigEndian ? 0 : 1)] = uint8_t(value >> 8);
+        bytes_[at + (order_.bigEndian ? 1 : 0)] = uint8_t(value);
     }
     void SetU32(size_t at, uint32_t value) {
-        SetU16(at + (bigEndian_ ? 0 : 2), value >> 16);
-        SetU16(at + (bigEndian_ ? 2 : 0), value & 0xFFFF);
+        SetU16(at + (order_.bigEndian ? 0 : 2), value >> 16);
+        SetU16(at + (order_.bigEndian ? 2 : 0), value & 0xFFFF);
     }
 
     // Calls visit(tag, entry offset) for each entry of the directory at offset that lies whole
@@ -58,6 +57,6 @@ private:
     static constexpr uint32_t shortType = 3, longType = 4;
     uint8_t* bytes_;
     size_t size_;
-    bool bigEndian_ = false;
+    TiffByteOrder order_;
     bool valid_ = false;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "image/stated_resolution.h"
+#include "image/tiff_byte_order.h"
 
 namespace {
 
@@ -32,22 +33,12 @@ constexpr uint32_t byteType = 1, shortType = 3, longType = 4, rationalType = 5, 
 constexpr uint32_t inches = 2, centimetres = 3;
 constexpr uint32_t largestBlock = 8000000;
 
-struct ByteOrder {
-    bool bigEndian = false;
-    uint32_t U16(const uint8_t* b) const {
-        return bigEndian ? uint32_t(b[0]) << 8 | b[1] : uint32_t(b[1]) << 8 | b[0];
-    }
-    uint32_t U32(const uint8_t* b) const {
-        return bigEndian ? U16(b) << 16 | U16(b + 2) : U16(b + 2) << 16 | U16(b);
-    }
-};
-
 bool ReadAt(std::FILE* file, long offset, uint8_t* bytes, size_t count) {
     return offset >= 0 && std::fseek(file, offset, SEEK_SET) == 0 && std::fread(bytes, 1, count, file) == count;
 }
 
 // An entry's first value, SHORT or LONG, inline or where its offset points; 0 for any other.
-uint32_t FirstValue(std::FILE* file, const ByteOrder& order, const uint8_t* entry) {
+uint32_t FirstValue(std::FILE* file, const TiffByteOrder& order, const uint8_t* entry) {
     const uint32_t type = order.U16(entry + 2), count = order.U32(entry + 4);
     const uint32_t size = type == shortType ? 2 : type == longType ? 4 : 0;
     if (size == 0 || count == 0) return 0;
@@ -77,29 +68,25 @@ void Take(TiffDirectory& directory, uint32_t tag, uint32_t value) {
 
 // Calls visit(order, entry) for each entry of the first directory; none for a BigTIFF or a
 // file that is not a TIFF.
-void ForEachEntry(std::FILE* file, const std::function<void(const ByteOrder&, const uint8_t*)>& visit) {
+void ForEachEntry(std::FILE* file, const std::function<void(const TiffByteOrder&, const uint8_t*)>& visit) {
     uint8_t header[8];
     if (!ReadAt(file, 0, header, sizeof header)) return;
-    ByteOrder order;
-    if (header[0] == 'M' && header[1] == 'M')
-        order.bigEndian = true;
-    else if (header[0] != 'I' || header[1] != 'I')
-        return;
-    if (order.U16(header + 2) != 42) return;
-    const uint32_t start = order.U32(header + 4);
+    const std::optional<TiffByteOrder> order = TiffHeaderOrder(header);
+    if (!order) return;
+    const uint32_t start = order->U32(header + 4);
     uint8_t countBytes[2];
     if (start > lastOffset || !ReadAt(file, long(start), countBytes, 2)) return;
-    const uint32_t count = order.U16(countBytes);
+    const uint32_t count = order->U16(countBytes);
     // Entries are read one by one: a declared count costs nothing past the file's end.
     for (uint32_t i = 0; i < count; ++i) {
         uint8_t entry[entryBytes];
         if (!ReadAt(file, long(start) + 2 + long(i * entryBytes), entry, entryBytes)) break;
-        visit(order, entry);
+        visit(*order, entry);
     }
 }
 
 // A single RATIONAL's value, where its offset points; 0 for any other or over 0.
-double Rational(std::FILE* file, const ByteOrder& order, const uint8_t* entry) {
+double Rational(std::FILE* file, const TiffByteOrder& order, const uint8_t* entry) {
     uint8_t value[8];
     const uint32_t offset = order.U32(entry + 8);
     if (order.U16(entry + 2) != rationalType || order.U32(entry + 4) != 1 || offset > lastOffset ||
@@ -112,7 +99,7 @@ TiffDirectory DirectoryFromStart(std::FILE* file) {
     TiffDirectory directory;
     double x = 0.0, y = 0.0;
     uint32_t unit = inches;
-    ForEachEntry(file, [&](const ByteOrder& order, const uint8_t* entry) {
+    ForEachEntry(file, [&](const TiffByteOrder& order, const uint8_t* entry) {
         const uint32_t tag = order.U16(entry);
         if (tag == xResolutionTag) x = Rational(file, order, entry);
         if (tag == yResolutionTag) y = Rational(file, order, entry);
@@ -127,7 +114,7 @@ TiffDirectory DirectoryFromStart(std::FILE* file) {
 
 // An entry's values as bytes, inline or where its offset points, for the types given; LONG
 // values little-endian, as libtiff gives them. Empty for another type or more than largestBlock.
-std::vector<uint8_t> ValueBytes(std::FILE* file, const ByteOrder& order, const uint8_t* entry, bool longs) {
+std::vector<uint8_t> ValueBytes(std::FILE* file, const TiffByteOrder& order, const uint8_t* entry, bool longs) {
     const uint32_t type = order.U16(entry + 2), count = order.U32(entry + 4);
     const uint32_t size = type == byteType || type == undefinedType ? 1 : type == longType && longs ? 4 : 0;
     if (size == 0 || count == 0 || count > largestBlock / size) return {};
@@ -162,7 +149,7 @@ int64_t TiffBlockBytes(const TiffDirectory& d) {
 PictureMetadata TiffMetadata(std::FILE* file) {
     const long position = std::ftell(file);
     PictureMetadata metadata;
-    ForEachEntry(file, [&](const ByteOrder& order, const uint8_t* entry) {
+    ForEachEntry(file, [&](const TiffByteOrder& order, const uint8_t* entry) {
         const uint32_t tag = order.U16(entry);
         if (tag == xmpTag && metadata.xmp.empty()) metadata.xmp = ValueBytes(file, order, entry, false);
         if (tag == iptcTag && metadata.iptc.empty()) metadata.iptc = ValueBytes(file, order, entry, true);
