@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "image/loading.h"
 #include "engine/view_geometry.h"
@@ -13,6 +14,12 @@ int32_t ChooseSizeFor(WindowState& state, const PictureHeader& info) {
     return ChooseWorkSize(std::max(info.width, info.height));
 }
 
+// A buffer for the file's wider samples where it has them; null also where they do not fit,
+// and then the 16-bit saves are made from the bytes.
+uint16_t* WiderSamplesBuffer(const PictureHeader& header, int32_t n) {
+    return header.deepSamples ? AllocateBuffer<uint16_t>(DeepBufferBytes(n)) : nullptr;
+}
+
 } // namespace
 
 int LoadTargetImage(WindowState& state, const char* path) {
@@ -22,8 +29,14 @@ int LoadTargetImage(WindowState& state, const char* path) {
     if (!OpenPictureInput(path, input, reporter)) return 0;
     const int32_t n = ChooseSizeFor(state, input.header);
     if (!n) return 0;
-    if (!PrepareTarget(state.workspace.picture, input.header, n, path, reporter)) return 0;
-    return ReadTargetPixels(input, path, state.workspace.picture, reporter).ok();
+    Workspace& workspace = state.workspace;
+    Picture& picture = workspace.picture;
+    workspace.keptSamples.Release();
+    if (!PrepareTarget(picture, input.header, n, path, reporter)) return 0;
+    picture.targetDeep = WiderSamplesBuffer(input.header, n);
+    if (!ReadTargetPixels(input, path, picture, reporter)) return 0;
+    workspace.keptSamples.target = std::exchange(picture.targetDeep, nullptr);
+    return 1;
 }
 
 int LoadBackgroundImage(WindowState& state, const char* path) {
@@ -35,8 +48,14 @@ int LoadBackgroundImage(WindowState& state, const char* path) {
     ProgressReporter& reporter = state.reporter;
     PictureInput input;
     if (!OpenPictureInput(path, input, reporter)) return 0;
-    if (!PrepareBackground(state.workspace.picture, path, reporter)) return 0;
-    return ReadBackgroundPixels(input, path, state.workspace.picture, reporter).ok();
+    Workspace& workspace = state.workspace;
+    Picture& picture = workspace.picture;
+    ReleaseBuffer(workspace.keptSamples.background);
+    if (!PrepareBackground(picture, path, reporter)) return 0;
+    picture.backgroundDeep = WiderSamplesBuffer(input.header, picture.workSize);
+    if (!ReadBackgroundPixels(input, path, picture, reporter)) return 0;
+    workspace.keptSamples.background = std::exchange(picture.backgroundDeep, nullptr);
+    return 1;
 }
 
 int LoadTargetAndShow(WindowState& state, const char* path) {

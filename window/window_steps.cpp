@@ -1,5 +1,6 @@
 #include "window/window_steps.h"
 
+#include "window/deep_save.h"
 #include "window/window_texts.h"
 #include "window/window_language.h"
 #include "image/picture_writer.h"
@@ -7,7 +8,6 @@
 #include "core/file_exists.h"
 #include "image/render.h"
 #include "engine/view_geometry.h"
-#include "engine/visible_view.h"
 #include "engine/effect.h"
 
 namespace {
@@ -34,7 +34,9 @@ void SetScrollBar(UserInterface& ui, ViewScrollBar bar, const ScrollBarSetting& 
 
 int BuildBrightnessPlane(WindowState& state) {
     state.ui.StopLiveView();
-    return BuildBrightnessPlane(state.workspace.picture, state.reporter);
+    const bool built = BuildBrightnessPlane(state.workspace.picture, state.reporter);
+    state.workspace.planeSteps = PlaneSteps{{}, built};
+    return built;
 }
 
 KernelChoice WindowKernel(WindowState& state) {
@@ -45,11 +47,21 @@ KernelChoice WindowKernel(WindowState& state) {
 int ApplyEffect(WindowState& state) {
     state.ui.StopLiveView();
     const KernelChoice kernel = WindowKernel(state);
-    return ApplyEffect(state.workspace.picture, kernel.kind, kernel.forward, state.random, state.reporter);
+    const PlaneSteps::Effect effect{kernel.kind, kernel.forward, state.random};
+    Picture& picture = state.workspace.picture;
+    PlaneSteps& steps = state.workspace.planeSteps;
+    const bool applied = ApplyEffect(picture, kernel.kind, kernel.forward, state.random, state.reporter);
+    if (applied)
+        steps.effects.push_back(effect);
+    else if (picture.Loaded())
+        steps.complete = false; // stopped half way
+    return applied;
 }
 
 void ApplyEffectKernel(WindowState& state, float* plane, int n) {
     state.ui.StopLiveView();
+    // A kernel stage alone is no effect the record can make again.
+    if (plane == state.workspace.picture.workPlane) state.workspace.planeSteps.complete = false;
     ApplyKernelStage(plane, n, WindowKernel(state), state.reporter);
 }
 
@@ -69,11 +81,7 @@ int WritePictureFile(WindowState& state, const char* path, const OutputFormat& o
         !state.ui.AskOverwrite(WindowTextOf(WindowText::overwriteQuestion, windowLanguage), path))
         return 0;
     Workspace& workspace = state.workspace;
-    if (output.bitsPerChannel == 16)
-        return WriteDeepPicture(path, output, workspace.picture, WindowRenderValues(state), mode,
-                                workspace.view.viewPixels ? &workspace.view : nullptr,
-                                state.settings.strictReduction == 1, state.reporter)
-            .ok();
+    if (output.bitsPerChannel == 16) return WriteDeepSave(state, path, output, mode).ok();
     return WritePicture(path, output, workspace.picture, &workspace.view, mode, state.reporter).ok();
 }
 

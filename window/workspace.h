@@ -7,9 +7,13 @@
 #include "image/picture.h"
 #include "image/render_values.h"
 #include "image/view.h"
+#include "window/kept_samples.h"
+#include "window/plane_steps.h"
 
 struct Workspace {
     Picture picture;
+    KeptSamples keptSamples;
+    PlaneSteps planeSteps;
     View view;
     RenderParams renderParams;
     int32_t shiftX = 0;

@@ -55,21 +55,6 @@ Rgb DarkSky(int x, int y) {
     return spot ? Rgb{255, 250, 240} : Rgb{uint8_t(8 + x / 16), 6, uint8_t(12 + y / 16)};
 }
 
-// The same sky in 16 bits: most samples lie between two 8-bit steps.
-std::vector<uint16_t> DeepSky(int width, int height) {
-    std::vector<uint16_t> samples;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const bool spot = x >= 60 && x < 68 && y >= 40 && y < 48;
-            if (spot)
-                samples.insert(samples.end(), {65535, 64250, 61690});
-            else
-                samples.insert(samples.end(), {uint16_t(2000 + 29 * x + 3 * y), uint16_t(1400 + 11 * y + 7 * (x % 5)),
-                                               uint16_t(3100 + 17 * y)});
-        }
-    return samples;
-}
-
 // Each sample rounded to 8 bits, as the program reads a 16-bit file for 8-bit output.
 FixturePicture RoundedTo8(int width, int height, const std::vector<uint16_t>& samples) {
     FixturePicture p;

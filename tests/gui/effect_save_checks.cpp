@@ -24,12 +24,6 @@ bool Loaded(const ProgramRun& run) { return ControlState(run, BigButton(run.main
 
 int ReloadState(const ProgramRun& run) { return ControlState(run, BigButton(run.mainWindow, reloadIndex)); }
 
-void ChooseEffectInList(const ProgramRun& run, int position) {
-    HWND list = ChildWithId(run.mainWindow, effectListId);
-    SendMessageA(list, CB_SETCURSEL, position, 0);
-    SendMessageA(run.mainWindow, WM_COMMAND, MAKEWPARAM(effectListId, CBN_SELCHANGE), LPARAM(list));
-}
-
 void LoadWithBothButtons(const ProgramRun& run, const std::string& picture) {
     if (OpenThroughDialog(run, picture)) Check(WaitUntil([&] { return Loaded(run); }), "left release: picture loaded, buttons enabled");
     const std::string automatic = InTestFolder("automatic");

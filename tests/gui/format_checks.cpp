@@ -1,6 +1,7 @@
 // Pictures of other formats in the window: a PNG and a JPEG opened through the dialog with
 // either button, a dropped PNG, saves as PNG, JPEG, a plain name as BMP and through the 16-bit
-// filters, each file equal to what lumivert-cli.exe writes; a file no decoder reads keeps the picture shown.
+// filters, each file equal to what lumivert-cli.exe writes, a 16-bit PNG's own samples kept
+// through an effect; a file no decoder reads keeps the picture shown.
 #include <windows.h>
 
 #include <string>
@@ -59,6 +60,26 @@ void CheckSixteenBitFilters(const ProgramRun& run, const std::string& png) {
     }
 }
 
+// A 16-bit PNG (lumivert-cli.exe's) through "No'13", a random kind: its "PNG 16 bit" save
+// keeps the file's samples through the effect, its PNG save reads them rounded, each as
+// lumivert-cli writes it.
+void CheckSixteenBitInput(const ProgramRun& run, const std::string& png) {
+    const std::string deep = InTestFolder("deep-input.png");
+    const bool made = RunCli({png, deep, "--depth", "16"}) == 0;
+    Check(made, "lumivert-cli.exe writes a 16-bit PNG to open");
+    if (!made || !OpenThroughDialog(run, deep)) return;
+    WaitUntilIdle(run);
+    ChooseEffectInList(run, 12);
+    const bool applied = RunBigButton(run, effectIndex);
+    Check(applied, "\"ルミベール\" with No'13 runs to \"完了\"");
+    if (!applied) return;
+    if (SaveThroughDialogs(run, InTestFolder("deep-effect"), -1, 5))
+        Check(SameAsCli(InTestFolder("deep-effect.png"), deep, {"--depth", "16", "--effect", "13"}),
+              "the 16-bit PNG through No'13 saved as PNG 16 bit equals lumivert-cli --depth 16 --effect 13");
+    CheckSave(run, "deep-effect8.png", "deep-effect8.png", deep, {"--effect", "13"},
+              "and saved as PNG equals lumivert-cli --effect 13");
+}
+
 void CheckJpegThroughDialog(const ProgramRun& run, const std::string& jpeg) {
     if (!OpenAtSizeThroughDialog(run, jpeg, 2, "a right release with the JPEG")) return;
     CheckSave(run, "from-jpeg.jpg", "from-jpeg.jpg", jpeg, {"--size", "256"},
@@ -87,6 +108,7 @@ void RunFormatChecks() {
     if (!StartAndFindMainWindow(run)) return;
     CheckPngThroughDialog(run, png);
     CheckSixteenBitFilters(run, png);
+    CheckSixteenBitInput(run, png);
     CheckJpegThroughDialog(run, jpeg);
     CheckUnreadableKeepsThePicture(run, jpeg);
     CheckDroppedPng(run, png);

@@ -262,6 +262,12 @@ std::vector<COLORREF> ViewAreaPixels(HWND mainWindow) {
     return pixels;
 }
 
+void ChooseEffectInList(const ProgramRun& run, int position) {
+    HWND list = ChildWithId(run.mainWindow, effectListId);
+    SendMessageA(list, CB_SETCURSEL, position, 0);
+    SendMessageA(run.mainWindow, WM_COMMAND, MAKEWPARAM(effectListId, CBN_SELCHANGE), LPARAM(list));
+}
+
 int RunCli(const std::vector<std::string>& arguments) {
     const std::string exe = InTestFolder("lumivert-cli.exe");
     std::string commandLine = Quoted(exe);

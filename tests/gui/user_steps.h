@@ -32,6 +32,9 @@ void ClickControl(const ProgramRun& run, HWND control, bool rightButton = false)
 // Releases a big button (index of main_window_controls.h) with the left or right button.
 void ReleaseBigButton(const ProgramRun& run, int index, bool rightButton = false);
 
+// Chooses the effect at position (0-based) in the effect list, as a click on it does.
+void ChooseEffectInList(const ProgramRun& run, int position);
+
 // The common file dialog's file type list.
 constexpr int fileTypeBoxId = 0x470;
 // Waits for a common file dialog with this title, types the name and confirms it.

@@ -106,3 +106,17 @@ std::vector<uint8_t> JpegSegment(uint8_t marker, const std::vector<uint8_t>& pay
     std::copy(payload.begin(), payload.end(), segment.begin() + 4);
     return segment;
 }
+
+std::vector<uint16_t> DeepSky(int width, int height) {
+    std::vector<uint16_t> samples;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool spot = x >= 60 && x < 68 && y >= 40 && y < 48;
+            if (spot)
+                samples.insert(samples.end(), {65535, 64250, 61690});
+            else
+                samples.insert(samples.end(), {uint16_t(2000 + 29 * x + 3 * y), uint16_t(1400 + 11 * y + 7 * (x % 5)),
+                                               uint16_t(3100 + 17 * y)});
+        }
+    return samples;
+}

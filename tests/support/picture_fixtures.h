@@ -31,6 +31,9 @@ struct Rgb { uint8_t r, g, b; };
 FixturePicture RgbFixture(int width, int height, Rgb (*colour)(int x, int y));
 // 16-bit samples, one pixel after another.
 FixturePicture Fixture16(int width, int height, int bands, const std::vector<uint16_t>& samples);
+// RGB samples of a dark sky with a bright spot at (60..67, 40..47) from the top: most lie
+// between two 8-bit steps.
+std::vector<uint16_t> DeepSky(int width, int height);
 
 // The picture at from turned upright by libvips' autorot, saved at to without its tag.
 void SaveAutorotated(const std::string& from, const std::string& to);
