@@ -181,6 +181,18 @@ TEST_F(CliConventionsTest, DashAsBackgroundReadsStandardInput) {
     EXPECT_FALSE(std::filesystem::exists(ScratchPath("never.bmp")));
 }
 
+namespace {
+
+// The program's own scratch files in folder; a sanitizer's runtime may keep its own there.
+int ScratchFilesIn(const std::string& folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        count += entry.path().filename().string().rfind("lumivert-", 0) == 0;
+    return count;
+}
+
+} // namespace
+
 // Interrupted while it reads standard input: the scratch file holding it goes with the run.
 TEST_F(CliConventionsTest, InterruptRemovesTheScratchFileOfStandardInput) {
     const std::string temporaries = ScratchPath("tmp");
@@ -203,13 +215,15 @@ TEST_F(CliConventionsTest, InterruptRemovesTheScratchFileOfStandardInput) {
         close(feed[0]);
         ASSERT_EQ(write(feed[1], "BM", 2), 2);
         // The run holds the pipe open and waits for the rest once its file exists.
-        while (std::filesystem::is_empty(temporaries) && waitpid(pid, nullptr, WNOHANG) == 0) usleep(1000);
+        while (ScratchFilesIn(temporaries) == 0 && waitpid(pid, nullptr, WNOHANG) == 0) usleep(1000);
         kill(pid, signal);
+        // The signal is pending before the read can see the end of its input; closing lets a
+        // read go on where ThreadSanitizer deferred the signal, so its handler runs at the return.
+        close(feed[1]);
         int status = 0;
         waitpid(pid, &status, 0);
-        close(feed[1]);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-        EXPECT_TRUE(std::filesystem::is_empty(temporaries));
+        EXPECT_EQ(ScratchFilesIn(temporaries), 0);
     }
 }
 
