@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "image/tiff_byte_order.h"
+#include "image/tiff_types.h"
 
 class TiffBytes {
 public:
@@ -43,18 +44,17 @@ public:
     // A single SHORT or LONG value set to value; a SHORT too small for it becomes a LONG.
     void SetNumber(size_t entry, uint32_t value) {
         const uint32_t type = U16(entry + 2);
-        if (U32(entry + 4) != 1 || (type != shortType && type != longType)) return;
-        if (type == shortType && value <= 0xFFFF) {
+        if (U32(entry + 4) != 1 || (type != tiffShort && type != tiffLong)) return;
+        if (type == tiffShort && value <= 0xFFFF) {
             SetU16(entry + 8, value);
             SetU16(entry + 10, 0);
         } else {
-            SetU16(entry + 2, longType);
+            SetU16(entry + 2, tiffLong);
             SetU32(entry + 8, value);
         }
     }
 
 private:
-    static constexpr uint32_t shortType = 3, longType = 4;
     uint8_t* bytes_;
     size_t size_;
     TiffByteOrder order_;

@@ -2,11 +2,11 @@
 
 #include "image/exif_bytes.h"
 #include "image/exif_upright.h"
+#include "image/tiff_types.h"
 
 namespace {
 
 constexpr uint16_t orientationTag = 0x0112;
-constexpr uint32_t shortType = 3;
 
 } // namespace
 
@@ -16,7 +16,7 @@ int32_t ExifOrientation(const std::vector<uint8_t>& exif) {
     if (!tiff.Valid()) return 0;
     int32_t orientation = 0;
     tiff.ForEachEntry(tiff.U32(4), [&](uint16_t tag, size_t entry) {
-        if (tag != orientationTag || tiff.U16(entry + 2) != shortType || tiff.U32(entry + 4) != 1) return;
+        if (tag != orientationTag || tiff.U16(entry + 2) != tiffShort || tiff.U32(entry + 4) != 1) return;
         const uint32_t value = tiff.U16(entry + 8);
         orientation = value >= 1 && value <= 8 ? int32_t(value) : 0;
     });

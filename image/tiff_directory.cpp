@@ -7,6 +7,7 @@
 
 #include "image/stated_resolution.h"
 #include "image/tiff_byte_order.h"
+#include "image/tiff_types.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ enum Tag : uint32_t {
     xmpTag = 700,
     iptcTag = 33723,
 };
-constexpr uint32_t byteType = 1, shortType = 3, longType = 4, rationalType = 5, undefinedType = 7;
 constexpr uint32_t inches = 2, centimetres = 3;
 constexpr uint32_t largestBlock = 8000000;
 
@@ -40,7 +40,7 @@ bool ReadAt(std::FILE* file, long offset, uint8_t* bytes, size_t count) {
 // An entry's first value, SHORT or LONG, inline or where its offset points; 0 for any other.
 uint32_t FirstValue(std::FILE* file, const TiffByteOrder& order, const uint8_t* entry) {
     const uint32_t type = order.U16(entry + 2), count = order.U32(entry + 4);
-    const uint32_t size = type == shortType ? 2 : type == longType ? 4 : 0;
+    const uint32_t size = type == tiffShort ? 2 : type == tiffLong ? 4 : 0;
     if (size == 0 || count == 0) return 0;
     const uint8_t* value = entry + 8;
     uint8_t stored[4];
@@ -89,7 +89,7 @@ void ForEachEntry(std::FILE* file, const std::function<void(const TiffByteOrder&
 double Rational(std::FILE* file, const TiffByteOrder& order, const uint8_t* entry) {
     uint8_t value[8];
     const uint32_t offset = order.U32(entry + 8);
-    if (order.U16(entry + 2) != rationalType || order.U32(entry + 4) != 1 || offset > lastOffset ||
+    if (order.U16(entry + 2) != tiffRational || order.U32(entry + 4) != 1 || offset > lastOffset ||
         !ReadAt(file, long(offset), value, sizeof value) || order.U32(value + 4) == 0)
         return 0.0;
     return double(order.U32(value)) / double(order.U32(value + 4));
@@ -104,7 +104,7 @@ TiffDirectory DirectoryFromStart(std::FILE* file) {
         if (tag == xResolutionTag) x = Rational(file, order, entry);
         if (tag == yResolutionTag) y = Rational(file, order, entry);
         if (tag == resolutionUnitTag) unit = FirstValue(file, order, entry);
-        if (tag == orientationTag && (order.U16(entry + 2) != shortType || order.U32(entry + 4) != 1)) return;
+        if (tag == orientationTag && (order.U16(entry + 2) != tiffShort || order.U32(entry + 4) != 1)) return;
         Take(directory, tag, FirstValue(file, order, entry));
     });
     if (unit == inches || unit == centimetres)
@@ -116,7 +116,7 @@ TiffDirectory DirectoryFromStart(std::FILE* file) {
 // values little-endian, as libtiff gives them. Empty for another type or more than largestBlock.
 std::vector<uint8_t> ValueBytes(std::FILE* file, const TiffByteOrder& order, const uint8_t* entry, bool longs) {
     const uint32_t type = order.U16(entry + 2), count = order.U32(entry + 4);
-    const uint32_t size = type == byteType || type == undefinedType ? 1 : type == longType && longs ? 4 : 0;
+    const uint32_t size = type == tiffByte || type == tiffUndefined ? 1 : type == tiffLong && longs ? 4 : 0;
     if (size == 0 || count == 0 || count > largestBlock / size) return {};
     std::vector<uint8_t> bytes(size_t(count) * size);
     if (bytes.size() <= 4) {

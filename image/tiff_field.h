@@ -3,16 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-enum TiffType : uint16_t {
-    tiffByte = 1,
-    tiffAscii = 2,
-    tiffShort = 3,
-    tiffLong = 4,
-    tiffRational = 5,
-    tiffUndefined = 7,
-    tiffDouble = 12,
-    tiffDirectory = 13,
-};
+#include "image/tiff_types.h"
 
 struct TiffField {
     uint16_t tag;
